@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
+
+namespace bc::platform {
+class SaveStore;
+}
+
+namespace bc {
+
+struct GameOptions {
+  std::filesystem::path dataDir;  // where SaveData.db lives
+  std::filesystem::path assetDir = BC_SOURCE_ASSET_DIR;
+  std::uint32_t seed = 1;
+  bool headless = true;
+};
+
+// One game: the engine with its scenes, plus everything the game shares
+// between its behaviours. Two Games in one process never see each other.
+class Game : public platform::Engine {
+ public:
+  explicit Game(GameOptions options);
+  ~Game() override;
+
+  const GameOptions& options() const { return options_; }
+  // The save store, opened on first use (boot opens it).
+  platform::SaveStore& save();
+  bool saveOpen() const { return save_ != nullptr; }
+  // Releases the database file (restart and tests).
+  void closeSave();
+
+  // The scene the game starts from.
+  static constexpr const char* kBootScene = "Loading";
+  void boot();
+
+  // Game-state fields for the "state" query, as name -> JSON text pairs.
+  // Each subsystem appends its own describer when it is built.
+  using StateDescriber = std::function<void(std::vector<std::pair<std::string, std::string>>&)>;
+  void addStateDescriber(StateDescriber d) { describers_.push_back(std::move(d)); }
+  std::vector<std::pair<std::string, std::string>> describeState() const;
+
+ private:
+  GameOptions options_;
+  std::unique_ptr<platform::SaveStore> save_;
+  std::vector<StateDescriber> describers_;
+};
+
+// Base of the game's behaviours: reaches its Game through its object.
+class GameBehaviour : public platform::Behaviour {
+ protected:
+  Game& game() const { return static_cast<Game&>(engine()); }
+};
+
+}  // namespace bc

@@ -1,0 +1,435 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+#include "platform/Camera.h"
+#include "platform/ui/UiHitTest.h"
+#include "platform/ui/Widgets.h"
+
+namespace bc::platform {
+
+namespace {
+bool listingLess(const Component* a, const Component* b) {
+  const auto ia = a->gameObject().id(), ib = b->gameObject().id();
+  return ia != ib ? ia < ib : a->sequence() < b->sequence();
+}
+bool idLess(const GameObject* a, const GameObject* b) { return a->id() < b->id(); }
+}  // namespace
+
+Engine::Engine(std::uint32_t seed)
+    : random_(seed), scenes_(*this), app_(log_), audio_(std::make_unique<NullAudioDevice>()) {}
+
+Engine::~Engine() {
+  // Tear down in reverse creation order without running game hooks that
+  // could reach half-destroyed neighbours: only onDestroy is skipped here.
+  live_.clear();
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
+    for (auto& c : (*it)->components_) {
+      c->destroyed_ = true;
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->stopAllTasks();
+    }
+  objects_.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::createObject(std::string name, GameObject* parent) {
+  auto obj = std::unique_ptr<GameObject>(new GameObject(*this, nextId_++, std::move(name)));
+  GameObject* raw = obj.get();
+  objects_.push_back(std::move(obj));
+  indexTag(raw);
+  indexName(raw);
+  if (parent) {
+    raw->parent_ = parent;
+    parent->children_.push_back(raw);
+    raw->activeInHierarchy_ = parent->activeInHierarchy_;
+  }
+  return raw;
+}
+
+void Engine::indexTag(GameObject* o) {
+  auto& v = tagIndex_[o->tag_];
+  v.insert(std::upper_bound(v.begin(), v.end(), o, idLess), o);
+}
+
+void Engine::unindexTag(GameObject* o) {
+  auto it = tagIndex_.find(o->tag_);
+  if (it == tagIndex_.end()) return;
+  auto& v = it->second;
+  auto p = std::lower_bound(v.begin(), v.end(), o, idLess);
+  if (p != v.end() && *p == o) v.erase(p);
+}
+
+void Engine::indexName(GameObject* o) {
+  auto& v = nameIndex_[o->name_];
+  v.insert(std::upper_bound(v.begin(), v.end(), o, idLess), o);
+}
+
+void Engine::unindexName(GameObject* o) {
+  auto it = nameIndex_.find(o->name_);
+  if (it == nameIndex_.end()) return;
+  auto& v = it->second;
+  auto p = std::lower_bound(v.begin(), v.end(), o, idLess);
+  if (p != v.end() && *p == o) v.erase(p);
+}
+
+void Engine::onLive(Component* c, bool live) {
+  auto* b = dynamic_cast<Behaviour*>(c);
+  if (!b) return;
+  auto pos = std::lower_bound(live_.begin(), live_.end(), b,
+                              [](Behaviour* x, Behaviour* y) { return listingLess(x, y); });
+  if (live) {
+    if (pos == live_.end() || *pos != b) live_.insert(pos, b);
+  } else if (pos != live_.end() && *pos == b) {
+    live_.erase(pos);
+  }
+}
+
+void Engine::collectSubtree(GameObject* o, std::vector<GameObject*>& out) {
+  out.push_back(o);
+  for (GameObject* c : o->children_) collectSubtree(c, out);
+}
+
+void Engine::destroy(GameObject* obj) {
+  if (!obj || obj->pendingDestroy_) return;
+  std::vector<GameObject*> sub;
+  collectSubtree(obj, sub);
+  for (GameObject* o : sub) o->pendingDestroy_ = true;
+  pendingDestroy_.push_back(obj);
+}
+
+void Engine::destroy(Component* c) {
+  if (!c || c->destroyed_) return;
+  pendingComponentDestroy_.push_back(c);
+}
+
+void Engine::dontDestroyOnLoad(GameObject* obj) {
+  if (!obj) return;
+  if (obj->parent_) obj->setParent(nullptr, true);
+  obj->persistent_ = true;
+}
+
+void Engine::finalizeDestroy(const std::vector<GameObject*>& roots) {
+  std::vector<GameObject*> all;
+  for (GameObject* r : roots) collectSubtree(r, all);
+  for (GameObject* o : all) o->pendingDestroy_ = true;
+  // Hooks first, children after parents, while every object still exists.
+  for (GameObject* o : all) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->destroyed_) continue;
+      if (c->live_) {
+        c->live_ = false;
+        onLive(c, false);
+        if (auto* b = dynamic_cast<Behaviour*>(c)) b->stopAllTasks();
+        c->onDisable();
+      }
+      const bool wasAwake = c->awoken_;
+      c->destroyed_ = true;
+      if (auto* b = dynamic_cast<Behaviour*>(c)) b->stopAllTasks();
+      if (wasAwake) c->onDestroy();
+    }
+  }
+  for (GameObject* r : roots)
+    if (r->parent_ && !r->parent_->pendingDestroy_) {
+      auto& sib = r->parent_->children_;
+      sib.erase(std::remove(sib.begin(), sib.end(), r), sib.end());
+      r->parent_ = nullptr;
+    }
+  for (GameObject* o : all) {
+    unindexTag(o);
+    unindexName(o);
+  }
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->pendingDestroy_ && o->components_.empty() ? true : o->pendingDestroy_; }),
+                 objects_.end());
+}
+
+void Engine::destroyImmediate(GameObject* obj) {
+  if (!obj) return;
+  pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), obj), pendingDestroy_.end());
+  // Objects marked earlier for deferred destruction are collected here too
+  // when they sit below obj; others keep waiting for the end of the frame.
+  std::vector<GameObject*> keep;
+  for (GameObject* p : pendingDestroy_) {
+    bool below = false;
+    for (GameObject* q = p; q; q = q->parent_) below |= q == obj;
+    if (!below) keep.push_back(p);
+  }
+  pendingDestroy_ = keep;
+  for (GameObject* p : pendingDestroy_) p->pendingDestroy_ = false;
+  finalizeDestroy({obj});
+  for (GameObject* p : pendingDestroy_) {
+    std::vector<GameObject*> sub;
+    collectSubtree(p, sub);
+    for (GameObject* o : sub) o->pendingDestroy_ = true;
+  }
+}
+
+void Engine::flushDestroyed() {
+  // Component removals, then objects; onDestroy may ask for more.
+  for (int guard = 0; guard < 16 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()); ++guard) {
+    auto comps = std::move(pendingComponentDestroy_);
+    pendingComponentDestroy_.clear();
+    for (Component* c : comps) {
+      if (c->destroyed_) continue;
+      if (c->live_) {
+        c->live_ = false;
+        onLive(c, false);
+        if (auto* b = dynamic_cast<Behaviour*>(c)) b->stopAllTasks();
+        c->onDisable();
+      }
+      c->destroyed_ = true;
+      if (c->awoken_) c->onDestroy();
+      auto& list = c->owner_->components_;
+      list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+    }
+    auto objs = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    if (!objs.empty()) finalizeDestroy(objs);
+  }
+}
+
+GameObject* Engine::find(const std::string& name) const {
+  auto it = nameIndex_.find(name);
+  if (it == nameIndex_.end()) return nullptr;
+  for (GameObject* o : it->second)
+    if (o->activeInHierarchy_ && !o->pendingDestroy_) return o;
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::findAllWithName(const std::string& name) const {
+  std::vector<GameObject*> out;
+  auto it = nameIndex_.find(name);
+  if (it != nameIndex_.end())
+    for (GameObject* o : it->second)
+      if (o->activeInHierarchy_ && !o->pendingDestroy_) out.push_back(o);
+  return out;
+}
+
+std::vector<GameObject*> Engine::findWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  forEachWithTag(tag, [&](GameObject* o) { out.push_back(o); });
+  return out;
+}
+
+GameObject* Engine::findWithTagFirst(const std::string& tag) const {
+  auto it = tagIndex_.find(tag);
+  if (it == tagIndex_.end()) return nullptr;
+  for (GameObject* o : it->second)
+    if (o->activeInHierarchy_) return o;
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::roots() const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (!o->parent_ && !o->pendingDestroy_) out.push_back(o.get());
+  return out;
+}
+
+GameObject* Engine::findPath(const std::string& path) const {
+  const std::size_t slash = path.find('/');
+  const std::string head = path.substr(0, slash);
+  auto it = nameIndex_.find(head);
+  if (it == nameIndex_.end()) return nullptr;
+  for (GameObject* o : it->second) {
+    if (o->parent_ || o->pendingDestroy_) continue;
+    if (slash == std::string::npos) return o;
+    if (GameObject* found = o->findPath(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+std::vector<Component*> Engine::componentsOfType(const std::string& typeName, bool activeOnly) const {
+  std::vector<Component*> out;
+  for (auto& o : objects_)
+    for (auto& c : o->components_)
+      if (!c->destroyed_ && typeName == c->typeName() && (!activeOnly || c->live_)) out.push_back(c.get());
+  return out;
+}
+
+Camera* Engine::mainCamera() const {
+  Camera* first = nullptr;
+  for (auto& o : objects_) {
+    if (!o->activeInHierarchy_) continue;
+    if (auto* c = o->getComponent<Camera>(); c && c->isActiveAndEnabled()) {
+      if (o->tag_ == "MainCamera") return c;
+      if (!first) first = c;
+    }
+  }
+  return first;
+}
+
+// ---------------------------------------------------------------- input
+
+GameObject* Engine::routeTap(Vec2 screenPoint) {
+  if (GameObject* widget = UiHitTest::topmost(*this, screenPoint)) {
+    if (Button* b = UiHitTest::buttonFor(widget)) b->click();
+    return widget;  // the widget took it, button or not
+  }
+  Camera* cam = mainCamera();
+  if (!cam) return nullptr;
+  auto hit = physics_.raycast(cam->screenPointToRay(screenPoint));
+  if (!hit) return nullptr;
+  GameObject* obj = &hit->collider->gameObject();
+  tapObject(obj);
+  return obj;
+}
+
+void Engine::tapObject(GameObject* obj) {
+  if (!obj || !obj->activeInHierarchy_) return;
+  std::vector<Behaviour*> targets;
+  for (auto& c : obj->components_)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) targets.push_back(b);
+  for (Behaviour* b : targets)
+    if (b->live_) b->onTap();
+}
+
+void Engine::applyAction(const InputAction& a) {
+  using K = InputAction::Kind;
+  auto buttonAt = [&](const std::string& path) -> Button* {
+    GameObject* o = findPath(path);
+    return o ? o->getComponent<Button>() : nullptr;
+  };
+  switch (a.kind) {
+    case K::Tap:
+      input_.pointerPosition = a.point;
+      routeTap(a.point);
+      break;
+    case K::PointerDown: {
+      input_.pointerHeld = true;
+      input_.pointerDownThisFrame = true;
+      input_.pointerPosition = a.point;
+      if (GameObject* w = UiHitTest::topmost(*this, a.point))
+        if (Button* b = UiHitTest::buttonFor(w)) b->pointerDown();
+      break;
+    }
+    case K::PointerUp:
+      input_.pointerHeld = false;
+      input_.pointerUpThisFrame = true;
+      input_.pointerPosition = a.point;
+      // Every pressed button hears the release, wherever the pointer is now.
+      for (Component* c : componentsOfType(Button::kTypeName, false))
+        if (auto* b = static_cast<Button*>(c); b->pressed()) b->pointerUp();
+      break;
+    case K::Drag:
+      input_.dragDelta = input_.dragDelta + a.delta;
+      input_.pointerPosition = input_.pointerPosition + a.delta;
+      break;
+    case K::Pinch: input_.pinchScale *= a.scale; break;
+    case K::Key: input_.keysPressed.push_back(a.text); break;
+    case K::Text: input_.typedText += a.text; break;
+    case K::Pause: notifyPause(a.flag); break;
+    case K::Focus: notifyFocus(a.flag); break;
+    case K::Back: input_.backPressed = true; break;
+    case K::TapObject: {
+      GameObject* o = findPath(a.path);
+      if (!o) {
+        log_.info("tap: no object " + a.path);
+      } else if (Button* b = o->getComponent<Button>()) {
+        b->click();
+      } else {
+        tapObject(o);
+      }
+      break;
+    }
+    case K::PressObject:
+      if (Button* b = buttonAt(a.path)) {
+        b->pointerDown();
+        b->pointerUp();
+        b->click();
+      }
+      break;
+    case K::DownObject:
+      if (Button* b = buttonAt(a.path)) b->pointerDown();
+      break;
+    case K::UpObject:
+      if (Button* b = buttonAt(a.path)) b->pointerUp();
+      break;
+    case K::TypeObject:
+      if (GameObject* o = findPath(a.path))
+        if (auto* f = o->getComponent<InputField>()) f->submit(a.text);
+      break;
+  }
+}
+
+void Engine::applyInput() {
+  input_.beginFrame();
+  auto actions = input_.takePending();
+  if (input_.recorder) input_.recorder(actions);
+  for (const auto& a : actions) applyAction(a);
+}
+
+void Engine::notifyPause(bool paused) {
+  app_.setPaused(paused);
+  auto targets = live_;
+  for (Behaviour* b : targets)
+    if (b->live_) b->onApplicationPause(paused);
+}
+
+void Engine::notifyFocus(bool focused) {
+  app_.setFocused(focused);
+  auto targets = live_;
+  for (Behaviour* b : targets)
+    if (b->live_) b->onApplicationFocus(focused);
+}
+
+void Engine::notifyQuit() {
+  auto targets = live_;
+  for (Behaviour* b : targets)
+    if (b->live_) b->onApplicationQuit();
+}
+
+// ---------------------------------------------------------------- frame
+
+void Engine::takeSnapshot() { snapshot_.assign(live_.begin(), live_.end()); }
+
+void Engine::step(float dt) {
+  if (dt < 0) dt = 0;
+  time_.unscaledDeltaTime = dt;
+  time_.deltaTime = dt * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += dt;
+  ++time_.frameCount;
+  wallClock_.advance(dt);
+
+  // Behaviours made during this frame wait for the next one.
+  takeSnapshot();
+  const Snapshot frame = snapshot_;
+
+  applyInput();
+
+  // Fixed steps at 50 Hz, at most a few per frame so a stall cannot snowball.
+  fixedAccumulator_ += time_.deltaTime;
+  const float frameDelta = time_.deltaTime;
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && steps < 8) {
+    time_.deltaTime = time_.fixedDeltaTime;
+    for (Behaviour* b : frame)
+      if (b->live_ && b->started_) b->fixedUpdate();
+    physics_.fixedStep();
+    fixedAccumulator_ -= time_.fixedDeltaTime;
+    ++steps;
+  }
+  if (steps == 8) fixedAccumulator_ = 0;
+  time_.deltaTime = frameDelta;
+
+  for (Behaviour* b : frame)
+    if (b->live_ && !b->started_) {
+      b->started_ = true;
+      b->start();
+    }
+  for (Behaviour* b : frame)
+    if (b->live_ && b->started_) b->update();
+  for (Behaviour* b : frame)
+    if (b->live_) b->resumeDueTasks(time_);
+  for (auto& nav : navSteps_) nav(time_.deltaTime);
+  for (Behaviour* b : frame)
+    if (b->live_ && b->started_) b->lateUpdate();
+
+  flushDestroyed();
+  scenes_.endOfFrame();
+  flushDestroyed();
+}
+
+}  // namespace bc::platform

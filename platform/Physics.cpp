@@ -1,0 +1,150 @@
+#include "platform/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+
+namespace bc::platform {
+
+void Physics::add(Collider* c) {
+  if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
+}
+
+void Physics::remove(Collider* c) {
+  colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+  // A collider that goes away leaves its pairs silently: no exit is sent
+  // for an object that is being hidden or destroyed.
+  previous_.erase(std::remove_if(previous_.begin(), previous_.end(),
+                                 [c](auto& p) { return p.first == c || p.second == c; }),
+                  previous_.end());
+}
+
+void Physics::add2D(Collider2D* c) {
+  if (std::find(colliders2D_.begin(), colliders2D_.end(), c) == colliders2D_.end()) colliders2D_.push_back(c);
+}
+
+void Physics::remove2D(Collider2D* c) {
+  colliders2D_.erase(std::remove(colliders2D_.begin(), colliders2D_.end(), c), colliders2D_.end());
+  previous2D_.erase(std::remove_if(previous2D_.begin(), previous2D_.end(),
+                                   [c](auto& p) { return p.first == c || p.second == c; }),
+                    previous2D_.end());
+}
+
+void Physics::dispatch(Collider* a, Collider* b, int phase) {
+  auto send = [phase](Collider* self, Collider* other) {
+    // Copy: a hook may add or remove components.
+    std::vector<Behaviour*> targets;
+    for (auto& comp : self->gameObject().components())
+      if (auto* beh = dynamic_cast<Behaviour*>(comp.get()); beh && beh->isActiveAndEnabled()) targets.push_back(beh);
+    for (Behaviour* beh : targets) {
+      if (!beh->isActiveAndEnabled()) continue;
+      if (phase == 0) beh->onTriggerEnter(*other);
+      else if (phase == 1) beh->onTriggerStay(*other);
+      else beh->onTriggerExit(*other);
+    }
+  };
+  send(a, b);
+  send(b, a);
+}
+
+void Physics::dispatch2D(Collider2D* a, Collider2D* b, bool enter) {
+  auto send = [enter](Collider2D* self, Collider2D* other) {
+    std::vector<Behaviour*> targets;
+    for (auto& comp : self->gameObject().components())
+      if (auto* beh = dynamic_cast<Behaviour*>(comp.get()); beh && beh->isActiveAndEnabled()) targets.push_back(beh);
+    for (Behaviour* beh : targets) {
+      if (!beh->isActiveAndEnabled()) continue;
+      if (enter) beh->onContact2D(*other);
+      else beh->onContact2DExit(*other);
+    }
+  };
+  send(a, b);
+  send(b, a);
+}
+
+void Physics::fixedStep() {
+  // Broad phase: bucket every collider into the grid cells its bounds cover.
+  for (auto& [k, v] : grid_) v.clear();
+  std::vector<std::pair<Collider*, Collider*>> current;
+  for (Collider* c : colliders_) {
+    Vec3 p = c->worldCenter();
+    float r = c->boundingRadius();
+    int x0 = static_cast<int>(std::floor((p.x - r) / cellSize)), x1 = static_cast<int>(std::floor((p.x + r) / cellSize));
+    int z0 = static_cast<int>(std::floor((p.z - r) / cellSize)), z1 = static_cast<int>(std::floor((p.z + r) / cellSize));
+    for (int x = x0; x <= x1; ++x)
+      for (int z = z0; z <= z1; ++z) grid_[(static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z)].push_back(c);
+  }
+  for (auto& [k, cell] : grid_) {
+    for (std::size_t i = 0; i < cell.size(); ++i)
+      for (std::size_t j = i + 1; j < cell.size(); ++j) {
+        Collider *a = cell[i], *b = cell[j];
+        if (!a->isTrigger && !b->isTrigger) continue;
+        if (&a->gameObject() == &b->gameObject()) continue;
+        if (a->sequence() > b->sequence()) std::swap(a, b);
+        current.emplace_back(a, b);
+      }
+  }
+  auto order = [](const auto& p, const auto& q) {
+    return p.first->sequence() != q.first->sequence() ? p.first->sequence() < q.first->sequence()
+                                                      : p.second->sequence() < q.second->sequence();
+  };
+  std::sort(current.begin(), current.end(), order);
+  current.erase(std::unique(current.begin(), current.end()), current.end());
+  current.erase(std::remove_if(current.begin(), current.end(), [](auto& p) { return !p.first->overlaps(*p.second); }),
+                current.end());
+
+  // Narrow phase done: diff against last step. Hooks may disable colliders,
+  // which edits previous_ through remove(); work on copies.
+  std::vector<std::pair<Collider*, Collider*>> prev = previous_;
+  previous_ = current;
+  std::size_t i = 0, j = 0;
+  while (i < current.size() || j < prev.size()) {
+    if (j == prev.size() || (i < current.size() && order(current[i], prev[j]))) {
+      dispatch(current[i].first, current[i].second, 0);
+      ++i;
+    } else if (i == current.size() || order(prev[j], current[i])) {
+      auto alive = [&](Collider* c) { return std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end(); };
+      if (alive(prev[j].first) && alive(prev[j].second)) dispatch(prev[j].first, prev[j].second, 2);
+      ++j;
+    } else {
+      dispatch(current[i].first, current[i].second, 1);
+      ++i;
+      ++j;
+    }
+  }
+  // Drop pairs whose colliders went away during the hooks.
+  auto alive = [&](Collider* c) { return std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end(); };
+  previous_.erase(std::remove_if(previous_.begin(), previous_.end(),
+                                 [&](auto& p) { return !alive(p.first) || !alive(p.second); }),
+                  previous_.end());
+
+  // 2D contacts: few shapes, so every pair is tested.
+  std::vector<std::pair<Collider2D*, Collider2D*>> cur2;
+  for (std::size_t a = 0; a < colliders2D_.size(); ++a)
+    for (std::size_t b = a + 1; b < colliders2D_.size(); ++b) {
+      Collider2D *p = colliders2D_[a], *q = colliders2D_[b];
+      if (p->sequence() > q->sequence()) std::swap(p, q);
+      if (p->overlaps(*q)) cur2.emplace_back(p, q);
+    }
+  std::sort(cur2.begin(), cur2.end(), order);
+  auto prev2 = previous2D_;
+  previous2D_ = cur2;
+  for (auto& p : cur2)
+    if (std::find(prev2.begin(), prev2.end(), p) == prev2.end()) dispatch2D(p.first, p.second, true);
+  for (auto& p : prev2)
+    if (std::find(cur2.begin(), cur2.end(), p) == cur2.end()) dispatch2D(p.first, p.second, false);
+}
+
+std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance) const {
+  std::optional<RaycastHit> best;
+  for (Collider* c : colliders_) {
+    auto t = c->raycast(ray);
+    if (!t || *t > maxDistance) continue;
+    if (!best || *t < best->distance) best = RaycastHit{c, *t};
+  }
+  return best;
+}
+
+}  // namespace bc::platform

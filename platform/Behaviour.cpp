@@ -29,6 +29,10 @@ void Behaviour::startTask(Task task) {
   st->current = st->root;
   TaskState* raw = st.get();
   tasks_.push_back(std::move(st));
+  if (!hasTasks_) {
+    hasTasks_ = true;
+    engine().addTaskOwner(this);
+  }
   // Run up to the first wait. A task may be started from inside another
   // task of ours, so remember whether we were already resuming.
   const bool outer = resuming_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,10 +34,12 @@ class Behaviour : public Component {
  protected:
   friend class Engine;
   friend class Physics;
+  // The empty defaults tell the engine a behaviour does not use the hook, so
+  // later frames skip it; an override should not call them.
   virtual void start() {}
-  virtual void update() {}
-  virtual void fixedUpdate() {}
-  virtual void lateUpdate() {}
+  virtual void update() { hooks_ &= static_cast<std::uint8_t>(~kHookUpdate); }
+  virtual void fixedUpdate() { hooks_ &= static_cast<std::uint8_t>(~kHookFixed); }
+  virtual void lateUpdate() { hooks_ &= static_cast<std::uint8_t>(~kHookLate); }
   // A tap released on this object's collider.
   virtual void onTap() {}
   virtual void onTriggerEnter(Collider&) {}
@@ -52,7 +55,10 @@ class Behaviour : public Component {
   void resumeDueTasks(const FrameTime& t);
   void destroyTask(TaskState& st);
 
+  static constexpr std::uint8_t kHookUpdate = 1, kHookFixed = 2, kHookLate = 4;
+  std::uint8_t hooks_ = kHookUpdate | kHookFixed | kHookLate;
   bool started_ = false;
+  bool hasTasks_ = false;  // listed among the engine's task owners
   std::vector<std::unique_ptr<TaskState>> tasks_;
   bool resuming_ = false;   // a task of ours is on the stack: destroy later
   bool stopRequested_ = false;

@@ -73,9 +73,22 @@ void Engine::unindexName(GameObject* o) {
   if (p != v.end() && *p == o) v.erase(p);
 }
 
+void Engine::addTaskOwner(Behaviour* b) {
+  auto pos = std::lower_bound(taskOwners_.begin(), taskOwners_.end(), b,
+                              [](Behaviour* x, Behaviour* y) { return listingLess(x, y); });
+  if (pos == taskOwners_.end() || *pos != b) taskOwners_.insert(pos, b);
+}
+
 void Engine::onLive(Component* c, bool live) {
   auto* b = dynamic_cast<Behaviour*>(c);
   if (!b) return;
+  if (!live && b->hasTasks_) {
+    // Its tasks end with it; drop it from the owners.
+    auto pos = std::lower_bound(taskOwners_.begin(), taskOwners_.end(), b,
+                                [](Behaviour* x, Behaviour* y) { return listingLess(x, y); });
+    if (pos != taskOwners_.end() && *pos == b) taskOwners_.erase(pos);
+    b->hasTasks_ = false;
+  }
   auto pos = std::lower_bound(live_.begin(), live_.end(), b,
                               [](Behaviour* x, Behaviour* y) { return listingLess(x, y); });
   if (live) {
@@ -395,7 +408,7 @@ void Engine::step(float dt) {
 
   // Behaviours made during this frame wait for the next one.
   takeSnapshot();
-  const Snapshot frame = snapshot_;
+  const Snapshot& frame = snapshot_;
 
   applyInput();
 
@@ -406,7 +419,7 @@ void Engine::step(float dt) {
   while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && steps < 8) {
     time_.deltaTime = time_.fixedDeltaTime;
     for (Behaviour* b : frame)
-      if (b->live_ && b->started_) b->fixedUpdate();
+      if ((b->hooks_ & Behaviour::kHookFixed) && b->live_ && b->started_) b->fixedUpdate();
     physics_.fixedStep();
     fixedAccumulator_ -= time_.fixedDeltaTime;
     ++steps;
@@ -420,12 +433,22 @@ void Engine::step(float dt) {
       b->start();
     }
   for (Behaviour* b : frame)
-    if (b->live_ && b->started_) b->update();
-  for (Behaviour* b : frame)
+    if ((b->hooks_ & Behaviour::kHookUpdate) && b->live_ && b->started_) b->update();
+  // Tasks started during this frame have just run up to their first wait
+  // and are not due before the next frame.
+  taskSnapshot_.assign(taskOwners_.begin(), taskOwners_.end());
+  for (Behaviour* b : taskSnapshot_)
     if (b->live_) b->resumeDueTasks(time_);
+  taskOwners_.erase(std::remove_if(taskOwners_.begin(), taskOwners_.end(),
+                                   [](Behaviour* b) {
+                                     if (!b->tasks_.empty()) return false;
+                                     b->hasTasks_ = false;
+                                     return true;
+                                   }),
+                    taskOwners_.end());
   for (auto& nav : navSteps_) nav(time_.deltaTime);
   for (Behaviour* b : frame)
-    if (b->live_ && b->started_) b->lateUpdate();
+    if ((b->hooks_ & Behaviour::kHookLate) && b->live_ && b->started_) b->lateUpdate();
 
   flushDestroyed();
   scenes_.endOfFrame();

@@ -113,6 +113,8 @@ class Engine {
   friend class GameObject;
   friend class Component;
   friend class SceneManager;
+  friend class Behaviour;
+  void addTaskOwner(Behaviour* b);
   void indexTag(GameObject* o);
   void unindexTag(GameObject* o);
   void indexName(GameObject* o);
@@ -139,6 +141,8 @@ class Engine {
   std::unordered_map<std::string, std::vector<GameObject*>> tagIndex_;
   std::unordered_map<std::string, std::vector<GameObject*>> nameIndex_;
   std::vector<Behaviour*> live_;  // enabled behaviours on active objects, listing order
+  std::vector<Behaviour*> taskOwners_;  // behaviours that may hold tasks, listing order
+  std::vector<Behaviour*> taskSnapshot_;
   Snapshot snapshot_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;

@@ -35,6 +35,13 @@ struct InputAction {
   bool flag = false;
   std::string text;  // key name, typed text, or object path
   std::string path;
+
+  static InputAction at(Kind k, Vec2 p) {
+    InputAction a;
+    a.kind = k;
+    a.point = p;
+    return a;
+  }
 };
 
 // The queue and what behaviours can poll during a frame.

@@ -54,8 +54,14 @@ bool parseInt(const std::string& s, long long& out) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(GameOptions options, std::ostream& out)
-    : options_(std::move(options)), out_(out), game_(std::make_unique<Game>(options_)) {}
+ScriptRunner::ScriptRunner(GameOptions options, std::ostream& out, Setup setup)
+    : options_(std::move(options)), out_(out), setup_(std::move(setup)), game_(makeGame()) {}
+
+std::unique_ptr<Game> ScriptRunner::makeGame() {
+  auto g = std::make_unique<Game>(options_);
+  if (setup_) setup_(*g);
+  return g;
+}
 
 ScriptRunner::~ScriptRunner() = default;
 
@@ -83,7 +89,8 @@ std::vector<ScriptCommand> ScriptRunner::parse(const std::string& text, const st
         }
         continue;
       }
-      if (ch == '#') break;
+      // '#' opens a comment only where a word could begin, so @Class#2 works.
+      if (ch == '#' && !inWord) break;
       if (ch == '"') {
         quoted = inWord = true;
         continue;
@@ -157,7 +164,7 @@ void ScriptRunner::restart() {
   const auto now = game_->wallClock().nowUtc();
   options_.seed = game_->random().seed();
   game_.reset();
-  game_ = std::make_unique<Game>(options_);
+  game_ = makeGame();
   if (manual) game_->wallClock().set(now);
   booted_ = false;
   paused_ = false;
@@ -294,7 +301,7 @@ void ScriptRunner::execute(const ScriptCommand& c, const std::string& where) {
 }
 
 std::string ScriptRunner::helpText() {
-  return R"(Script commands (one per line; '#' starts a comment; "double quotes" keep spaces):
+  return R"(Script commands (one per line; a word starting with # begins a comment; "double quotes" keep spaces):
   seed N                      reseed the game's random engine
   clock 2026-12-22T10:00:00Z  set the wall clock; it then advances with simulated time
   clock.advance SECONDS       move the wall clock forward without simulating (time away)

@@ -29,7 +29,10 @@ class ScriptRunner {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  ScriptRunner(GameOptions options, std::ostream& out);
+  // setup runs on every new Game (also after restart), before it boots;
+  // tests use it to register scenes of their own.
+  using Setup = std::function<void(Game&)>;
+  ScriptRunner(GameOptions options, std::ostream& out, Setup setup = {});
   ~ScriptRunner();
 
   // Splits a script into commands; throws ScriptError for a malformed line.
@@ -50,8 +53,11 @@ class ScriptRunner {
   platform::GameObject* resolve(const std::string& ref, const std::string& where);
   void inputFrame(platform::InputAction a);
 
+  std::unique_ptr<Game> makeGame();
+
   GameOptions options_;
   std::ostream& out_;
+  Setup setup_;
   std::unique_ptr<Game> game_;
   bool booted_ = false;
   bool paused_ = false;

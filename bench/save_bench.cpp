@@ -1,0 +1,160 @@
+// Cost of one durable save against the floor the disk sets: one append and
+// fdatasync of a small record in the same folder. Each save benchmark also
+// reports the median and 99th-percentile latency of single calls.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/SaveStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A scratch folder for one benchmark; BC_BENCH_DIR picks the file system.
+class BenchDir {
+ public:
+  BenchDir() {
+    const char* root = std::getenv("BC_BENCH_DIR");
+    std::string tmpl = ((root ? fs::path(root) : fs::temp_directory_path()) / "bc_save_bench_XXXXXX").string();
+    path_ = mkdtemp(tmpl.data());
+  }
+  ~BenchDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+class Latencies {
+ public:
+  void add(Clock::duration d) { us_.push_back(std::chrono::duration<double, std::micro>(d).count()); }
+  void report(benchmark::State& state) {
+    if (us_.empty()) return;
+    std::sort(us_.begin(), us_.end());
+    state.counters["p50_us"] = us_[us_.size() / 2];
+    state.counters["p99_us"] = us_[us_.size() * 99 / 100];
+  }
+
+ private:
+  std::vector<double> us_;
+};
+
+std::vector<std::string> keys400() {
+  std::vector<std::string> keys;
+  for (int k = 0; k < 400; ++k) keys.push_back("BolgeParaartirici" + std::to_string(k));
+  return keys;
+}
+
+bc::platform::SaveStoreOptions optionsFor(const fs::path& dir) {
+  bc::platform::SaveStoreOptions o;
+  o.dataDir = dir;
+  return o;
+}
+
+void BM_Fdatasync_Baseline(benchmark::State& state) {
+  BenchDir dir;
+  const fs::path file = dir.path() / "baseline.log";
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    state.SkipWithError("cannot create the baseline file");
+    return;
+  }
+  const std::string record(64, 'r');
+  Latencies lat;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    if (::write(fd, record.data(), record.size()) != static_cast<ssize_t>(record.size()) || ::fdatasync(fd) != 0) {
+      state.SkipWithError("write or fdatasync failed");
+      break;
+    }
+    lat.add(Clock::now() - t0);
+  }
+  ::close(fd);
+  lat.report(state);
+}
+BENCHMARK(BM_Fdatasync_Baseline)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_SaveStore_SaveInt(benchmark::State& state) {
+  BenchDir dir;
+  bc::platform::SaveStore store(optionsFor(dir.path()));
+  const auto keys = keys400();
+  for (const auto& k : keys) store.saveInt(k, 1);
+  Latencies lat;
+  std::int32_t n = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    store.saveInt(keys[static_cast<std::size_t>(n) % keys.size()], n);
+    lat.add(Clock::now() - t0);
+    ++n;
+  }
+  lat.report(state);
+}
+BENCHMARK(BM_SaveStore_SaveInt)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_SaveStore_SaveText(benchmark::State& state) {
+  BenchDir dir;
+  bc::platform::SaveStore store(optionsFor(dir.path()));
+  const auto keys = keys400();
+  for (const auto& k : keys) store.saveText(k, "0");
+  Latencies lat;
+  std::size_t n = 0;
+  for (auto _ : state) {
+    // Money as the game writes it: 15 significant digits.
+    const std::string money = std::to_string(123456789012345ULL + n);
+    const auto t0 = Clock::now();
+    store.saveText(keys[n % keys.size()], money);
+    lat.add(Clock::now() - t0);
+    ++n;
+  }
+  lat.report(state);
+}
+BENCHMARK(BM_SaveStore_SaveText)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_SaveStore_Open400(benchmark::State& state) {
+  BenchDir dir;
+  {
+    bc::platform::SaveStore store(optionsFor(dir.path()));
+    const auto keys = keys400();
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      switch (k % 4) {
+        case 0: store.saveInt(keys[k], static_cast<std::int32_t>(k)); break;
+        case 1: store.saveFloat(keys[k], static_cast<float>(k) * 0.5f); break;
+        case 2: store.saveBool(keys[k], k % 3 == 0); break;
+        default: store.saveText(keys[k], "123456789012345"); break;
+      }
+    }
+    for (const char* tag : {"buyukalanhayvan", "kucukalanhayvan", "yuvarlakalanhayvan", "sulakalanhayvan", "tumhayvanlar"})
+      store.saveList(tag, {"Inek", "Koyun", "Keci", "Tavuk"});
+  }
+  std::size_t seen = 0;
+  for (auto _ : state) {
+    auto store = std::make_unique<bc::platform::SaveStore>(optionsFor(dir.path()));
+    const auto entries = store->entries();
+    const auto lists = store->lists();
+    seen = entries.size() + lists.size();
+    benchmark::DoNotOptimize(seen);
+    state.PauseTiming();  // closing is not part of opening
+    store.reset();
+    state.ResumeTiming();
+  }
+  if (seen != 405) state.SkipWithError("the store did not hold the 400 entries and 5 lists");
+}
+BENCHMARK(BM_SaveStore_Open400)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -41,8 +41,8 @@ class ShortScaleString {
   //
   // The scaled number is cut from the value's 15-significant-digit decimal
   // form, not from repeated binary division: dividing by 1000 step by step
-  // turns 1e33 into 999.99999999999989 ("999.99 BD") and 1,130,000 / 1e6
-  // floors to "1.12 M". Cutting the decimal digits shows "1 CA" and "1.13 M".
+  // turns 1e33 into 999.99999999999989 ("999.99 BB") and 1,130,000 / 1e6
+  // floors to "1.12 M". Cutting the decimal digits shows "1 BC" and "1.13 M".
   static std::string parseDouble(double value, std::int32_t precision, double startShortScale,
                                  const NumberFormat& format);
 };

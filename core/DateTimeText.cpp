@@ -80,7 +80,7 @@ std::string localToText(std::int64_t secondsSinceEpoch, std::int32_t utcOffsetSe
     throw std::invalid_argument("date-time text: UTC offset must be whole minutes within 18 hours");
   }
   const std::int32_t magnitude = utcOffsetSeconds < 0 ? -utcOffsetSeconds : utcOffsetSeconds;
-  char zone[8];
+  char zone[32];  // roomy: the compiler cannot see the offset is bounded
   std::snprintf(zone, sizeof zone, "%c%02d:%02d", utcOffsetSeconds < 0 ? '-' : '+',
                 static_cast<int>(magnitude / 3600), static_cast<int>(magnitude / 60 % 60));
   return civilText(secondsSinceEpoch + utcOffsetSeconds) + zone;

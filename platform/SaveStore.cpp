@@ -20,10 +20,11 @@ struct SaveStore::Sql {
   SaveStatement put, get, all;
   SaveStatement begin, commit, rollback;
   SaveStatement tagPut, tagHas, itemsClear, itemPut, itemsGet, listsAll;
+  SaveStatement clearItems, clearTags, clearEntries;
 
   void finalizeAll() {
     for (SaveStatement* s : {&put, &get, &all, &begin, &commit, &rollback, &tagPut, &tagHas, &itemsClear, &itemPut,
-                             &itemsGet, &listsAll})
+                             &itemsGet, &listsAll, &clearItems, &clearTags, &clearEntries})
       s->finalize();
   }
 };
@@ -101,6 +102,9 @@ void SaveStore::openStatements() {
       {&sql_->itemsGet, "SELECT item FROM list_items WHERE tag = ?1 ORDER BY pos"},
       {&sql_->listsAll,
        "SELECT l.tag, i.item FROM lists AS l LEFT JOIN list_items AS i ON i.tag = l.tag ORDER BY l.tag, i.pos"},
+      {&sql_->clearItems, "DELETE FROM list_items"},
+      {&sql_->clearTags, "DELETE FROM lists"},
+      {&sql_->clearEntries, "DELETE FROM entries"},
   };
   for (const Item& it : items) {
     if (it.st->prepare(sql_->db.get(), it.sql, true) != SQLITE_OK)
@@ -242,6 +246,10 @@ std::vector<std::pair<std::string, std::vector<std::string>>> SaveStore::lists()
 
 void SaveStore::writeEntry(const std::string& key, const SaveValue& v) {
   if (!checkKey(key, "a save") || !sql_->db.isOpen()) return;
+  if (putEntry(key, v) != SQLITE_OK) fail("cannot save \"" + key + "\": " + sql_->db.errorText());
+}
+
+int SaveStore::putEntry(const std::string& key, const SaveValue& v) {
   SaveStatement& st = sql_->put;
   st.bindText(1, key);
   st.bindInt(2, static_cast<int>(v.type));
@@ -251,7 +259,24 @@ void SaveStore::writeEntry(const std::string& key, const SaveValue& v) {
     case SaveType::Bool: st.bindInt(3, v.b ? 1 : 0); break;
     case SaveType::Text: st.bindText(3, v.s); break;
   }
-  if (runOnce(st) != SQLITE_OK) fail("cannot save \"" + key + "\": " + sql_->db.errorText());
+  return runOnce(st);
+}
+
+int SaveStore::putListRows(const std::string& tag, const std::vector<std::string>& items) {
+  auto& q = *sql_;
+  q.tagPut.bindText(1, tag);
+  int rc = runOnce(q.tagPut);
+  if (rc == SQLITE_OK) {
+    q.itemsClear.bindText(1, tag);
+    rc = runOnce(q.itemsClear);
+  }
+  for (std::size_t k = 0; rc == SQLITE_OK && k < items.size(); ++k) {
+    q.itemPut.bindText(1, tag);
+    q.itemPut.bindInt(2, static_cast<std::int64_t>(k));
+    q.itemPut.bindText(3, items[k]);
+    rc = runOnce(q.itemPut);
+  }
+  return rc;
 }
 
 void SaveStore::saveInt(const std::string& key, std::int32_t v) { writeEntry(key, SaveValue::ofInt(v)); }
@@ -266,24 +291,43 @@ void SaveStore::saveList(const std::string& tag, const std::vector<std::string>&
     fail("cannot save the list \"" + tag + "\": " + q.db.errorText());
     return;
   }
-  q.tagPut.bindText(1, tag);
-  int rc = runOnce(q.tagPut);
-  if (rc == SQLITE_OK) {
-    q.itemsClear.bindText(1, tag);
-    rc = runOnce(q.itemsClear);
-  }
-  for (std::size_t k = 0; rc == SQLITE_OK && k < items.size(); ++k) {
-    q.itemPut.bindText(1, tag);
-    q.itemPut.bindInt(2, static_cast<std::int64_t>(k));
-    q.itemPut.bindText(3, items[k]);
-    rc = runOnce(q.itemPut);
-  }
+  int rc = putListRows(tag, items);
   if (rc == SQLITE_OK) rc = runOnce(q.commit);
   if (rc != SQLITE_OK) {
     const std::string why = q.db.errorText();
     if (!sqlite3_get_autocommit(q.db.get())) runOnce(q.rollback);
     fail("cannot save the list \"" + tag + "\": " + why);
   }
+}
+
+bool SaveStore::resetTo(const std::vector<std::pair<std::string, SaveValue>>& entries,
+                        const std::vector<std::pair<std::string, std::vector<std::string>>>& lists) {
+  // Every key first: a set with one bad key is refused before anything is touched.
+  for (const auto& e : entries)
+    if (!checkKey(e.first, "a reset")) return false;
+  for (const auto& l : lists)
+    if (!checkKey(l.first, "a reset")) return false;
+  if (!sql_->db.isOpen()) return false;
+  auto& q = *sql_;
+  int rc = runOnce(q.begin);
+  if (rc != SQLITE_OK) {
+    fail("cannot reset the save: " + q.db.errorText());
+    return false;
+  }
+  for (SaveStatement* clear : {&q.clearItems, &q.clearTags, &q.clearEntries})
+    if (rc == SQLITE_OK) rc = runOnce(*clear);
+  for (std::size_t k = 0; rc == SQLITE_OK && k < entries.size(); ++k) rc = putEntry(entries[k].first, entries[k].second);
+  for (std::size_t k = 0; rc == SQLITE_OK && k < lists.size(); ++k) rc = putListRows(lists[k].first, lists[k].second);
+  if (rc == SQLITE_OK) rc = runOnce(q.commit);
+  if (rc != SQLITE_OK) {
+    const std::string why = q.db.errorText();
+    if (!sqlite3_get_autocommit(q.db.get())) runOnce(q.rollback);
+    fail("cannot reset the save: " + why);
+    return false;
+  }
+  sql_->opener.say("reset the save to " + std::to_string(entries.size()) + " entries and " +
+                   std::to_string(lists.size()) + " lists");
+  return true;
 }
 
 // ---- whole file ----------------------------------------------------------

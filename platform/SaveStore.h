@@ -73,6 +73,14 @@ class SaveStore {
   // Backups are kept. The store is empty and usable afterwards.
   void deleteFile();
 
+  // Empties the save and writes `entries` and `lists` in one transaction: a
+  // crash leaves the old content or the new, never a mix or an empty file.
+  // For starting over while keeping some values, where deleting the file and
+  // writing them back one by one would lose them all to a crash in between.
+  // Refuses the whole set, changing nothing, if any key or tag is invalid.
+  bool resetTo(const std::vector<std::pair<std::string, SaveValue>>& entries,
+               const std::vector<std::pair<std::string, std::vector<std::string>>>& lists);
+
   std::vector<std::pair<std::string, SaveValue>> entries() const;                // sorted by key
   std::vector<std::pair<std::string, std::vector<std::string>>> lists() const;   // sorted by tag, empty lists too
 
@@ -101,6 +109,9 @@ class SaveStore {
 
   bool checkKey(const std::string& key, const char* what) const;
   void writeEntry(const std::string& key, const SaveValue& v);
+  // The bare writes, for use inside a transaction; SQLite result codes.
+  int putEntry(const std::string& key, const SaveValue& v);
+  int putListRows(const std::string& tag, const std::vector<std::string>& items);
   void fail(const std::string& what) const;
   void mismatch(const std::string& key, const SaveValue& v, const char* wanted) const;
   void openStatements();

@@ -2,11 +2,17 @@
 
 #include "platform/SaveStore.h"
 #include "scenes/SceneRegistry.h"
+#include "ui/Lang.h"
 
 namespace bc {
 
-Game::Game(GameOptions options) : platform::Engine(options.seed), options_(std::move(options)) {
+Game::Game(GameOptions options)
+    : platform::Engine(options.seed),
+      options_(std::move(options)),
+      balances_(state_, [this]() -> platform::SaveStore& { return save(); }),
+      lang_(std::make_unique<Lang>(options_.assetDir, [this](const std::string& line) { log().info(line); })) {
   app().version = BC_VERSION;
+  addStateDescriber([this](std::vector<std::pair<std::string, std::string>>& out) { state_.describe(out); });
   registerScenes(*this);
 }
 
@@ -24,6 +30,11 @@ platform::SaveStore& Game::save() {
 }
 
 void Game::closeSave() { save_.reset(); }
+
+Lang& Game::lang() {
+  lang_->select(state_.Language);
+  return *lang_;
+}
 
 void Game::boot() { scenes().loadImmediate(kBootScene); }
 

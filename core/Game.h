@@ -5,7 +5,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/Balances.h"
+#include "core/GameState.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 
@@ -14,6 +18,9 @@ class SaveStore;
 }
 
 namespace bc {
+
+class Lang;
+class SoundManager;
 
 struct GameOptions {
   std::filesystem::path dataDir;  // where SaveData.db lives
@@ -36,6 +43,18 @@ class Game : public platform::Engine {
   // Releases the database file (restart and tests).
   void closeSave();
 
+  // The shared game state and the rules that change its balances.
+  GameState& state() { return state_; }
+  const GameState& state() const { return state_; }
+  Balances& balances() { return balances_; }
+
+  // The text tables, with the table of the current Language selected (the
+  // last one chosen stays while Language is 0).
+  Lang& lang();
+
+  // The one sound player, once one has woken; null before that.
+  SoundManager* sound() const { return sound_; }
+
   // The scene the game starts from.
   static constexpr const char* kBootScene = "Loading";
   void boot();
@@ -47,9 +66,16 @@ class Game : public platform::Engine {
   std::vector<std::pair<std::string, std::string>> describeState() const;
 
  private:
+  friend class SoundManager;
+
   GameOptions options_;
   std::unique_ptr<platform::SaveStore> save_;
   std::vector<StateDescriber> describers_;
+  GameState state_;
+  Balances balances_;
+  std::unique_ptr<Lang> lang_;
+  SoundManager* sound_ = nullptr;
+  bool soundClipsRegistered_ = false;
 };
 
 // Base of the game's behaviours: reaches its Game through its object.

@@ -1,12 +1,26 @@
 #include "scenes/SceneRegistry.h"
 
+#include <string>
+
 #include "core/Game.h"
+#include "core/LoadingStart.h"
+#include "scenes/FarmScene.h"
+#include "scenes/LanguagesScene.h"
+#include "scenes/LoadingScene.h"
+#include "ui/LanguageChooseStart.h"
+#include "ui/SoundManager.h"
 
 namespace bc {
 
 void registerScenes(Game& game) {
-  // The boot scene; its boot sequence arrives with the core-state work.
-  game.scenes().add(Game::kBootScene, [](platform::Engine& e) { e.createObject("Loading"); });
+  game.scenes().add(Game::kBootScene, [](platform::Engine& e) { LoadingScene::build(static_cast<Game&>(e)); });
+  game.scenes().add("Languages", [](platform::Engine& e) { LanguagesScene::build(static_cast<Game&>(e)); });
+  for (std::int32_t age = 1; age <= FarmScene::kAges; ++age)
+    game.scenes().add(LoadingStart::farmSceneName(age),
+                      [age](platform::Engine& e) { FarmScene::build(static_cast<Game&>(e), age); });
+
+  SoundManager::registerOperations(game.operations());
+  LanguageChooseStart::registerOperations(game.operations());
 }
 
 }  // namespace bc

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/GameState.h"
+
+namespace bc::platform {
+class SaveStore;
+}
+
+namespace bc {
+
+// Whether earned money also counts towards SimdiyeKadarKazanilanPara.
+enum class Income { Counted, NotCounted };
+
+// The only way money, crystals and reputation change. Each balance is the sum
+// of two stores; every rule below leaves balance == store + store2.
+class Balances {
+ public:
+  using SaveAccess = std::function<platform::SaveStore&()>;
+
+  Balances(GameState& state, SaveAccess save) : s_(state), save_(std::move(save)) {}
+
+  // Earning money: the first store grows, the balance follows. Callers that
+  // keep the balance on disk at once call saveMoney() afterwards.
+  void earnMoney(double amount, Income income);
+  // Spending money: only when Para >= price; the rest is split evenly over
+  // both stores. A negative or NaN price is refused (it would create money).
+  bool spendMoney(double price);
+
+  // Earning crystals (a negative n spends through the same rule); saves CRYSTAL.
+  void earnCrystals(std::int32_t n);
+  // Spending crystals: only when Crystal >= n (n >= 0); the rest is split
+  // floor(half) / remainder over the stores; saves CRYSTAL.
+  bool spendCrystals(std::int32_t n);
+
+  // One reputation gain: 10 + PermanentReputation * 0.1, formed in float.
+  void gainReputation();
+
+  // Loading: the first store from the save, the balance recomputed, the
+  // second store left as it is.
+  void loadMoney(double firstStore);
+  void loadCrystals(std::int32_t firstStore);
+  void loadReputation(double firstStore);
+
+  // The age transition sets both money stores itself.
+  void setMoneyStores(double first, double second);
+  // The age transition's reload writes the reputation balance alone; the farm
+  // scene's next consistency step puts the sum of the stores back.
+  void setReputationBalanceOnly(double value);
+
+  // The per-frame consistency step of the farm scene.
+  void recompute();
+
+  // Money and reputation as saved text (15 significant digits).
+  void saveMoney();
+  void saveReputation();
+  void saveEarnedMoney();
+
+ private:
+  void saveCrystals();
+  GameState& s_;
+  SaveAccess save_;
+};
+
+}  // namespace bc

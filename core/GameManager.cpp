@@ -1,0 +1,55 @@
+#include "core/GameManager.h"
+
+#include "platform/SaveStore.h"
+
+namespace bc {
+
+namespace {
+
+struct Preset {
+  int quality, vSync;
+  bool reduced;  // resolution cut to 10/11 of the phone's; otherwise left alone
+  float zoom;
+};
+// grafikayar 1 low, 2 medium, 3 high.
+constexpr Preset kPresets[] = {{0, 2, true, 0.7f}, {1, 1, true, 0.8f}, {2, 1, false, 1.0f}};
+
+}  // namespace
+
+void GameManager::awake() {
+  Game& g = game();
+  if (loadingOverlay_) loadingOverlay_->setActive(true);
+  g.state().PageAcildi = false;
+  g.screen().neverSleep = true;
+  g.screen().fullScreen = true;
+  applySavedRenderScale(g);
+  applyPreset(g, g.save().loadInt("grafikayar"));
+}
+
+void GameManager::lateUpdate() { game().balances().recompute(); }
+
+void GameManager::applySavedRenderScale(Game& game) {
+  platform::SaveStore& save = game.save();
+  if (save.exists("ResolutionRenderScale")) {
+    game.screen().renderScale = save.loadFloat("ResolutionRenderScale");
+  } else {
+    game.screen().renderScale = 1;
+    save.saveFloat("ResolutionRenderScale", 1);
+  }
+}
+
+void GameManager::applyPreset(Game& game, int grafikayar) {
+  if (grafikayar < 1 || grafikayar > 3) return;
+  const Preset& p = kPresets[grafikayar - 1];
+  platform::ScreenSettings& screen = game.screen();
+  screen.qualityLevel = p.quality;
+  screen.vSyncCount = p.vSync;
+  if (p.reduced) {
+    // Integer arithmetic: the division rounds toward zero before the multiplication.
+    const platform::Vec2 phone = game.state().telefonResolution;
+    screen.setResolution(static_cast<int>(phone.x) / 11 * 10, static_cast<int>(phone.y) / 11 * 10, true);
+  }
+  game.state().camera.zoomKatlangac = p.zoom;
+}
+
+}  // namespace bc

@@ -1,0 +1,92 @@
+// The first-start language choice, driven through its buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/SaveStore.h"
+#include "platform/ui/Widgets.h"
+#include "tests/core/TestGame.h"
+#include "ui/Lang.h"
+#include "ui/SoundManager.h"
+
+namespace bc {
+namespace {
+
+using testing::TestGame;
+
+struct ChoiceCase {
+  const char* button;
+  std::int32_t code;
+  LangTable table;
+};
+
+class LanguageChoice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(LanguageChoice, PressingAButtonSavesSelectsAndOpensTheFirstFarm) {
+  const ChoiceCase& c = GetParam();
+  TestGame t;
+  t.bootThrough();
+  ASSERT_EQ(t->scenes().activeName(), "Languages");
+  platform::GameObject* loading = t->findPath("LanguagesCanvas/LoadingScreen");
+  ASSERT_NE(loading, nullptr);
+  EXPECT_FALSE(loading->activeSelf());
+  t.audio().clear();
+
+  platform::InputAction press;
+  press.kind = platform::InputAction::Kind::PressObject;
+  press.path = std::string("LanguagesCanvas/LanguageChooseStart/") + c.button;
+  t->input().queue(press);
+  t->step(TestGame::kFrame);
+
+  EXPECT_EQ(t->save().loadInt("Dilimiz"), c.code);
+  EXPECT_EQ(t->state().Language, c.code);
+  EXPECT_EQ(t->lang().currentLang(), c.table);
+  EXPECT_TRUE(loading->activeSelf()) << "the loading screen covers the wait";
+  ASSERT_FALSE(t.audio().events().empty());
+  EXPECT_EQ(t.audio().events().back().clip, SoundManager::_click);
+  EXPECT_EQ(t.audio().events().back().source, "SoundManager/efxSource");
+  // Until the tutorial exists the player starts with it done.
+  EXPECT_EQ(t->save().loadInt("AllGuidesDone"), 1);
+  EXPECT_EQ(t->state().GuideDone, 1);
+
+  t.run(0.1);
+  EXPECT_EQ(t->scenes().activeName(), "Bolum1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, LanguageChoice,
+                         ::testing::Values(ChoiceCase{"Eng", 1, LangTable::LangEN},
+                                           ChoiceCase{"SP", 2, LangTable::LangSP},
+                                           ChoiceCase{"RU", 3, LangTable::LangEN},
+                                           ChoiceCase{"FR", 4, LangTable::LangFR},
+                                           ChoiceCase{"TR", 5, LangTable::LangTR},
+                                           ChoiceCase{"GR", 6, LangTable::LangGR}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST(LanguageChoice, ASecondPressWhileLoadingChangesNothing) {
+  TestGame t;
+  t.bootThrough();
+  auto* chooser = t->findPath("LanguagesCanvas/LanguageChooseStart");
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_TRUE(t->operations().invoke(*chooser, "FR", {}));
+  ASSERT_TRUE(t->operations().invoke(*chooser, "GR", {}));
+  EXPECT_EQ(t->state().Language, 4);
+  EXPECT_EQ(t->save().loadInt("Dilimiz"), 4);
+  t.run(0.1);
+  EXPECT_EQ(t->scenes().activeName(), "Bolum1");
+}
+
+TEST(LanguageChoice, TheChoiceSurvivesARestart) {
+  TestGame t;
+  t.bootThrough();
+  ASSERT_TRUE(t->operations().invoke(*t->findPath("LanguagesCanvas/LanguageChooseStart"), "TR", {}));
+  t.run(0.1);
+  t.relaunch();
+  t.bootThrough();
+  EXPECT_EQ(t->scenes().activeName(), "Bolum1");
+  EXPECT_EQ(t->state().Language, 5);
+  EXPECT_EQ(t->lang().currentLang(), LangTable::LangTR);
+  EXPECT_EQ(t->state().GuideDone, 1);
+}
+
+}  // namespace
+}  // namespace bc

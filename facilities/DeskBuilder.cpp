@@ -1,0 +1,160 @@
+#include "facilities/DeskBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "core/Game.h"
+#include "facilities/KasiyerContenter.h"
+#include "facilities/KasiyerSatinalUi.h"
+#include "facilities/KasiyerUpgradeUi.h"
+#include "facilities/YazarKasa1.h"
+#include "facilities/YazarKasaAyarlayici.h"
+#include "platform/Collider.h"
+#include "platform/Visual.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/FarmLayout.h"
+#include "scenes/SceneWidgets.h"
+
+namespace bc {
+
+using platform::GameObject;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Visual;
+
+namespace {
+
+GameObject* pointAt(Game& game, GameObject* parent, const std::string& name, Vec3 p) {
+  GameObject* o = game.createObject(name, parent);
+  o->setPosition(p);
+  return o;
+}
+
+void look(GameObject* o, Visual::Shape shape, Vec3 size, const std::string& label = {}) {
+  auto* v = o->addComponent<Visual>();
+  v->shape = shape;
+  v->size = size;
+  v->label = label;
+}
+
+YazarKasa1* buildDesk(Game& game, const nlohmann::json& d, GameObject* manager, int n) {
+  GameObject* o = pointAt(game, manager, "YazarKasa" + std::to_string(n), FarmLayout::vec(d["counter"]));
+  o->setActive(false);  // shown once bought
+  o->setTag("Kasa");
+  look(o, Visual::Shape::Building, {3, 2.2f, 1.5f}, "$");
+  GameObject* arrival = pointAt(game, o, "GelinenNokta", FarmLayout::vec(d["arrival"]));
+  GameObject* places = game.createObject("Siralar", o);
+  int i = 0;
+  for (const auto& q : d["queue"]) pointAt(game, places, "Sira" + std::to_string(i++), FarmLayout::vec(q));
+  GameObject* spot = pointAt(game, o, "BeklemeAlani", FarmLayout::vec(d["serviceSpot"]));
+  GameObject* bar = game.createObject("Slider", o);
+  bar->setLocalPosition({0, 3, 0});
+  bar->addComponent<platform::Slider>();
+  GameObject* effect = game.createObject("CashEff", o);
+  auto* particles = effect->addComponent<platform::ParticleSystem>();
+  GameObject* clerk = game.createObject("Satici", o);
+  clerk->setLocalPosition({0, 0, 0.8f});
+  auto* clerkAnim = clerk->addComponent<platform::Animator>();
+  look(clerk, Visual::Shape::Visitor, {0.6f, 1.8f, 0.6f});
+
+  auto* desk = o->addComponent<YazarKasa1>();
+  desk->_gelineceknokta = arrival;
+  desk->_siraParent = places;
+  desk->_beklemealani = spot;
+  desk->_sliderkasa = bar;
+  desk->_casheff = particles;
+  desk->_saticianim = clerkAnim;
+  return desk;
+}
+
+platform::Text* label(Game& game, GameObject* parent, const std::string& name, Vec2 at, Vec2 size) {
+  return SceneWidgets::text(game, name, parent, at, size, "");
+}
+
+KasiyerUpgradeUi* buildRow(Game& game, GameObject* content, int n, YazarKasa1* desk, KasiyerSatinalUi* panel) {
+  GameObject* row = SceneWidgets::panel(game, "Kasiyer" + std::to_string(n), content,
+                                        {0, 300.0f - 180.0f * static_cast<float>(n)}, {1000, 170});
+  row->setActive(false);  // shown once its desk is bought
+  auto* r = row->addComponent<KasiyerUpgradeUi>();
+  r->_kasa = desk;
+  r->_kasiyeral = panel;
+  r->_title = label(game, row, "Title", {-300, 50}, {400, 50});
+  r->_subtitle = label(game, row, "Subtitle", {-300, 0}, {400, 40});
+  r->_level = label(game, row, "Level", {-480, 0}, {60, 60});
+  r->_proccesssaniye = label(game, row, "ProccessSaniye", {-300, -50}, {400, 40});
+  r->_upgradetext = label(game, row, "UpgradeText", {300, 50}, {300, 40});
+  platform::OperationBinding click{row->path(), "KasiyerUpgradeUi::UpgradeKasiyer", {}};
+  r->_upgradebtn = SceneWidgets::button(game, "UpgradeBtn", row, {300, -20}, {300, 90}, click);
+  r->_upgradeprice = label(game, row, "UpgradePrice", {300, -20}, {280, 60});
+  return r;
+}
+
+}  // namespace
+
+void buildDesks(Game& game, const nlohmann::json& farm, GameObject* root) {
+  const auto& desks = farm["desks"];
+  GameObject* managerObj = pointAt(game, root, "YazarKasaAyarlayici", FarmLayout::vec(desks["manager"]));
+  look(managerObj, Visual::Shape::Building, {4, 3, 4}, "Kasa");
+  auto* tap = managerObj->addComponent<platform::BoxCollider>();
+  tap->size = {4, 3, 4};
+
+  std::array<YazarKasa1*, 5> deskBehaviours{};
+  int n = 1;
+  for (const auto& d : desks["desks"]) {
+    if (n > 5) break;
+    deskBehaviours[static_cast<std::size_t>(n - 1)] = buildDesk(game, d, managerObj, n);
+    ++n;
+  }
+
+  // Placeholders stand where a desk is not bought yet.
+  GameObject* placeholders = game.createObject("SatinAlmadanOnce", root);
+  for (std::size_t i = 0; i < 5; ++i) {
+    GameObject* p = game.createObject("KasaYeri" + std::to_string(i + 1), placeholders);
+    if (deskBehaviours[i]) p->setPosition(deskBehaviours[i]->gameObject().position());
+    look(p, Visual::Shape::Fence, {3, 0.6f, 0.2f});
+  }
+
+  // The desks panel: canvas -> root (hidden) -> content -> panel, rows 1..5.
+  GameObject* canvas = SceneWidgets::canvas(game, "KasiyerCanvas");
+  canvas->setParent(root, false);
+  GameObject* uiRoot = SceneWidgets::panel(game, "KasiyerUi", canvas, {0, 0}, {1080, 1500});
+  auto* anim = uiRoot->addComponent<platform::Animator>();
+  GameObject* content = SceneWidgets::panel(game, "Content", uiRoot, {0, -100}, {1080, 1100});
+  auto* sizer = content->addComponent<KasiyerContenter>();
+  sizer->_this = content->getComponent<platform::RectTransform>();
+  GameObject* panelObj = SceneWidgets::panel(game, "KasiyerSatinal", content, {0, 450}, {1000, 200});
+  auto* panel = panelObj->addComponent<KasiyerSatinalUi>();
+  panel->satinalstartprice = desks.value("satinalstartprice", 400.0);
+  panel->_kasiyerUiAlan = uiRoot;
+  panel->_anim = anim;
+  panel->headertitle = label(game, uiRoot, "HeaderTitle", {0, 680}, {900, 70});
+  panel->headersubtitle = label(game, uiRoot, "HeaderSubtitle", {0, 610}, {900, 50});
+  platform::OperationBinding close{panelObj->path(), "KasiyerSatinalUi::KameraDuzelt", {}};
+  SceneWidgets::button(game, "CloseBtn", uiRoot, {470, 680}, {90, 90}, close);
+  panel->_titlesatinal = label(game, panelObj, "TitleSatinal", {-250, 60}, {450, 50});
+  panel->_subtitlesatinal = label(game, panelObj, "SubtitleSatinal", {-250, 10}, {450, 40});
+  panel->_cashiercount = label(game, panelObj, "CashierCount", {-250, -40}, {450, 40});
+  panel->_totalproccess = label(game, panelObj, "TotalProccess", {-250, -80}, {450, 40});
+  panel->_hiretext = label(game, panelObj, "HireText", {300, 50}, {300, 40});
+  platform::OperationBinding buy{panelObj->path(), "KasiyerSatinalUi::KasaAl", {}};
+  panel->_satinalbtn = SceneWidgets::button(game, "SatinalBtn", panelObj, {300, -20}, {300, 90}, buy);
+  panel->_satinalprice = label(game, panelObj, "SatinalPrice", {300, -20}, {280, 60});
+  panel->_satinalmadanonce = placeholders;
+
+  for (int k = 1; k <= 5; ++k) {
+    YazarKasa1* desk = deskBehaviours[static_cast<std::size_t>(k - 1)];
+    KasiyerUpgradeUi* row = buildRow(game, content, k, desk, panel);
+    panel->kasiyerlerUi[static_cast<std::size_t>(k - 1)] = &row->gameObject();
+    if (desk) {
+      panel->kasiyerlerBolge[static_cast<std::size_t>(k - 1)] = &desk->gameObject();
+      desk->_kasiyeral = panel;
+    }
+  }
+  uiRoot->setActive(false);  // hidden until the manager is tapped
+
+  auto* manager = managerObj->addComponent<YazarKasaAyarlayici>();
+  manager->_KasiyerUi = uiRoot;
+  manager->_kasiyerUi = panel;
+}
+
+}  // namespace bc

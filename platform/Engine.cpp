@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/Camera.h"
+#include "platform/NavAgent.h"
+#include "platform/nav/NavWorld.h"
 #include "platform/ui/UiHitTest.h"
 #include "platform/ui/Widgets.h"
 
@@ -273,6 +275,25 @@ Camera* Engine::mainCamera() const {
   return first;
 }
 
+// ---------------------------------------------------------------- navigation
+
+void Engine::setNavWorld(std::unique_ptr<NavWorld> world) {
+  nav_ = std::move(world);
+  for (auto& o : objects_)
+    for (auto& c : o->components_)
+      if (auto* a = dynamic_cast<NavAgent*>(c.get()); a && !c->destroyed_) a->attach(nav_.get());
+}
+
+void Engine::registerNavAgent(NavAgent* agent, bool live) {
+  auto pos = std::lower_bound(navAgents_.begin(), navAgents_.end(), agent,
+                              [](NavAgent* x, NavAgent* y) { return listingLess(x, y); });
+  if (live) {
+    if (pos == navAgents_.end() || *pos != agent) navAgents_.insert(pos, agent);
+  } else if (pos != navAgents_.end() && *pos == agent) {
+    navAgents_.erase(pos);
+  }
+}
+
 // ---------------------------------------------------------------- input
 
 GameObject* Engine::routeTap(Vec2 screenPoint) {
@@ -446,6 +467,10 @@ void Engine::step(float dt) {
                                      return true;
                                    }),
                     taskOwners_.end());
+  if (nav_) {
+    nav_->step(time_.deltaTime);
+    for (NavAgent* a : navAgents_) a->syncFromCrowd();
+  }
   for (auto& nav : navSteps_) nav(time_.deltaTime);
   for (Behaviour* b : frame)
     if ((b->hooks_ & Behaviour::kHookLate) && b->live_ && b->started_) b->lateUpdate();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,8 @@ namespace bc::platform {
 
 class Behaviour;
 class Camera;
+class NavAgent;
+class NavWorld;
 
 // One running game world: its objects, clocks, random engine and services.
 // Nothing here is shared between two engines.
@@ -78,12 +81,26 @@ class Engine {
   void step(float dt);
   const FrameTime& time() const { return time_; }
   void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
-  // Systems that move things after tasks (navigation).
+  // The scene's navigation mesh and crowd; scene builders install it after
+  // the old scene has been unloaded. Agents follow it after the tasks.
+  NavWorld* navWorld() const { return nav_.get(); }
+  void setNavWorld(std::unique_ptr<NavWorld> world);
+  void registerNavAgent(NavAgent* agent, bool live);
+  // Other systems that move things after the tasks.
   void addNavigationStep(std::function<void(float)> step) { navSteps_.push_back(std::move(step)); }
   // Delivered to behaviours' onApplicationPause / onApplicationFocus / onApplicationQuit.
   void notifyPause(bool paused);
   void notifyFocus(bool focused);
   void notifyQuit();
+
+  // Shared records of one kind that live as long as the engine (a game's
+  // "process-wide" state), made on first use.
+  template <class T>
+  T& shared() {
+    auto& slot = shared_[std::type_index(typeid(T))];
+    if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+    return *static_cast<T*>(slot.get());
+  }
 
   // ---- services ----
   WallClock& wallClock() { return wallClock_; }
@@ -148,6 +165,9 @@ class Engine {
   std::vector<Component*> pendingComponentDestroy_;
   double fixedAccumulator_ = 0;
   std::vector<std::function<void(float)>> navSteps_;
+  std::unique_ptr<NavWorld> nav_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
+  std::vector<NavAgent*> navAgents_;  // live agents, listing order
 
   FrameTime time_;
   WallClock wallClock_;

@@ -1,6 +1,7 @@
 #include "platform/SceneManager.h"
 
 #include "platform/Engine.h"
+#include "platform/nav/NavWorld.h"
 
 namespace bc::platform {
 
@@ -44,6 +45,8 @@ void SceneManager::loadImmediate(const std::string& name) {
   // Unload: every root object that was not marked to survive.
   for (GameObject* root : engine_.roots())
     if (!root->persistent()) engine_.destroyImmediate(root);
+  // Each scene brings its own navigation mesh, if it has one.
+  engine_.setNavWorld(nullptr);
   active_ = name;
   it->second(engine_);
 }

@@ -111,10 +111,16 @@ TEST(SaveStoreCrash, EveryReturnedSaveSurvivesAKillAtAnyMoment) {
   std::mt19937 rng(20261222);
   Model model;
   std::int64_t next = 0;
-  int killsMidWriting = 0, inFlightLanded = 0;
-  constexpr int kKills = 100;
+  int killsMidWriting = 0, inFlightLanded = 0, kills = 0;
+  // Kill until 50 kills have hit the writer in the middle of its saves. On a
+  // loaded machine the child may still be opening its store when the kill
+  // comes, so the window widens as rounds go by instead of the test counting
+  // on the machine being idle.
+  constexpr int kMidWriteKills = 50;
+  constexpr int kMaxRounds = 600;
 
-  for (int round = 0; round < kKills; ++round) {
+  for (int round = 0; killsMidWriting < kMidWriteKills && round < kMaxRounds; ++round) {
+    ++kills;
     SCOPED_TRACE("kill " + std::to_string(round));
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -125,8 +131,9 @@ TEST(SaveStoreCrash, EveryReturnedSaveSurvivesAKillAtAnyMoment) {
       writer(dir.dir(), next, fds[1]);
     }
     close(fds[1]);
-    // From 0 ms (still opening) to 25 ms (well into writing).
-    const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 25000)(rng));
+    // From 0 ms (still opening) to 25 ms (well into writing), wider later.
+    const int window = 25000 * (1 + round / 50);
+    const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, window)(rng));
     std::int64_t last = drain(fds[0], next - 1, std::chrono::steady_clock::now() + delay);
     kill(pid, SIGKILL);
     int status = 0;
@@ -154,8 +161,8 @@ TEST(SaveStoreCrash, EveryReturnedSaveSurvivesAKillAtAnyMoment) {
     }
   }
   // The kills must really have hit a writer in the middle of its saves.
-  EXPECT_GT(killsMidWriting, kKills / 2);
-  std::printf("kills: %d, of them mid-writing: %d, in-flight saves that landed: %d, steps done: %lld\n", kKills,
+  EXPECT_GE(killsMidWriting, kMidWriteKills);
+  std::printf("kills: %d, of them mid-writing: %d, in-flight saves that landed: %d, steps done: %lld\n", kills,
               killsMidWriting, inFlightLanded, static_cast<long long>(next));
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/nav/NavAgentProfile.h"
+#include "platform/nav/NavAgentType.h"
+#include "platform/nav/NavVec3.h"
+
+namespace bc::platform {
+
+// How walkable cells are grouped into polygons. Watershed gives the best
+// shaped polygons; monotone is the quickest and leaves long slivers.
+enum class NavPartition : std::uint8_t { Watershed, Monotone, Layers };
+
+// Everything tunable about a navigation world: the mesh build, the two kinds
+// of agent, how much path planning one frame may do, and when an agent counts
+// as arrived or stuck.
+struct NavBuildSettings {
+  // Mesh. The mesh keeps every agent's centre one person radius away from
+  // edges; roads and parking keep cars one car radius away from anything they
+  // may not drive on.
+  float cellSize = 0.3f;
+  float cellHeight = 0.1f;
+  float climb = 0.4f;      // tallest step between areas that is still walked over
+  float clearance = 2.0f;  // headroom an agent needs
+  float maxEdgeLength = 12.0f;
+  float maxSimplificationError = 1.3f;
+  float minRegionSize = 1.5f;    // square side; smaller islands are dropped
+  float mergeRegionSize = 6.0f;  // regions smaller than this square merge into neighbours
+  NavPartition partition = NavPartition::Watershed;
+
+  NavAgentProfile person = NavAgentProfile::defaultPerson();
+  NavAgentProfile car = NavAgentProfile::defaultCar();
+  int maxAgents = 2048;  // agents in the crowd at once; disabled agents do not count
+
+  // Planning budget per step: a burst of requests is served over several steps.
+  int plansPerStep = 24;
+  int searchIterationsPerStep = 4096;
+  int searchNodes = 16384;
+  int maxPathPolygons = 4096;
+  // How much of a long route is handed to the crowd at a time; the rest follows
+  // as the agent advances. The crowd itself holds at most 256 polygons.
+  int corridorPolygons = 250;
+
+  NavVec3 placementExtents{3.0f, 5.0f, 3.0f};    // how far a new agent is moved to reach the mesh
+  NavVec3 destinationExtents{8.0f, 8.0f, 8.0f};  // how far off the mesh a destination may lie
+
+  float minArrivalDistance = 0.1f;  // an arrival distance of 0 still ends somewhere
+  // An agent whose route shortened by less than stuckProgress metres, and by
+  // less than stuckSpeedShare of what its top speed would cover, within
+  // stuckSeconds counts as stuck: it re-plans and for nudgeSeconds pushes on
+  // without avoiding others.
+  float stuckSeconds = 3.0f;
+  float stuckProgress = 0.3f;
+  float stuckSpeedShare = 0.1f;
+  float nudgeSeconds = 1.5f;
+
+  const NavAgentProfile& profile(NavAgentType type) const { return type == NavAgentType::Car ? car : person; }
+};
+
+}  // namespace bc::platform

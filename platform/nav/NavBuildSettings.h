@@ -9,7 +9,9 @@
 namespace bc::platform {
 
 // How walkable cells are grouped into polygons. Watershed gives the best
-// shaped polygons; monotone is the quickest and leaves long slivers.
+// shaped polygons but costs several times as much on a farm-sized layout;
+// monotone is the quickest and leaves longer slivers, which the route
+// straightening does not mind.
 enum class NavPartition : std::uint8_t { Watershed, Monotone, Layers };
 
 // Everything tunable about a navigation world: the mesh build, the two kinds
@@ -18,8 +20,9 @@ enum class NavPartition : std::uint8_t { Watershed, Monotone, Layers };
 struct NavBuildSettings {
   // Mesh. The mesh keeps every agent's centre one person radius away from
   // edges; roads and parking keep cars one car radius away from anything they
-  // may not drive on.
-  float cellSize = 0.3f;
+  // may not drive on. Radii are rounded up to whole cells; 0.4 m cells keep a
+  // 200 m x 300 m farm's build in the tens of milliseconds.
+  float cellSize = 0.4f;
   float cellHeight = 0.1f;
   float climb = 0.4f;      // tallest step between areas that is still walked over
   float clearance = 2.0f;  // headroom an agent needs
@@ -27,7 +30,7 @@ struct NavBuildSettings {
   float maxSimplificationError = 1.3f;
   float minRegionSize = 1.5f;    // square side; smaller islands are dropped
   float mergeRegionSize = 6.0f;  // regions smaller than this square merge into neighbours
-  NavPartition partition = NavPartition::Watershed;
+  NavPartition partition = NavPartition::Monotone;
 
   NavAgentProfile person = NavAgentProfile::defaultPerson();
   NavAgentProfile car = NavAgentProfile::defaultCar();

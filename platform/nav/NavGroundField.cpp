@@ -131,23 +131,27 @@ bool NavGroundField::build(const std::vector<const NavArea*>& areas, const std::
       const int end = static_cast<int>(cell.index) + static_cast<int>(cell.count);
       for (int i = static_cast<int>(cell.index); i < end; ++i) {
         rcCompactSpan& s = field.spans[i];
+        unsigned int con = 0;
         for (int dir = 0; dir < 4; ++dir) {
-          rcSetCon(s, dir, RC_NOT_CONNECTED);
+          int link = RC_NOT_CONNECTED;
           const int nx = x + rcGetDirOffsetX(dir);
           const int nz = z + rcGetDirOffsetY(dir);
-          if (nx < 0 || nz < 0 || nx >= grid.width || nz >= grid.depth) continue;
-          const rcCompactCell& ncell = field.cells[nx + nz * grid.width];
-          const int ncount = static_cast<int>(ncell.count);
-          for (int k = 0; k < ncount && k < RC_NOT_CONNECTED; ++k) {
-            const rcCompactSpan& ns = field.spans[static_cast<int>(ncell.index) + k];
-            const int bottom = std::max<int>(s.y, ns.y);
-            const int top = std::min<int>(s.y + s.h, ns.y + ns.h);
-            if (top - bottom >= grid.walkableHeight && std::abs(int(ns.y) - int(s.y)) <= grid.walkableClimb) {
-              rcSetCon(s, dir, k);
-              break;
+          if (nx >= 0 && nz >= 0 && nx < grid.width && nz < grid.depth) {
+            const rcCompactCell& ncell = field.cells[nx + nz * grid.width];
+            const int ncount = std::min(static_cast<int>(ncell.count), RC_NOT_CONNECTED);
+            for (int k = 0; k < ncount; ++k) {
+              const rcCompactSpan& ns = field.spans[static_cast<int>(ncell.index) + k];
+              const int bottom = std::max<int>(s.y, ns.y);
+              const int top = std::min<int>(s.y + s.h, ns.y + ns.h);
+              if (top - bottom >= grid.walkableHeight && std::abs(int(ns.y) - int(s.y)) <= grid.walkableClimb) {
+                link = k;
+                break;
+              }
             }
           }
+          con |= static_cast<unsigned int>(link) << (dir * 6);
         }
+        s.con = con;
       }
     }
   }

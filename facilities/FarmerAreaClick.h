@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Game.h"
+#include "platform/Task.h"
+
+namespace bc {
+
+// The fields' area: a tap opens the farm panel.
+class FarmerAreaClick : public GameBehaviour {
+  BC_COMPONENT(FarmerAreaClick)
+ public:
+  platform::GameObject* _FarmCanvasUi = nullptr;  // the farm panel
+  platform::GameObject* _guideMan = nullptr;      // the tutorial, may be absent
+
+ protected:
+  void onTap() override;
+
+ private:
+  platform::Task tapSequence();
+};
+
+}  // namespace bc

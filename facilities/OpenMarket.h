@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Game.h"
+#include "platform/Task.h"
+
+namespace bc {
+
+// The market building: from the second age a tap opens the market panel; its
+// hint marker comes back every ten minutes or so.
+class OpenMarket : public GameBehaviour {
+  BC_COMPONENT(OpenMarket)
+ public:
+  static constexpr float kIpucuAraligi = 610;  // seconds until the hint shows again
+
+  platform::GameObject* _marketAlani = nullptr;  // the market panel
+  platform::GameObject* _guideshow = nullptr;    // hint marker, may be absent
+  float timer = 0;
+
+ protected:
+  void update() override;
+  void onTap() override;
+
+ private:
+  platform::Task tapSequence();
+};
+
+}  // namespace bc

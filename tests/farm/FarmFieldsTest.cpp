@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Widgets.h"
+#include "tests/farm/FarmTestFarm.h"
+
+namespace bc::testing {
+namespace {
+
+TEST(FarmStart, FreshGameOpensOneCrewThreeFieldsAndAQuarterFullBarn) {
+  FarmTestFarm f;
+  auto& sh = f.shared();
+  EXPECT_EQ(sh.MaxToplanabilenMal, 100);
+  EXPECT_EQ(sh.AktifToplnanMal, 25);
+  EXPECT_EQ(sh.TekSeferdeTasinanYemek, 20);
+  EXPECT_EQ(sh.FarmerSayisi, 1);
+  EXPECT_EQ(sh.CalisanSayisi, 1);
+  EXPECT_EQ(f.activeChildren("Bolum1/Ciftciler"), 1);
+  EXPECT_EQ(f.activeChildren("Bolum1/Tasiyicilar"), 1);
+  EXPECT_EQ(f.activeChildren("Bolum1/Tarlalar"), 3);
+  EXPECT_EQ(f.activeChildren("Bolum1/AlisverisSepeti/Yiginlar"), 2);
+  EXPECT_EQ(f.barn().kalansepet->text, "25");
+  EXPECT_TRUE(f.farmer(0).alinmis);
+  EXPECT_FALSE(f.farmer(1).alinmis);
+  EXPECT_TRUE(f.carrier(0).alinmis);
+  EXPECT_FALSE(f.carrier(1).alinmis);
+}
+
+TEST(FarmStart, SavedCrewsAndFieldsAreOpenedClampedToTheObjects) {
+  FarmTestFarm f({.beforeBuild = [](Game& g) {
+    g.save().saveInt("TarlaFarmerSayisi", 7);
+    g.save().saveInt("TarlaCalisanSayisi", 20);
+    g.save().saveInt("TarlaSayisi", 500);
+    g.save().saveInt("MaxToplanabilenMal", 4000);
+  }});
+  EXPECT_EQ(f.activeChildren("Bolum1/Ciftciler"), 7);
+  EXPECT_EQ(f.activeChildren("Bolum1/Tasiyicilar"), 20);
+  EXPECT_EQ(f.activeChildren("Bolum1/Tarlalar"), static_cast<int>(f.fields().childCount()));
+  // A thousand bales in stock show every one of the 90 piles.
+  EXPECT_EQ(f.activeChildren("Bolum1/AlisverisSepeti/Yiginlar"), 90);
+}
+
+TEST(FarmGrowth, EffectiveGrowthTimeFollowsBonusesWithinItsBounds) {
+  struct Case {
+    float makstimer, permanent;
+    int booster;
+    float expected;
+  } cases[] = {
+      {60, 0, 1, 60}, {60, 50, 1, 30}, {60, 50, 10, 57}, {0, 0, 1, 1},
+      {200, 0, 1, 90}, {1.5f, 100, 1, 1}, {58.5f, 20, 2, 52.65f},
+  };
+  FarmTestFarm f;
+  for (const Case& c : cases) {
+    f.barn()._Makstimer = c.makstimer;
+    f.state().PermanentProccess = c.permanent;
+    f.state().BoosterProccess = c.booster;
+    EXPECT_NEAR(f.barn().MakstimerNow(), c.expected, 1e-4f) << c.makstimer << " " << c.permanent << " " << c.booster;
+  }
+}
+
+TEST(FarmGrowth, PlotsRipenOnTheirFirstFrameBelowSeventySecondsAndQueueOnce) {
+  FarmTestFarm f;
+  f.run(0.5);
+  const int plots = 3 * static_cast<int>(f.fields().child(0)->childCount());
+  EXPECT_EQ(static_cast<int>(f.manager().Budaylar.size()), plots);
+  EXPECT_EQ(f->shared<TarlaYoneticisiShared>().TarlaSayisi, plots);
+  Bugday& first = *f.fields().child(0)->child(0)->getComponent<Bugday>();
+  EXPECT_EQ(first.hp, Bugday::kOlgunHp);
+  EXPECT_FALSE(first.growup);
+  // Adding a queued plot again keeps one entry.
+  f.manager().AddToList(&first);
+  EXPECT_EQ(static_cast<int>(f.manager().Budaylar.size()), plots);
+}
+
+TEST(FarmGrowth, SlowPlotsFirstGrowOnFromSeventySeconds) {
+  FarmTestFarm f({.beforeBuild = [](Game& g) { g.save().saveFloat("_MakstimerToplananMal", 80); }});
+  f.run(9);
+  EXPECT_TRUE(f.manager().Budaylar.empty());
+  f.run(2.5);
+  EXPECT_FALSE(f.manager().Budaylar.empty());
+}
+
+TEST(FarmHarvest, AFarmerCutsAPlotBringsTwentyBalesAndGoesHome) {
+  FarmTestFarm f;
+  Citftci& farmer = f.farmer(0);
+  auto& sh = f.shared();
+  double waited = 0;
+  while (sh.AktifToplnanMal == 25 && waited < 120) {
+    f.frame();
+    waited += TestGame::kFrame;
+  }
+  ASSERT_EQ(sh.AktifToplnanMal, 45) << "after " << waited << " s";
+  EXPECT_EQ(farmer.ToplananMal, 0);
+  EXPECT_TRUE(farmer.aktarildi);
+  EXPECT_EQ(f.activeChildren("Bolum1/AlisverisSepeti/Yiginlar"), 4);
+  // The plot it cut grows again from nothing.
+  int growing = 0;
+  for (auto* field : f.fields().children())
+    for (auto* p : field->children())
+      if (auto* b = p->getComponent<Bugday>(); b && b->growup && b->hp == 0) ++growing;
+  EXPECT_EQ(growing, 1);
+  f.run(40);
+  EXPECT_TRUE(!farmer.Farming || farmer._hedef != nullptr) << "home and idle, or on its next job";
+  EXPECT_GE(sh.AktifToplnanMal, 45);
+}
+
+TEST(FarmHarvest, AFullBarnSendsNoFarmer) {
+  FarmTestFarm f;
+  f.shared().AktifToplnanMal = f.shared().MaxToplanabilenMal;
+  f.run(5);
+  EXPECT_FALSE(f.farmer(0).Farming);
+  const std::size_t queued = f.manager().Budaylar.size();
+  EXPECT_GT(queued, 0u);
+  f.shared().AktifToplnanMal = f.shared().MaxToplanabilenMal - 1;
+  f.run(1.5);
+  EXPECT_TRUE(f.farmer(0).Farming);
+  EXPECT_EQ(f.manager().Budaylar.size(), queued - 1);
+}
+
+TEST(FarmHarvest, OnlyHiredIdleFarmersAreSentOnePerSecond) {
+  FarmTestFarm f({.beforeBuild = [](Game& g) { g.save().saveInt("TarlaFarmerSayisi", 3); }});
+  f.run(1.2);
+  EXPECT_TRUE(f.farmer(0).Farming);
+  EXPECT_FALSE(f.farmer(1).Farming);
+  f.run(1.0);
+  EXPECT_TRUE(f.farmer(1).Farming);
+  EXPECT_FALSE(f.farmer(2).Farming);
+  f.run(1.0);
+  EXPECT_TRUE(f.farmer(2).Farming);
+  f.run(1.0);
+  EXPECT_FALSE(f.farmer(3).Farming);
+  EXPECT_NE(f.farmer(0)._hedef, f.farmer(1)._hedef);
+}
+
+}  // namespace
+}  // namespace bc::testing

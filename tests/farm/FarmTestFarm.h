@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/FirstRunDefaults.h"
+#include "core/Game.h"
+#include "facilities/AlisverisSepeti.h"
+#include "facilities/AlisverisSepetiUi.h"
+#include "facilities/Bugday.h"
+#include "facilities/Citftci.h"
+#include "facilities/FarmBuilder.h"
+#include "facilities/TarlaYoneticisi.h"
+#include "facilities/TasiyiciCiftlik.h"
+#include "platform/SaveStore.h"
+#include "platform/nav/NavWorld.h"
+#include "scenes/FarmLayout.h"
+#include "tests/core/TestGame.h"
+
+namespace bc::testing {
+
+// The first farm's points and walk mesh with the farm area built on a save
+// holding the new-game values. No stations.
+class FarmTestFarm {
+ public:
+  struct Options {
+    std::int32_t age = 1;
+    std::int32_t guideDone = 1;
+    std::function<void(Game&)> beforeBuild;  // presets the save or the state
+  };
+
+  FarmTestFarm() : FarmTestFarm(Options{}) {}
+  explicit FarmTestFarm(const Options& o) : layout_(FarmLayout::load(BC_SOURCE_ASSET_DIR, 1)) {
+    FirstRunDefaults::write(t_->save(), t_->random(), t_->wallClock().nowUtc());
+    build(o);
+  }
+
+  void build(const Options& o) {
+    GameState& s = t_->state();
+    s.AgeNumarasi = o.age;
+    s.GuideDone = o.guideDone;
+    if (o.beforeBuild) o.beforeBuild(t_.game());
+    t_->setNavWorld(std::make_unique<platform::NavWorld>(FarmLayout::navLayout(layout_)));
+    root_ = t_->createObject("Bolum1");
+    FarmLayout::buildPoints(t_.game(), layout_, root_);
+    buildFarmArea(t_.game(), layout_, root_);
+    registerFarmButtonOperations(t_->operations());
+    frame();
+  }
+  // Closes the game and builds the farm again from the same save.
+  void reload(const Options& o) {
+    t_.relaunch();
+    build(o);
+  }
+  void reload() { reload(Options{}); }
+
+  Game& game() { return t_.game(); }
+  Game* operator->() { return &t_.game(); }
+  GameState& state() { return t_->state(); }
+  platform::SaveStore& save() { return t_->save(); }
+  void run(double seconds) { t_.run(seconds); }
+  void frame() { t_->step(TestGame::kFrame); }
+
+  AlisverisSepetiShared& shared() { return t_->shared<AlisverisSepetiShared>(); }
+  AlisverisSepeti& barn() { return *t_->findPath("Bolum1/AlisverisSepeti")->getComponent<AlisverisSepeti>(); }
+  TarlaYoneticisi& manager() { return *t_->findPath("Bolum1/TarlaYoneticisi")->getComponent<TarlaYoneticisi>(); }
+  platform::GameObject& fields() { return *t_->findPath("Bolum1/Tarlalar"); }
+  Citftci& farmer(int i) {
+    return *t_->findPath("Bolum1/Ciftciler")->child(static_cast<std::size_t>(i))->getComponent<Citftci>();
+  }
+  TasiyiciCiftlik& carrier(int i) {
+    return *t_->findPath("Bolum1/Tasiyicilar")->child(static_cast<std::size_t>(i))->getComponent<TasiyiciCiftlik>();
+  }
+  platform::GameObject& panelObject() { return *t_->findPath("TarlaCanvas/FarmPanel"); }
+  AlisverisSepetiUi& panel() { return *panelObject().getComponent<AlisverisSepetiUi>(); }
+  // Shows the panel as a tap on the fields would, and lets it start.
+  AlisverisSepetiUi& openPanel() {
+    panelObject().setActive(true);
+    frame();
+    return panel();
+  }
+  int activeChildren(const std::string& path) {
+    int n = 0;
+    for (auto* c : t_->findPath(path)->children()) n += c->activeSelf() ? 1 : 0;
+    return n;
+  }
+  void giveMoney(double amount) { t_->balances().earnMoney(amount, Income::NotCounted); }
+
+  const nlohmann::json& layout() const { return layout_; }
+  TestGame& testGame() { return t_; }
+
+ private:
+  TestGame t_;
+  nlohmann::json layout_;
+  platform::GameObject* root_ = nullptr;
+};
+
+}  // namespace bc::testing

@@ -1,19 +1,41 @@
 #include "scenes/FarmScene.h"
 
+#include <memory>
+
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "facilities/DeskBuilder.h"
+#include "platform/nav/NavWorld.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/FarmLayout.h"
 #include "scenes/SceneWidgets.h"
+#include "stations/StationBuilder.h"
 #include "ui/SoundManager.h"
+#include "visitors/TrafficBuilder.h"
 
 namespace bc {
 
-void FarmScene::build(Game& game, std::int32_t /*age*/) {
+void FarmScene::build(Game& game, std::int32_t age) {
   SoundManager::create(game);
   platform::GameObject* canvas = SceneWidgets::canvas(game, "FarmCanvas");
   platform::GameObject* overlay = SceneWidgets::panel(game, "LoadingOverlay", canvas, {0, 0}, {1080, 1920});
   overlay->setActive(false);
+
+  // The layout first: everything else stands on its points and its mesh.
+  const nlohmann::json farm = FarmLayout::load(game.options().assetDir, age);
+  game.setNavWorld(std::make_unique<platform::NavWorld>(FarmLayout::navLayout(farm)));
+  platform::GameObject* root = game.createObject("Farm");
+  FarmLayout::buildPoints(game, farm, root);
+  buildStations(game, farm, root);
+  buildTraffic(game, farm, root);
+  buildDesks(game, farm, root);
+
   game.createObject("GameManager")->addComponent<GameManager>(overlay);
+}
+
+void FarmScene::registerOperations(Game& game) {
+  registerStationOperations(game);
+  registerVisitorOperations(game);
 }
 
 }  // namespace bc

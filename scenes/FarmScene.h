@@ -6,12 +6,15 @@ namespace bc {
 
 class Game;
 
-// A farm scene, "Bolum" followed by its age. For now it holds the shared
-// state's keeper, the loading overlay it shows and the sound player.
+// A farm scene, "Bolum" followed by its age, built from its layout file:
+// the mesh, the named points, the stations, the traffic and the cash desks,
+// and the keeper of the shared state.
 class FarmScene {
  public:
   static constexpr std::int32_t kAges = 7;
   static void build(Game& game, std::int32_t age);
+  // Named operations of everything a farm holds.
+  static void registerOperations(Game& game);
 };
 
 }  // namespace bc

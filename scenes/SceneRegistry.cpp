@@ -19,6 +19,7 @@ void registerScenes(Game& game) {
     game.scenes().add(LoadingStart::farmSceneName(age),
                       [age](platform::Engine& e) { FarmScene::build(static_cast<Game&>(e), age); });
 
+  FarmScene::registerOperations(game);
   SoundManager::registerOperations(game.operations());
   LanguageChooseStart::registerOperations(game.operations());
 }

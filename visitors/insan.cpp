@@ -210,7 +210,9 @@ void insan::chooseDestination() {
       songittigimbolgeNum = 1;
       break;
     case 2:
-      if (songittigimbolgeNum == 2 || !myanimal) {
+      // Like the well: a farm without its clinic yet sends the visitor to
+      // draw again instead of to a door that never opens.
+      if (songittigimbolgeNum == 2 || !myanimal || !facilityPresent("Restoran")) {
         FindNewLocation();
         break;
       }

@@ -14,8 +14,14 @@ using platform::Vec3;
 class DilekHavuzuParasi : public platform::Component {
   BC_COMPONENT(DilekHavuzuParasi)
 };
+class Restoran : public platform::Component {
+  BC_COMPONENT(Restoran)
+};
 class TemizlikBolumu : public platform::Component {
   BC_COMPONENT(TemizlikBolumu)
+};
+class Restoran : public platform::Component {
+  BC_COMPONENT(Restoran)
 };
 
 VisitorFarmOptions noTraffic(std::int32_t age = 1) {
@@ -89,6 +95,7 @@ TEST(VisitorChoice, ReputationPerCallIncludesDrawsAgainAndNothingWhileLeaving) {
 TEST(VisitorChoice, VisitorWithAnAnimalNeverGoesToAZoneOrTheWellAgain) {
   VisitorFarm f(noTraffic());
   f.game().createObject("Well")->addComponent<DilekHavuzuParasi>();
+  f.game().createObject("Clinic")->addComponent<Restoran>();
   f.setOpen({0, 1, 3, 4, 5});
   insan* v = f.visitorAt(zonePoint(f, 2));
   f.run(0.1);
@@ -146,22 +153,25 @@ TEST(VisitorChoice, ZoneNeverTwiceInARowAndNoWalkToAMissingWell) {
   EXPECT_GT(zone, 0);
 }
 
-TEST(VisitorChoice, WellAndCleaningAreaAreTakenOnlyWhenTheyExistAndOnce) {
+TEST(VisitorChoice, AttractionsAreTakenOnlyWhenTheyExist) {
   struct Case {
     const char* name;
-    bool well, cleaning;
+    bool present;
   };
-  const Case cases[] = {{"neither", false, false}, {"both", true, true}};
+  const Case cases[] = {{"none on the farm", false}, {"well, clinic and cleaning area", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     VisitorFarm f(noTraffic(4));
-    if (c.well) f.game().createObject("Well")->addComponent<DilekHavuzuParasi>();
-    if (c.cleaning) f.game().createObject("Cleaning")->addComponent<TemizlikBolumu>();
+    if (c.present) {
+      f.game().createObject("Well")->addComponent<DilekHavuzuParasi>();
+      f.game().createObject("Cleaning")->addComponent<TemizlikBolumu>();
+      f.game().createObject("Clinic")->addComponent<Restoran>();
+    }
     f.setOpen({0, 1});
     insan* v = f.visitorAt(zonePoint(f, 2));
     f.run(0.1);
     EXPECT_EQ(v->Hayvanvarsanums, (std::array<std::int32_t, 4>{0, 2, 11, 11}));
-    int wells = 0, cleanings = 0;
+    int wells = 0, cleanings = 0, clinics = 0;
     for (int i = 0; i < 100; ++i) {
       v->StartFalser();
       v->forstart = true;
@@ -181,15 +191,17 @@ TEST(VisitorChoice, WellAndCleaningAreaAreTakenOnlyWhenTheyExistAndOnce) {
       v->forstart = true;
       v->myanimal = f.animal();
       v->Kacparaborcumvar = 30;
-      v->songittigimbolgeNum = 2;
+      v->songittigimbolgeNum = (i % 2) ? 2 : 11;
       v->FindNewLocation();
       if (v->temizlikgidiyorum && !v->temizligegittim) {
         ++cleanings;
         v->temizligegittim = true;
       }
+      if (v->restorangidiyorum) ++clinics;
     }
-    EXPECT_EQ(wells > 0, c.well);
-    EXPECT_EQ(cleanings, c.cleaning ? 1 : 0) << "a visitor object reaches the cleaning area once";
+    EXPECT_EQ(wells > 0, c.present);
+    EXPECT_EQ(clinics > 0, c.present) << "an animal is only led to a clinic that exists";
+    EXPECT_EQ(cleanings, c.present ? 1 : 0) << "a visitor object reaches the cleaning area once";
   }
 }
 

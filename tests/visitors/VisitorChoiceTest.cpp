@@ -20,9 +20,6 @@ class Restoran : public platform::Component {
 class TemizlikBolumu : public platform::Component {
   BC_COMPONENT(TemizlikBolumu)
 };
-class Restoran : public platform::Component {
-  BC_COMPONENT(Restoran)
-};
 
 VisitorFarmOptions noTraffic(std::int32_t age = 1) {
   VisitorFarmOptions o;

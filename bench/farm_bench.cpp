@@ -1,0 +1,127 @@
+// Cost of one 1/60 s frame of the first farm with all eight stations and five
+// desks bought, navigation included, against the same farm without visitors
+// measured in the same run. Counters: median and p99 frame time, and the cost
+// per visitor ((busy median - empty median) / visitors).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/lib/ScriptRunner.h"
+#include "platform/NavAgent.h"
+#include "stations/SahilEklentiler.h"
+#include "visitors/Arabam.h"
+#include "visitors/insan.h"
+
+namespace {
+
+using namespace bc;
+using platform::GameObject;
+using platform::Vec3;
+
+struct Farm {
+  std::filesystem::path dir;
+  std::ostringstream out;
+  std::unique_ptr<ScriptRunner> runner;
+  GameObject* stand = nullptr;
+  GameObject* pool = nullptr;
+
+  Farm() {
+    char tmpl[] = "/tmp/bc-farm-bench-XXXXXX";
+    dir = mkdtemp(tmpl);
+    GameOptions o;
+    o.dataDir = dir;
+    o.seed = 99;
+    runner = std::make_unique<ScriptRunner>(o, out);
+    std::string script = "clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 2\n";
+    for (int i = 0; i < 8; ++i) script += "call @SahilEklentiler#" + std::to_string(i) + " OpenStation\n";
+    // Every desk and the whole car park, then a relaunch so the farm loads them.
+    script += "save.set KasaSayisi int 5\nsave.set parkyerisayisi int 60\nsave.set parkupgkac int 12\nrestart\nrun 6\n";
+    runner->run(ScriptRunner::parse(script, "bench"), "bench");
+    Game& g = runner->game();
+    pool = g.find("insanPool");
+    // Injected visitors go home to a stand: it takes them back into the pool
+    // without a car having to drive off.
+    stand = g.createObject("BenchStand");
+    stand->setActive(false);
+    stand->addComponent<Arabam>()->otobusicin = true;
+    stand->setPosition(g.find("Start")->position());
+    stand->setActive(true);
+  }
+  ~Farm() {
+    runner.reset();
+    std::filesystem::remove_all(dir);
+  }
+  Game& game() { return runner->game(); }
+
+  int onFarm() {
+    int n = 0;
+    for (auto* c : game().componentsOfType(insan::kTypeName)) n += c->gameObject().activeInHierarchy();
+    return n;
+  }
+
+  // Tops the farm up to `target` visitors, reusing pooled ones first.
+  void topUp(int target) {
+    Game& g = game();
+    int have = onFarm();
+    auto& rnd = g.random();
+    while (have < target) {
+      GameObject* o = nullptr;
+      for (GameObject* c : pool->children())
+        if (!c->activeSelf()) {
+          o = c;
+          break;
+        }
+      if (!o) o = g.resources().instantiate(g, "Spawn/Musteri/insanMod", nullptr);
+      if (!o) return;
+      auto* v = o->getComponent<insan>();
+      v->_mycar = stand->getComponent<Arabam>();
+      v->_insanPool = pool;
+      v->otobustengeldim = false;
+      const Vec3 at{rnd.range(-30.0f, 30.0f), 0, rnd.range(-25.0f, 50.0f)};
+      o->setPosition(at);
+      o->setName("insan");
+      o->setParent(nullptr, true);
+      o->setActive(true);
+      if (auto* a = o->getComponent<platform::NavAgent>()) a->warp(at);
+      ++have;
+    }
+  }
+};
+
+void frames(benchmark::State& state, int visitors) {
+  Farm farm;
+  Game& g = farm.game();
+  // Warm up: let the crowd spread over the farm and queues form.
+  for (int f = 0; f < 600; ++f) {
+    if (f % 30 == 0) farm.topUp(visitors);
+    g.step(ScriptRunner::kFrame);
+  }
+  std::vector<double> ms;
+  for (auto _ : state) {
+    state.PauseTiming();
+    farm.topUp(visitors);
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    g.step(ScriptRunner::kFrame);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+  state.counters["visitors"] = farm.onFarm();
+}
+
+void BM_FarmFrame_Empty(benchmark::State& state) { frames(state, 0); }
+void BM_FarmFrame_300Visitors(benchmark::State& state) { frames(state, 300); }
+
+BENCHMARK(BM_FarmFrame_Empty)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FarmFrame_300Visitors)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,104 @@
+// A new farm with its first station plays by itself: cars come, visitors
+// tour, are served, buy an animal, pay and drive home, and every frame the
+// books balance.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "app/lib/ScriptRunner.h"
+#include "stations/SahilEklentiler.h"
+#include "visitors/Arabam.h"
+#include "visitors/insan.h"
+
+namespace bc {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    char tmpl[] = "/tmp/bc-farm-XXXXXX";
+    path = mkdtemp(tmpl);
+  }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+struct Books {
+  int unbalanced = 0;
+  int strayVisitors = 0;
+  int parkingMismatches = 0;
+};
+
+// Checks what must hold at the end of every frame.
+void audit(Game& g, Books& b) {
+  const auto& s = g.state();
+  if (s.Para() != s.ParaDeposu() + s.ParaDeposu2() || s.Crystal() != s.CrystalDeposu() + s.CrystalDeposu2() ||
+      s.Reputation() != s.ReputationDeposu() + s.ReputationDeposu2())
+    ++b.unbalanced;
+  platform::GameObject* pool = g.find("insanPool");
+  for (auto& o : g.objects()) {
+    auto* v = o->getComponent<insan>();
+    if (!v || o->activeInHierarchy()) continue;
+    if (!pool || o->parent() != pool) ++b.strayVisitors;  // hidden but not back in its pool
+  }
+  int parked = 0, leaving = 0;
+  for (auto* c : g.componentsOfType(Arabam::kTypeName)) {
+    auto* car = static_cast<Arabam*>(c);
+    if (car->otobusicin || !car->geldim) continue;
+    if (car->donuyorum) ++leaving;
+    else ++parked;
+  }
+  // A leaving car gives its space back shortly after it starts to leave.
+  if (s.kullanilanparkyeri < parked || s.kullanilanparkyeri > parked + leaving || s.kullanilanparkyeri > s.parkyerisayisi)
+    ++b.parkingMismatches;
+}
+
+TEST(FarmLoop, TenMinutesOfANewFarmWithItsFirstStation) {
+  TempDir dir;
+  std::ostringstream out;
+  GameOptions o;
+  o.dataDir = dir.path;
+  o.seed = 17;
+  ScriptRunner r(o, out);
+  r.run(ScriptRunner::parse("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 2\n"
+                            "call @SahilEklentiler#0 OpenStation\n",
+                            "setup"),
+        "setup");
+  Game& g = r.game();
+  ASSERT_EQ(g.scenes().activeName(), "Bolum1");
+  const double para0 = g.state().Para(), earned0 = g.state().SimdiyeKadarKazanilanPara, rep0 = g.state().Reputation();
+  auto* station = static_cast<SahilEklentiler*>(g.componentsOfType(SahilEklentiler::kTypeName).front());
+  ASSERT_TRUE(station->alinmis);
+
+  Books books;
+  int feeds = 0;
+  for (int f = 0; f < 600 * 60; ++f) {
+    g.step(ScriptRunner::kFrame);
+    audit(g, books);
+    // The player keeps the pen fed (the barn's carriers do this once the
+    // fields are built on this farm).
+    if (station->Hp == 0 && f % 60 == 0) {
+      station->YemVer(20);
+      ++feeds;
+    }
+  }
+  const auto& s = g.state();
+  std::printf("tickets %d, served %d, money %.0f -> %.0f, reputation %.0f -> %.0f, feeds %d\n",
+              s.SimdiyeKadarKesilenBilet, s.HizmetverileninsanSayisi, para0, s.Para(), rep0, s.Reputation(), feeds);
+  EXPECT_GT(s.SimdiyeKadarKesilenBilet, 15);
+  EXPECT_GT(s.HizmetverileninsanSayisi, 10);
+  // Nothing was bought, so money grew by exactly the bills paid: each served
+  // visitor bought one young animal at the first station's 9.
+  EXPECT_DOUBLE_EQ(s.Para() - para0, s.SimdiyeKadarKazanilanPara - earned0);
+  EXPECT_DOUBLE_EQ(s.Para() - para0, 9.0 * s.HizmetverileninsanSayisi);
+  EXPECT_GT(s.Reputation(), rep0 + 10.0 * s.HizmetverileninsanSayisi);
+  EXPECT_EQ(books.unbalanced, 0);
+  EXPECT_EQ(books.strayVisitors, 0);
+  EXPECT_EQ(books.parkingMismatches, 0);
+}
+
+}  // namespace
+}  // namespace bc

@@ -35,6 +35,8 @@ class FarmTestFarm {
   FarmTestFarm() : FarmTestFarm(Options{}) {}
   explicit FarmTestFarm(const Options& o) : layout_(FarmLayout::load(BC_SOURCE_ASSET_DIR, 1)) {
     FirstRunDefaults::write(t_->save(), t_->random(), t_->wallClock().nowUtc());
+    // Tests hand out the money they need.
+    t_->save().saveText("Para", "0");
     build(o);
   }
 
@@ -43,6 +45,8 @@ class FarmTestFarm {
     s.AgeNumarasi = o.age;
     s.GuideDone = o.guideDone;
     if (o.beforeBuild) o.beforeBuild(t_.game());
+    // Boot would have loaded the money.
+    if (t_->save().exists("Para")) t_->balances().loadMoney(std::stod(t_->save().loadText("Para")));
     t_->setNavWorld(std::make_unique<platform::NavWorld>(FarmLayout::navLayout(layout_)));
     root_ = t_->createObject("Bolum1");
     FarmLayout::buildPoints(t_.game(), layout_, root_);
@@ -87,7 +91,11 @@ class FarmTestFarm {
     for (auto* c : t_->findPath(path)->children()) n += c->activeSelf() ? 1 : 0;
     return n;
   }
-  void giveMoney(double amount) { t_->balances().earnMoney(amount, Income::NotCounted); }
+  // Money arrives, and a frame passes so the panel's buttons see it.
+  void giveMoney(double amount) {
+    t_->balances().earnMoney(amount, Income::NotCounted);
+    frame();
+  }
 
   const nlohmann::json& layout() const { return layout_; }
   TestGame& testGame() { return t_; }

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "facilities/FarmerAreaClick.h"
+#include "facilities/OpenMarket.h"
+#include "facilities/OtomatMachine.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "tests/farm/FarmTestFarm.h"
+
+namespace bc::testing {
+namespace {
+
+FarmTestFarm::Options ageWithVisitors(std::int32_t age) {
+  return {.age = age, .beforeBuild = [](Game& g) {
+            g.state().kazanchesaplaparasi = 400;
+            g.state().AktifinsanSayisi = 6;
+          }};
+}
+
+OtomatMachine& vending(FarmTestFarm& f) {
+  return *f->findPath("Bolum1/OtomatMachine")->getComponent<OtomatMachine>();
+}
+
+TEST(FarmVending, BeforeTheThirdAgeItNeverFills) {
+  for (std::int32_t age : {1, 2}) {
+    FarmTestFarm f(ageWithVisitors(age));
+    f.run(100);
+    OtomatMachine& m = vending(f);
+    EXPECT_FALSE(m.hazir) << age;
+    EXPECT_EQ(m.birikenpara, 0) << age;
+    EXPECT_FALSE(m._collider->enabled()) << age;
+    f->tapObject(&m.gameObject());
+    EXPECT_EQ(f.state().Para(), 0) << age;
+  }
+}
+
+TEST(FarmVending, FillsEachCycleAndPaysOutOnTap) {
+  FarmTestFarm f(ageWithVisitors(3));
+  OtomatMachine& m = vending(f);
+  EXPECT_DOUBLE_EQ(m.verilecekpara, 400.0 / 40 * 5 + 6 + 10);  // 66
+  f.run(29);
+  EXPECT_FALSE(m.hazir);
+  f.run(2);
+  EXPECT_TRUE(m.hazir);
+  EXPECT_TRUE(m._collider->enabled());
+  EXPECT_TRUE(m._showcash->activeSelf());
+  // It keeps filling while it waits; the earn boost doubles a cycle.
+  f.state().KazancBooster = 2;
+  f.run(30.5);
+  EXPECT_DOUBLE_EQ(m.birikenpara, 66 + 132);
+
+  f.state().PageAcildi = true;
+  f->tapObject(&m.gameObject());
+  EXPECT_TRUE(m.hazir);
+  f.state().PageAcildi = false;
+  f->tapObject(&m.gameObject());
+  EXPECT_DOUBLE_EQ(f.state().Para(), 198);
+  EXPECT_DOUBLE_EQ(f.state().SimdiyeKadarKazanilanPara, 198);
+  EXPECT_EQ(f.save().loadText("Para"), "198");
+  EXPECT_EQ(f.save().loadText("SimdiyeKadarKazanilanPara"), "198");
+  EXPECT_FALSE(m.hazir);
+  EXPECT_FALSE(m._collider->enabled());
+  EXPECT_FALSE(m._showcash->activeSelf());
+  EXPECT_EQ(m.birikenpara, 0);
+  EXPECT_DOUBLE_EQ(m.verilecekpara, 400.0 / 10 * 2 + 6 + 10);  // 96
+  EXPECT_EQ(m.sonBilgi, "$198 Earned");
+  EXPECT_EQ(m._anim->state(), "Base Layer.YuceAgac");
+  EXPECT_TRUE(m._casheff->isPlaying());
+}
+
+TEST(FarmVending, ReachingTheThirdAgeCompletesTheOverdueCycleAtOnce) {
+  FarmTestFarm f(ageWithVisitors(2));
+  f.run(100);
+  f.state().AgeNumarasi = 3;
+  f.frame();
+  EXPECT_TRUE(vending(f).hazir);
+  EXPECT_DOUBLE_EQ(vending(f).birikenpara, 66);
+}
+
+TEST(FarmMarket, OpensItsPanelFromTheSecondAgeAndBringsTheHintBack) {
+  for (std::int32_t age : {1, 2}) {
+    SCOPED_TRACE(age);
+    FarmTestFarm f({.age = age, .beforeBuild = {}});
+    platform::GameObject* marketObj = f->findPath("Bolum1/OpenMarket");
+    auto& market = *marketObj->getComponent<OpenMarket>();
+    platform::GameObject* panel = f->createObject("MarketAlani");
+    panel->setActive(false);
+    market._marketAlani = panel;
+    f->tapObject(marketObj);
+    f.run(0.1);
+    EXPECT_EQ(panel->activeSelf(), age > 1);
+    EXPECT_EQ(f.state().PageAcildi, age > 1);
+    EXPECT_EQ(market._guideshow->activeSelf(), age == 1);
+    if (age == 1) continue;
+    f.run(600);
+    EXPECT_FALSE(market._guideshow->activeSelf());
+    f.run(11);
+    EXPECT_TRUE(market._guideshow->activeSelf());
+  }
+}
+
+TEST(FarmArea, ATapOpensTheFarmPanelUnlessAPanelIsOpen) {
+  for (bool pageOpen : {false, true}) {
+    SCOPED_TRACE(pageOpen);
+    FarmTestFarm f;
+    f.state().PageAcildi = pageOpen;
+    f->tapObject(f->findPath("Bolum1/FarmerArea"));
+    EXPECT_FALSE(f.panelObject().activeSelf()) << "the tap waits a moment";
+    f.run(0.1);
+    EXPECT_EQ(f.panelObject().activeSelf(), !pageOpen);
+    EXPECT_TRUE(f.state().PageAcildi);
+  }
+}
+
+TEST(FarmBarn, AStarvingPenShowsTheTapHintOnlyWithBalesInStock) {
+  for (std::int32_t stock : {0, 1, 25}) {
+    SCOPED_TRACE(stock);
+    FarmTestFarm f;
+    f.shared().AktifToplnanMal = stock;
+    AlisverisSepeti::TiklamakGerek(f.game());
+    ASSERT_NE(f.shared()._showpress, nullptr);
+    ASSERT_NE(f.shared()._barnicon, nullptr);
+    EXPECT_EQ(f.shared()._showpress->activeSelf(), stock > 0);
+    EXPECT_EQ(f.shared()._barnicon->activeSelf(), stock > 0);
+  }
+}
+
+TEST(FarmBarn, ATapWithNothingToSendOrWithAPanelOpenDoesNothing) {
+  struct Case {
+    std::int32_t stock;
+    bool pageOpen;
+    bool plays;
+  } cases[] = {{0, false, false}, {25, true, false}, {25, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stock);
+    FarmTestFarm f;
+    f.shared().AktifToplnanMal = c.stock;
+    f.state().PageAcildi = c.pageOpen;
+    AlisverisSepeti::TiklamakGerek(f.game());
+    f->tapObject(&f.barn().gameObject());
+    f.run(0.1);
+    EXPECT_EQ(f.barn()._animKulube->playCount() > 0, c.plays);
+    EXPECT_EQ(f.shared()._showpress->activeSelf(), !c.plays && c.stock > 0);
+    // No station needs food, so no carrier leaves.
+    EXPECT_FALSE(f.carrier(0).Tasiyor);
+    EXPECT_EQ(f.shared().AktifToplnanMal, c.stock);
+  }
+}
+
+TEST(FarmBarn, TheBarnIconShowsOnlyWhileTheBarnIsOffScreenAndWaitsForATap) {
+  FarmTestFarm f;
+  platform::GameObject* cam = &f->mainCamera()->gameObject();
+  const platform::Vec3 barn = f.barn().gameObject().position();
+  auto lookAt = [&](platform::Vec3 target) {
+    cam->setPosition(barn + platform::Vec3{0, 40, -40});
+    cam->setRotation(platform::Quat::lookRotation(target - cam->position()));
+    f.frame();
+  };
+  AlisverisSepeti::TiklamakGerek(f.game());
+  lookAt(barn);
+  EXPECT_FALSE(f.shared()._barnicon->activeSelf());
+  lookAt(barn + platform::Vec3{0, 0, -400});
+  EXPECT_TRUE(f.shared()._barnicon->activeSelf());
+  lookAt(barn);
+  EXPECT_FALSE(f.shared()._barnicon->activeSelf());
+  f.shared()._showpress->setActive(false);
+  lookAt(barn + platform::Vec3{0, 0, -400});
+  EXPECT_FALSE(f.shared()._barnicon->activeSelf());
+}
+
+}  // namespace
+}  // namespace bc::testing

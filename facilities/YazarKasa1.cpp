@@ -24,6 +24,10 @@ platform::Slider* YazarKasa1::slider() const {
   return _sliderkasa ? _sliderkasa->getComponent<platform::Slider>() : nullptr;
 }
 
+// The number is known as soon as the desk exists, so a visitor choosing a
+// desk in the frame it is bought already sees it.
+void YazarKasa1::awake() { KasaNo = gameObject().siblingIndex() + 1; }
+
 void YazarKasa1::start() {
   KasaNo = gameObject().siblingIndex() + 1;
   const std::string key = "kasasaniye" + std::to_string(KasaNo);

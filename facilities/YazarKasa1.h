@@ -42,6 +42,7 @@ class YazarKasa1 : public GameBehaviour {
   float kacsaniyebekliyorum() const;
 
  protected:
+  void awake() override;
   void start() override;
   void update() override;
 

@@ -1,0 +1,320 @@
+// Cash desks: choosing a desk, queueing, paying, and the desks panel with
+// its training rows.
+#include <gtest/gtest.h>
+
+#include "facilities/KasiyerSatinalUi.h"
+#include "facilities/KasiyerUpgradeUi.h"
+#include "facilities/YazarKasa1.h"
+#include "facilities/YazarKasaAyarlayici.h"
+#include "platform/SaveStore.h"
+#include "tests/visitors/VisitorFarm.h"
+#include "visitors/RaporlamaShared.h"
+
+namespace bc::testing {
+namespace {
+
+using platform::GameObject;
+using platform::Vec3;
+
+VisitorFarmOptions desksOnly(std::int32_t desks = 1) {
+  VisitorFarmOptions o;
+  o.desks = desks;
+  o.traffic = false;
+  return o;
+}
+
+YazarKasa1* desk(VisitorFarm& f, int n) {
+  return f.game().findPath("Bolum1/YazarKasaAyarlayici/YazarKasa" + std::to_string(n))->getComponent<YazarKasa1>();
+}
+
+// A finished visitor standing at desk n's arrival point, heading for it.
+insan* arrivedAt(VisitorFarm& f, int n, double bill) {
+  insan* v = f.visitorAt(desk(f, n)->_gelineceknokta->position());
+  v->Kacparaborcumvar = bill;
+  v->hangikasayagidiyorumNUM = n;
+  v->kasayageldim = true;
+  v->kasaaradimkackere = 1;
+  v->_HedefYazarKasa = desk(f, n)->_gelineceknokta;
+  return v;
+}
+
+KasiyerSatinalUi* openPanel(VisitorFarm& f) {
+  f.game().tapObject(f.game().find("YazarKasaAyarlayici"));
+  f.run(0.6);  // shown, rows started and their first texts written
+  return f.game().findObjectOfType<KasiyerSatinalUi>();
+}
+
+KasiyerUpgradeUi* row(VisitorFarm& f, int n) {
+  for (platform::Component* c : f.game().componentsOfType("KasiyerUpgradeUi"))
+    if (auto* r = static_cast<KasiyerUpgradeUi*>(c); r->kasiyerNo == n) return r;
+  return nullptr;
+}
+
+TEST(CashDesk, ShortestQueueWinsAndTiesGoToTheFirstListed) {
+  struct Case {
+    std::array<std::int32_t, 3> queues;
+    std::int32_t chosen;
+  };
+  const Case cases[] = {{{0, 0, 0}, 1}, {{2, 1, 1}, 2}, {{1, 1, 0}, 3}, {{5, 5, 5}, 1}, {{4, 0, 3}, 2}};
+  VisitorFarm f(desksOnly(3));
+  f.run(0.1);
+  for (const auto& c : cases) {
+    for (int n = 1; n <= 3; ++n) desk(f, n)->aktifsira = c.queues[static_cast<std::size_t>(n - 1)];
+    YazarKasaAyarlayici::FindEnAzSiraliKasa(f.game());
+    const auto& sh = f.game().shared<YazarKasaAyarlayiciShared>();
+    EXPECT_EQ(sh.hedefkasaNUM, c.chosen) << c.queues[0] << "," << c.queues[1] << "," << c.queues[2];
+    EXPECT_EQ(sh._hedefkasa, desk(f, c.chosen)->gameObject().child(0));
+  }
+  // Desks 4 and 5 are not bought: even an empty queue there is never chosen.
+  for (int n = 1; n <= 3; ++n) desk(f, n)->aktifsira = 9;
+  YazarKasaAyarlayici::FindEnAzSiraliKasa(f.game());
+  EXPECT_LE(f.game().shared<YazarKasaAyarlayiciShared>().hedefkasaNUM, 3);
+}
+
+TEST(CashDesk, ServiceTimeFollowsPermanentBonusAndBoost) {
+  struct Case {
+    float base, permanent;
+    std::int32_t boost;
+    float seconds;
+  };
+  const Case cases[] = {{15, 20, 1, 12}, {15, 20, 10, 1.2f}, {15, 0, 1, 15}, {10, 50, 2, 2.5f}};
+  VisitorFarm f(desksOnly());
+  for (const auto& c : cases) {
+    f.state().PermanentProccess = c.permanent;
+    f.state().BoosterProccess = c.boost;
+    desk(f, 1)->ProccesSec = c.base;
+    EXPECT_NEAR(desk(f, 1)->kacsaniyebekliyorum(), c.seconds, 1e-5) << c.base << " " << c.permanent << " " << c.boost;
+  }
+}
+
+TEST(CashDesk, ServedVisitorPaysItsBillAndIsCounted) {
+  const double bills[] = {120, 0};  // a clinic visitor may owe nothing and is still served
+  for (double bill : bills) {
+    SCOPED_TRACE(bill);
+    VisitorFarm f(desksOnly());
+    const double money = f.state().Para();
+    insan* v = arrivedAt(f, 1, bill);
+    ASSERT_GE(f.runUntil(10, [&] { return desk(f, 1)->dolu; }), 0) << "admitted and called";
+    EXPECT_EQ(v->gameObject().tag(), "Untagged");
+    EXPECT_EQ(v->gameObject().parent(), desk(f, 1)->_beklemealani);
+    const double calledAt = f.game().time().time;
+    ASSERT_GE(f.runUntil(30, [&] { return v->cikisagidiyorum; }), 0);
+    EXPECT_NEAR(f.game().time().time - calledAt, 0.5 + 15, 0.1) << "0.4 + 0.1 s, then the 15 s service";
+    EXPECT_DOUBLE_EQ(f.state().Para(), money + bill);
+    EXPECT_DOUBLE_EQ(f.state().SimdiyeKadarKazanilanPara, bill);
+    EXPECT_EQ(v->gameObject().parent(), nullptr);
+    f.run(0.3);
+    EXPECT_FALSE(desk(f, 1)->dolu);
+    EXPECT_EQ(f.state().HizmetverileninsanSayisi, 1);
+    EXPECT_EQ(f.game().save().loadInt("HizmetverileninsanSayisi"), 1);
+    EXPECT_DOUBLE_EQ(f.state().Reputation(), 10);
+    EXPECT_EQ(v->TargetDestination, f.game().find("CikisKapisi")->position());
+  }
+}
+
+TEST(CashDesk, QueueReachesSeventeenThenVisitorsChooseAgainAndFinallyLeaveAngry) {
+  VisitorFarm f(desksOnly(1));
+  f.state().KasaSayisi = 2;  // a second desk is owned, so a turned-away visitor tries again
+  YazarKasa1* d = desk(f, 1);
+  f.game().createObject("Blocker", d->_beklemealani);  // nobody is called while the spot is taken
+  std::vector<insan*> queued;
+  for (int i = 0; i < 17; ++i) {
+    queued.push_back(arrivedAt(f, 1, 50));
+    f.run(0.5);
+  }
+  EXPECT_EQ(d->aktifsira, 17);
+  EXPECT_EQ(d->insanlar.size(), 17u);
+  for (std::size_t i = 0; i < queued.size(); ++i) {
+    EXPECT_EQ(queued[i]->gameObject().tag(), "Untagged");
+    EXPECT_EQ(queued[i]->TargetDestination, d->siralar[i]->position());
+  }
+
+  HayvanAi* pet = f.animal();
+  pet->gameObject().setParent(nullptr);
+  pet->gameObject().setActive(true);
+  insan* late = arrivedAt(f, 1, 50);
+  late->myanimal = pet;
+  const double money = f.state().Para();
+  std::vector<std::int32_t> choices;
+  ASSERT_GE(f.runUntil(30, [&] {
+    if (choices.empty() || choices.back() != late->kasaaradimkackere) choices.push_back(late->kasaaradimkackere);
+    return late->kizdim;
+  }), 0);
+  EXPECT_EQ(choices, (std::vector<std::int32_t>{1, 2, 3, 4})) << "three more choices of a desk, then it gives up";
+  EXPECT_EQ(d->insanlar.size(), 17u);
+  EXPECT_TRUE(late->cikisagidiyorum);
+  EXPECT_EQ(late->gameObject().tag(), "Untagged");
+  EXPECT_EQ(late->TargetDestination, f.game().find("CikisKapisi")->position());
+  EXPECT_TRUE(late->_ifadeler->child(5)->activeSelf()) << "angry";
+  EXPECT_EQ(f.game().shared<RaporlamaShared>().SorunNum, 3);
+  EXPECT_EQ(late->myanimal, nullptr);
+  EXPECT_EQ(pet->gameObject().parent(), pet->_mypool);
+  EXPECT_FALSE(pet->gameObject().activeSelf());
+  EXPECT_DOUBLE_EQ(f.state().Para(), money) << "nothing paid";
+}
+
+TEST(CashDesk, WithOneDeskAFullQueueSendsTheVisitorAwayAtOnce) {
+  VisitorFarm f(desksOnly(1));
+  YazarKasa1* d = desk(f, 1);
+  d->insanlar.assign(17, nullptr);  // a full queue as the desk counts it
+  d->aktifsira = 17;
+  d->_beklemealani->setParent(nullptr);  // keep the desk from calling the stand-ins
+  d->_beklemealani = f.game().createObject("Occupied");
+  f.game().createObject("Blocker", d->_beklemealani);
+  insan* late = arrivedAt(f, 1, 50);
+  f.run(0.6);
+  EXPECT_TRUE(late->kizdim);
+  EXPECT_EQ(late->kasaaradimkackere, 1);
+}
+
+TEST(DesksPanel, TapOpensThePanelOnlyWhenNoOtherIsOpen) {
+  VisitorFarm f(desksOnly());
+  GameObject* ui = f.game().findPath("Bolum1/KasiyerCanvas/KasiyerUi");
+  f.state().PageAcildi = true;
+  f.game().tapObject(f.game().find("YazarKasaAyarlayici"));
+  f.run(0.2);
+  EXPECT_FALSE(ui->activeSelf());
+  f.state().PageAcildi = false;
+  KasiyerSatinalUi* panel = openPanel(f);
+  EXPECT_TRUE(ui->activeSelf());
+  EXPECT_TRUE(f.state().PageAcildi);
+  panel->KameraDuzelt();
+  EXPECT_TRUE(panel->_anim->getBool("close"));
+  f.run(0.2);
+  EXPECT_TRUE(ui->activeSelf()) << "the closing animation plays first";
+  f.run(0.1);
+  EXPECT_FALSE(ui->activeSelf());
+  EXPECT_FALSE(f.state().PageAcildi);
+}
+
+TEST(DesksPanel, DeskPricesGrowWithTheCubeOfDesksAndStopAtFive) {
+  VisitorFarmOptions o = desksOnly(1);
+  o.age = 2;
+  VisitorFarm f(o);
+  KasiyerSatinalUi* panel = openPanel(f);
+  f.game().balances().earnMoney(1e9, Income::NotCounted);
+  for (std::int32_t k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    const double price = 400.0 * k * k * k * 2;
+    panel->GetText();
+    EXPECT_DOUBLE_EQ(panel->satinalGuncelprice, price);
+    const double before = f.state().Para();
+    panel->KasaAl();
+    EXPECT_DOUBLE_EQ(before - f.state().Para(), price);
+    EXPECT_EQ(f.state().KasaSayisi, k + 1);
+    EXPECT_EQ(f.game().save().loadInt("KasaSayisi"), k + 1);
+    EXPECT_EQ(f.game().save().loadInt("kasiyerLevel" + std::to_string(k + 1)), 0);
+    EXPECT_TRUE(desk(f, k + 1)->gameObject().activeSelf());
+    EXPECT_FALSE(panel->_satinalmadanonce->child(static_cast<std::size_t>(k))->activeSelf());
+  }
+  f.run(0.1);
+  EXPECT_EQ(panel->_satinalprice->text, "MAX");
+  EXPECT_FALSE(panel->_satinalbtn->interactable);
+  const double before = f.state().Para();
+  panel->KasaAl();
+  EXPECT_EQ(f.state().KasaSayisi, 5);
+  EXPECT_DOUBLE_EQ(f.state().Para(), before);
+}
+
+TEST(DesksPanel, ThroughputIsVisitorsPerMinuteOverAllDesks) {
+  VisitorFarm f(desksOnly(3));
+  KasiyerSatinalUi* panel = openPanel(f);
+  panel->kasatotalseconds = {0, 15, 15, 12, 0, 0, 0};
+  EXPECT_NEAR(panel->Kapasite(), 60.0f / (42.0f / 3) * 3, 1e-4);
+  panel->GetText();
+  EXPECT_NE(panel->_totalproccess->text.find("<b>12.86/"), std::string::npos) << panel->_totalproccess->text;
+}
+
+TEST(TrainingRow, PriceFollowsDeskLevelAndAge) {
+  struct Case {
+    int desk, level, age;
+    double price;
+  };
+  const Case cases[] = {{2, 10, 3, 296}, {1, 0, 1, 18}, {5, 3, 2, 960}, {3, 0, 7, 1134}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.desk);
+    VisitorFarmOptions o = desksOnly(5);
+    o.age = c.age;
+    VisitorFarm f(o);
+    openPanel(f);
+    KasiyerUpgradeUi* r = row(f, c.desk);
+    ASSERT_NE(r, nullptr);
+    r->level = c.level;
+    r->GetText();
+    EXPECT_DOUBLE_EQ(r->upgradeGuncelprice, c.price);
+    EXPECT_EQ(r->_level->text, std::to_string(c.level));
+  }
+}
+
+TEST(TrainingRow, TrainingStopsAfter220StepsFromFifteenSeconds) {
+  VisitorFarm f(desksOnly(1));
+  openPanel(f);
+  f.game().balances().earnMoney(1e12, Income::NotCounted);
+  KasiyerUpgradeUi* r = row(f, 1);
+  for (int i = 0; i < 300; ++i) r->UpgradeKasiyer();
+  EXPECT_EQ(r->level, 220);
+  EXPECT_LE(desk(f, 1)->ProccesSec, 4.0f);
+  EXPECT_GT(desk(f, 1)->ProccesSec, 3.9f);
+  f.run(0.1);
+  EXPECT_EQ(r->_upgradeprice->text, "MAX");
+  EXPECT_FALSE(r->_upgradebtn->interactable);
+  EXPECT_NEAR(f.game().findObjectOfType<KasiyerSatinalUi>()->kasatotalseconds[1], desk(f, 1)->ProccesSec, 1e-6);
+}
+
+TEST(TrainingRow, HoldRepeatsAfterATenthAndSavesOnReleaseOrPause) {
+  struct Case {
+    const char* name;
+    bool guideDone;
+    bool pauseInstead;
+  };
+  const Case cases[] = {{"released", true, false}, {"game paused while held", true, true}, {"tutorial running", false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VisitorFarm f(desksOnly(2));
+    f.state().GuideDone = c.guideDone ? 1 : 0;
+    openPanel(f);
+    f.game().balances().earnMoney(1e6, Income::NotCounted);
+    f.run(0.05);  // the button becomes pressable once the money is there
+    KasiyerUpgradeUi* r = row(f, 2);
+    r->_upgradebtn->pointerDown();
+    f.run(0.1);
+    EXPECT_EQ(r->level, 0) << "nothing during the first tenth of a second";
+    f.run(0.9);
+    const int held = r->level;
+    if (c.guideDone) {
+      // One step each time 0.05 s have run past, counted in whole frames.
+      EXPECT_GE(held, 12);
+      EXPECT_LE(held, 18);
+    } else {
+      EXPECT_EQ(held, 0);
+    }
+    EXPECT_FALSE(f.game().save().exists("kasiyerLevel2") && f.game().save().loadInt("kasiyerLevel2") != 0)
+        << "nothing is saved while the button is held";
+    if (c.pauseInstead) {
+      f.game().notifyPause(true);
+    } else {
+      r->_upgradebtn->pointerUp();
+    }
+    EXPECT_EQ(f.game().save().loadInt("kasiyerLevel2"), held);
+    EXPECT_NEAR(f.game().save().loadFloat("kasasaniye2"), desk(f, 2)->ProccesSec, 1e-6);
+    EXPECT_NEAR(std::stod(f.game().save().loadText("Para")), f.state().Para(), 1e-6 * f.state().Para());
+  }
+}
+
+TEST(TrainingRow, ASingleTapBuysOneStepAndKeepsIt) {
+  VisitorFarm f(desksOnly(1));
+  openPanel(f);
+  f.game().balances().earnMoney(100, Income::NotCounted);
+  f.run(0.05);
+  KasiyerUpgradeUi* r = row(f, 1);
+  r->_upgradebtn->pointerDown();
+  r->_upgradebtn->pointerUp();
+  r->_upgradebtn->click();
+  EXPECT_EQ(r->level, 1);
+  EXPECT_EQ(f.game().save().loadInt("kasiyerLevel1"), 1);
+  EXPECT_NEAR(f.game().save().loadFloat("kasasaniye1"), 14.95f, 1e-5);
+  EXPECT_DOUBLE_EQ(f.state().Para(), 100 - 18);
+}
+
+}  // namespace
+}  // namespace bc::testing

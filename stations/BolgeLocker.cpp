@@ -77,7 +77,8 @@ void BolgeLocker::update() {
   if (ui.paymentFigure) ui.paymentFigure->text = std::to_string(static_cast<long long>(std::trunc(HesapJeton)));
   tickTimer += time().deltaTime;
   if (tickTimer >= 1.0f) {
-    tickTimer = 0;
+    // Keep the remainder so the ticks stay one second apart on average.
+    tickTimer -= 1.0f;
     Tick();
   }
 }

@@ -108,7 +108,11 @@ BuyStationCanvas* BuyStationCanvas::nextRow() const {
 
 void BuyStationCanvas::SatinAlSimdi() {
   // Out of turn (a row that is not next) buys nothing, whoever calls.
+  resolve();
   if (!_bolge || bought() || !next()) return;
+  // The price of a row that has never been shown is not read yet.
+  _bolge->GetStart();
+  _fiyatStr = _bolge->SonFiyat;
   if (!(_fiyatStr <= game().state().Para())) return;
   if (!game().balances().spendMoney(_fiyatStr)) return;
   game().balances().saveMoney();

@@ -318,6 +318,8 @@ void UpgradeStationCanvas::afterStep() {
   milestoneCheck();
   playSound(SoundManager::_cashSpend);
   refreshTexts();
+  // The buttons follow the money left at once, not only next frame.
+  updateButtons();
 }
 
 void UpgradeStationCanvas::milestoneCheck() {
@@ -352,6 +354,7 @@ void UpgradeStationCanvas::HireManager() {
   game().save().saveInt(key("Managersayisi"), sh.Managersayisi);
   playSound(SoundManager::_cashSpend);
   refreshTexts();
+  updateButtons();
 }
 
 // ---------------------------------------------------------------- saving

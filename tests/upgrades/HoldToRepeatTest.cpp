@@ -1,0 +1,199 @@
+// Holding an upgrade button: its timing, its bursts, and that nothing bought is forgotten.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "tests/upgrades/UpgradeFarm.h"
+
+namespace bc {
+namespace {
+
+using testing::UpgradeFarm;
+
+constexpr float kFrame = 0.03f;  // a frame length that keeps the thresholds off float edges
+
+struct HoldCase {
+  const char* name;
+  int frames;  // frames held
+  int steps;   // steps bought
+};
+
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+
+class HoldTiming : public ::testing::TestWithParam<HoldCase> {};
+
+TEST_P(HoldTiming, RepeatsAfterATenthThenEveryTwentieth) {
+  const HoldCase& c = GetParam();
+  UpgradeFarm f;
+  f.station(0).OpenStation();
+  f.money(1e9);
+  UpgradeStationCanvas& p = f.openPanel(0);
+  f.beklemeButton()->pointerDown();
+  for (int k = 0; k < c.frames; ++k) f->step(kFrame);
+  f.beklemeButton()->pointerUp();
+  EXPECT_EQ(p.bolgeBeklemeupgkac - 1, c.steps);
+  EXPECT_NEAR(f.station(0).ProccesSec, 15.0f - 0.01f * static_cast<float>(c.steps), 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HoldTiming,
+                         ::testing::Values(
+                             // 0.09 s and 0.12 s held: the first step needs more than 0.05 s past the first 0.1 s.
+                             HoldCase{"NinetyMillis", 3, 0}, HoldCase{"HundredTwentyMillis", 4, 0},
+                             HoldCase{"FirstStep", 5, 1}, HoldCase{"BeforeTheSecond", 6, 1},
+                             HoldCase{"SecondStep", 7, 2}, HoldCase{"LongHold", 25, 11}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Hold, BuysNothingBeforeTheTutorialIsDone) {
+  UpgradeFarm::Options o;
+  o.guideDone = 0;
+  UpgradeFarm f(o);
+  f.station(0).OpenStation();
+  f.money(1e9);
+  UpgradeStationCanvas& p = f.openPanel(0);
+  f.cesitlilikButton()->pointerDown();
+  f.run(1);
+  f.cesitlilikButton()->pointerUp();
+  EXPECT_EQ(p.bolgeCesitlilikupgkac, 1);
+  EXPECT_EQ(f.state().Para(), 1e9);
+}
+
+TEST(Hold, StopsBuyingWhenTheMoneyRunsOut) {
+  UpgradeFarm f;
+  f.station(0).OpenStation();
+  // Variety steps cost 17, 22, 27, ...: 66 buys three.
+  f.money(66);
+  UpgradeStationCanvas& p = f.openPanel(0);
+  f.cesitlilikButton()->pointerDown();
+  f.run(2);
+  f.cesitlilikButton()->pointerUp();
+  EXPECT_EQ(p.bolgeCesitlilikupgkac, 4);
+  EXPECT_DOUBLE_EQ(f.state().Para(), 0);
+}
+
+TEST(Hold, ReleaseSavesTheCountsATenthLater) {
+  UpgradeFarm f;
+  f.station(0).OpenStation();
+  f.money(1e9);
+  UpgradeStationCanvas& p = f.openPanel(0);
+  f.beklemeButton()->pointerDown();
+  for (int k = 0; k < 9; ++k) f->step(kFrame);  // three steps
+  f.beklemeButton()->pointerUp();
+  ASSERT_EQ(p.bolgeBeklemeupgkac, 4);
+  EXPECT_EQ(f.savedInt("BolgeProccessupgkac2"), 1);
+  f->step(kFrame);
+  f->step(kFrame);
+  EXPECT_EQ(f.savedInt("BolgeProccessupgkac2"), 1);  // 0.06 s after release
+  f->step(kFrame);
+  f->step(kFrame);
+  f->step(kFrame);
+  EXPECT_EQ(f.savedInt("BolgeProccessupgkac2"), 4);
+  EXPECT_EQ(f.savedInt("GenelUpgradeToplami2"), 5);
+  EXPECT_FALSE(p.unsavedCounts());
+}
+
+struct InterruptCase {
+  const char* name;
+  void (*interrupt)(UpgradeFarm&);
+};
+
+void PrintTo(const InterruptCase& c, std::ostream* os) { *os << c.name; }
+
+class HoldInterrupted : public ::testing::TestWithParam<InterruptCase> {};
+
+TEST_P(HoldInterrupted, KeepsEveryStepPaidFor) {
+  UpgradeFarm f;
+  f.station(0).OpenStation();
+  f.money(1e9);
+  UpgradeStationCanvas& p = f.openPanel(0);
+  f.cesitlilikButton()->pointerDown();
+  f.run(1.5);
+  const int bought = p.bolgeCesitlilikupgkac;
+  const double para = f.state().Para();
+  const float factor = f.station(0).Paraartirici;
+  ASSERT_GT(bought, 10);
+  GetParam().interrupt(f);
+  // Written at once, with the button still held.
+  EXPECT_TRUE(f.hold(f.cesitlilikButton()).basili);
+  EXPECT_EQ(f.savedInt("BolgeParaartiriciupgkac2"), bought);
+  EXPECT_EQ(f.savedInt("GenelUpgradeToplami2"), bought + 1);
+  // The process ends here; the next start finds what was paid for.
+  f.reload();
+  EXPECT_DOUBLE_EQ(f.state().Para(), para);
+  EXPECT_FLOAT_EQ(f.station(0).Paraartirici, factor);
+  UpgradeStationCanvas& again = f.openPanel(0);
+  EXPECT_EQ(again.bolgeCesitlilikupgkac, bought);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HoldInterrupted,
+                         ::testing::Values(InterruptCase{"Pause", [](UpgradeFarm& f) { f->notifyPause(true); }},
+                                           InterruptCase{"Quit", [](UpgradeFarm& f) { f->notifyQuit(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Hold, ATapBuysOneStep) {
+  UpgradeFarm f;
+  f.station(0).OpenStation();
+  f.money(1e9);
+  UpgradeStationCanvas& p = f.openPanel(0);
+  platform::Button* b = f.beklemeButton();
+  b->pointerDown();
+  b->pointerUp();
+  b->click();
+  EXPECT_EQ(p.bolgeBeklemeupgkac, 2);
+  f.run(0.2);
+  EXPECT_EQ(f.savedInt("BolgeProccessupgkac2"), 2);
+  // A hold that bought steps adds none on its closing click.
+  b->pointerDown();
+  for (int k = 0; k < 5; ++k) f->step(kFrame);
+  b->pointerUp();
+  b->click();
+  EXPECT_EQ(p.bolgeBeklemeupgkac, 3);
+}
+
+TEST(Hold, EveryFifthStepBurstsOnTheButton) {
+  UpgradeFarm f;
+  f.station(0).OpenStation();
+  f.money(1e9);
+  f.openPanel(0);
+  UpgradeBasiliTut2& h = f.hold(f.beklemeButton());
+  platform::GameObject* layer = h._effectLayer;
+  ASSERT_NE(layer, nullptr);
+  auto bursts = [&] {
+    std::string names;
+    for (platform::GameObject* c : layer->children())
+      if (!c->destroyed()) names += c->name() + " ";
+    return names;
+  };
+  f.beklemeButton()->pointerDown();
+  // Steps at frames 5, 7, 9, ...: the fifth at frame 13, the tenth at frame 23.
+  for (int k = 0; k < 12; ++k) f->step(kFrame);
+  EXPECT_EQ(bursts(), "");
+  f->step(kFrame);
+  EXPECT_EQ(bursts(), "Eff2 ");
+  platform::GameObject* first = layer->children().front();
+  EXPECT_FLOAT_EQ(first->localScale().x, UpgradeBasiliTut2::kEfektOlcek);
+  for (int k = 0; k < 10; ++k) f->step(kFrame);
+  EXPECT_EQ(bursts(), "Eff2 Eff3 ");
+  f.beklemeButton()->pointerUp();
+  // Bursts clear themselves.
+  f.run(1.5);
+  EXPECT_EQ(bursts(), "");
+  EXPECT_EQ(h.effNo, 4);
+}
+
+TEST(Hold, NoBurstWhenTheFifthStepDisablesTheButton) {
+  UpgradeFarm f;
+  f.station(0).OpenStation();
+  // Wait steps cost 13, 17, 21, 25, 29: enough for exactly five.
+  f.money(105);
+  f.openPanel(0);
+  UpgradeBasiliTut2& h = f.hold(f.beklemeButton());
+  f.beklemeButton()->pointerDown();
+  for (int k = 0; k < 20; ++k) f->step(kFrame);
+  f.beklemeButton()->pointerUp();
+  EXPECT_EQ(h.alinanAdim, 5);
+  EXPECT_TRUE(h._effectLayer->children().empty());
+}
+
+}  // namespace
+}  // namespace bc

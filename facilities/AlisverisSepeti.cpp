@@ -21,14 +21,8 @@ std::int32_t loadIntOr(platform::SaveStore& save, const char* key, std::int32_t 
   return save.exists(key) ? save.loadInt(key) : fallback;
 }
 
-// The station on a zone point or below it; looked up by class name so the
-// farm does not need the station's type information.
-SahilEklentiler* stationOn(GameObject* o) {
-  if (auto* c = o->componentByTypeName(SahilEklentiler::kTypeName)) return static_cast<SahilEklentiler*>(c);
-  for (GameObject* ch : o->children())
-    if (auto* s = stationOn(ch)) return s;
-  return nullptr;
-}
+// The station on a zone point or below it.
+SahilEklentiler* stationOn(GameObject* o) { return o->getComponentInChildren<SahilEklentiler>(true); }
 
 void activateFirst(GameObject* parent, std::int32_t n) {
   if (!parent) return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "core/Game.h"
@@ -30,11 +29,6 @@ struct AlisverisSepetiShared {
   platform::GameObject* _showpress = nullptr;  // tap hint over the barn
   platform::GameObject* _barnicon = nullptr;   // barn icon on the screen edge
   AlisverisSepeti* sepet = nullptr;            // the barn of the loaded farm
-
-  // How a carrier hands its load to a station. The farm's own logic reaches
-  // the stations' food only through this, so it can run and be tested on its
-  // own; registerFarmOperations points it at SahilEklentiler::YemVer.
-  std::function<void(SahilEklentiler&, std::int32_t)> istasyonaYemVer;
 };
 
 // The barn: stocks the bales the farmers bring, sends a carrier to the

@@ -212,7 +212,8 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
   areaClick->_FarmCanvasUi = &buildFarmPanel(g, barn, area)->gameObject();
 }
 
-void registerFarmButtonOperations(platform::OperationRegistry& ops) {
+void registerFarmOperations(Game& g) {
+  platform::OperationRegistry& ops = g.operations();
   ops.add<AlisverisSepeti>("MusaitiGonder", &AlisverisSepeti::MusaitiGonder);
   ops.add<AlisverisSepeti>("BurayiGoster", &AlisverisSepeti::BurayiGoster);
   ops.add<AlisverisSepetiUi>("SepetyenilemeUPG", &AlisverisSepetiUi::SepetyenilemeUPG);

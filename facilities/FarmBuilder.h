@@ -4,7 +4,6 @@
 
 namespace bc::platform {
 class GameObject;
-class OperationRegistry;
 }  // namespace bc::platform
 
 namespace bc {
@@ -22,8 +21,6 @@ class Game;
 void buildFarmArea(Game& game, const nlohmann::json& farm, platform::GameObject* root);
 
 // The named operations of the farm's buttons and scripts.
-void registerFarmButtonOperations(platform::OperationRegistry& ops);
-// The above, and the carriers' way of handing food to the stations.
 void registerFarmOperations(Game& game);
 
 }  // namespace bc

@@ -78,8 +78,7 @@ void TasiyiciCiftlik::update() {
   const Vec3 me = gameObject().position();
   const Vec3 drop = birakmaNoktasi(*_hedef);
   if (Vec3::distance(me, drop) < 3.0f && TasinanMal > 0 && !attim) {
-    auto& sh = game().shared<AlisverisSepetiShared>();
-    if (sh.istasyonaYemVer) sh.istasyonaYemVer(*_hedef, TasinanMal);
+    _hedef->YemVer(TasinanMal);
     TasinanMal = 0;
     attim = true;
     GeriDon();

@@ -18,17 +18,20 @@
 #include "platform/SaveStore.h"
 #include "platform/nav/NavWorld.h"
 #include "scenes/FarmLayout.h"
+#include "stations/SahilEklentiler.h"
+#include "stations/StationBuilder.h"
 #include "tests/core/TestGame.h"
 
 namespace bc::testing {
 
 // The first farm's points and walk mesh with the farm area built on a save
-// holding the new-game values. No stations.
+// holding the new-game values; the stations too when asked.
 class FarmTestFarm {
  public:
   struct Options {
     std::int32_t age = 1;
     std::int32_t guideDone = 1;
+    bool stations = false;                   // builds the farm's stations too
     std::function<void(Game&)> beforeBuild;  // presets the save or the state
   };
 
@@ -44,14 +47,16 @@ class FarmTestFarm {
     GameState& s = t_->state();
     s.AgeNumarasi = o.age;
     s.GuideDone = o.guideDone;
+    s.AgeKatlangac = 1;
     if (o.beforeBuild) o.beforeBuild(t_.game());
     // Boot would have loaded the money.
     if (t_->save().exists("Para")) t_->balances().loadMoney(std::stod(t_->save().loadText("Para")));
     t_->setNavWorld(std::make_unique<platform::NavWorld>(FarmLayout::navLayout(layout_)));
     root_ = t_->createObject("Bolum1");
     FarmLayout::buildPoints(t_.game(), layout_, root_);
+    if (o.stations) buildStations(t_.game(), layout_, root_);
     buildFarmArea(t_.game(), layout_, root_);
-    registerFarmButtonOperations(t_->operations());
+    registerFarmOperations(t_.game());
     frame();
   }
   // Closes the game and builds the farm again from the same save.
@@ -77,6 +82,9 @@ class FarmTestFarm {
   }
   TasiyiciCiftlik& carrier(int i) {
     return *t_->findPath("Bolum1/Tasiyicilar")->child(static_cast<std::size_t>(i))->getComponent<TasiyiciCiftlik>();
+  }
+  SahilEklentiler& station(int i) {
+    return *t_->findPath("Bolum1/Istasyonlar")->child(static_cast<std::size_t>(i))->getComponent<SahilEklentiler>();
   }
   platform::GameObject& panelObject() { return *t_->findPath("TarlaCanvas/FarmPanel"); }
   AlisverisSepetiUi& panel() { return *panelObject().getComponent<AlisverisSepetiUi>(); }

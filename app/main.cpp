@@ -1,31 +1,50 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 #include <string>
 
+#include <stdlib.h>
+
 #include "app/GameVersion.h"
 #include "app/lib/Paths.h"
+#include "app/lib/ReplayPlayer.h"
 #include "app/lib/ScriptRunner.h"
+#ifdef BC_HAS_WINDOW
+#include "frontend/WindowApp.h"
+#endif
 
 namespace {
 
 const char* kUsage = R"(Brindlecove: a pet farm that visitors pay to tour.
 
 Usage:
-  brindlecove [--data-dir DIR]                 play in a window
+  brindlecove [--data-dir DIR] [--seed N] [--window WxH] [--fullscreen]
+              [--screenshot FILE --quit-after SECONDS] [--record FILE] [--showcase]
   brindlecove --headless [--data-dir DIR] [--seed N] [--script FILE] [--seconds S]
+  brindlecove --headless --replay FILE [--data-dir DIR]
   brindlecove --help | --version
 
 Options:
-  --headless       run without a window at fixed 1/60 s frames
-  --data-dir DIR   where the save (SaveData.db) lives; default $XDG_DATA_HOME/brindlecove
-  --seed N         seed of the game's random engine (default 1)
-  --script FILE    run an automation script (see below); "-" reads standard input
-  --seconds S      simulate S seconds (after the script, if any)
+  --headless         run without a window at fixed 1/60 s frames
+  --data-dir DIR     where the save (SaveData.db) lives; default $XDG_DATA_HOME/brindlecove
+  --seed N           seed of the game's random engine (default 1 headless, random in a window)
+  --script FILE      run an automation script (see below); "-" reads standard input
+  --seconds S        simulate S seconds (after the script, if any)
+  --window WxH       window size in screen coordinates (default 540x960)
+  --fullscreen       fill the screen
+  --quit-after S     close the window after S seconds of play
+  --screenshot FILE  with --quit-after: save the last picture as a PNG file
+  --record FILE      record the session (frame times and input) for --replay
+  --replay FILE      play a recorded session back headless and compare its final
+                     state hash; without --data-dir it runs in a new temporary folder
+  --showcase         a small farm of every visual and widget kind, for looking at the look
 
-Exit codes: 0 done, 1 could not start, 2 bad command line or bad script.
+Exit codes: 0 done, 1 could not start, 2 bad command line, script or recording,
+3 a replay ended in another state than the one recorded.
 
 )";
 
@@ -35,6 +54,15 @@ struct Options {
   std::string script;
   double seconds = 0;
   std::uint32_t seed = 1;
+  bool seedGiven = false;
+  int width = 540, height = 960;
+  bool fullscreen = false;
+  std::string screenshot;
+  double quitAfter = 0;
+  std::string record;
+  std::string replay;
+  bool showcase = false;
+  bool windowOption = false;  // an option that only the window understands
 };
 
 [[noreturn]] void usageError(const std::string& what) {
@@ -74,11 +102,116 @@ Options parseArgs(int argc, char** argv) {
       unsigned long long s = std::strtoull(v.c_str(), &end, 10);
       if (*end || v.empty() || s > 0xffffffffULL) usageError("--seed needs a whole number");
       o.seed = static_cast<std::uint32_t>(s);
+      o.seedGiven = true;
+    } else if (a == "--window") {
+      std::string v = value("--window");
+      int w = 0, h = 0;
+      char x = 0, extra = 0;
+      if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
+          w > 16384 || h > 16384)
+        usageError("--window needs a size like 540x960");
+      o.width = w;
+      o.height = h;
+      o.windowOption = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = o.windowOption = true;
+    } else if (a == "--screenshot") {
+      o.screenshot = value("--screenshot");
+      o.windowOption = true;
+    } else if (a == "--quit-after") {
+      std::string v = value("--quit-after");
+      char* end = nullptr;
+      o.quitAfter = std::strtod(v.c_str(), &end);
+      if (*end || v.empty() || !(o.quitAfter > 0)) usageError("--quit-after needs a number of seconds");
+      o.windowOption = true;
+    } else if (a == "--record") {
+      o.record = value("--record");
+      o.windowOption = true;
+    } else if (a == "--showcase") {
+      o.showcase = o.windowOption = true;
+    } else if (a == "--replay") {
+      o.replay = value("--replay");
     } else {
       usageError("unknown option " + a);
     }
   }
+  if (o.headless && o.windowOption) usageError("the window options do not go with --headless");
+  if (!o.replay.empty() && !o.headless) usageError("--replay runs headless: add --headless");
+  if (!o.replay.empty() && (!o.script.empty() || o.seconds > 0)) usageError("--replay does not go with --script or --seconds");
+  if (!o.screenshot.empty() && o.quitAfter <= 0) usageError("--screenshot needs --quit-after SECONDS");
   return o;
+}
+
+// A folder of its own for a replay, removed afterwards.
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlecove-replay-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
+int runReplay(const Options& o) {
+  std::ifstream in(o.replay);
+  if (!in) {
+    std::fprintf(stderr, "brindlecove: cannot read recording %s\n", o.replay.c_str());
+    return 2;
+  }
+  TempDir temp;
+  bc::GameOptions go;
+  go.dataDir = o.dataDir.empty() ? temp.path : std::filesystem::path(o.dataDir);
+  if (go.dataDir.empty()) {
+    std::fprintf(stderr, "brindlecove: cannot make a temporary folder for the replay\n");
+    return 1;
+  }
+  go.headless = true;
+  try {
+    bc::ReplayResult r = bc::ReplayPlayer::play(go, in);
+    std::printf("{\"hash\":\"%s\",\"recorded\":%s,\"frames\":%ld,\"match\":%s}\n", r.hash.c_str(),
+                r.recordedHash.empty() ? "null" : ("\"" + r.recordedHash + "\"").c_str(), r.frames,
+                r.recordedHash.empty() ? "null" : r.matches() ? "true" : "false");
+    if (!r.recordedHash.empty() && !r.matches()) {
+      std::fprintf(stderr, "brindlecove: the replay ended in another state than the recorded one\n");
+      return 3;
+    }
+  } catch (const bc::ReplayError& e) {
+    std::fprintf(stderr, "brindlecove: %s\n", e.what());
+    return 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brindlecove: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+int runWindow(const Options& o) {
+#ifdef BC_HAS_WINDOW
+  bc::frontend::WindowOptions w;
+  w.game.dataDir = o.dataDir.empty() ? bc::Paths::defaultDataDir() : std::filesystem::path(o.dataDir);
+  w.game.seed = o.seedGiven ? o.seed : std::random_device{}();
+  w.game.headless = false;
+  w.width = o.width;
+  w.height = o.height;
+  w.fullscreen = o.fullscreen;
+  w.screenshot = o.screenshot;
+  w.quitAfter = o.quitAfter;
+  w.record = o.record;
+  w.showcase = o.showcase;
+  try {
+    return bc::frontend::WindowApp(std::move(w)).run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brindlecove: %s\n", e.what());
+    return 1;
+  }
+#else
+  (void)o;
+  std::fprintf(stderr, "brindlecove: this build has no window; run it with --headless (see --help)\n");
+  return 1;
+#endif
 }
 
 int runHeadless(const Options& o) {
@@ -121,7 +254,7 @@ int runHeadless(const Options& o) {
 
 int main(int argc, char** argv) {
   Options o = parseArgs(argc, argv);
+  if (!o.replay.empty()) return runReplay(o);
   if (o.headless) return runHeadless(o);
-  std::fprintf(stderr, "brindlecove: this build has no window yet; run it with --headless (see --help)\n");
-  return 1;
+  return runWindow(o);
 }

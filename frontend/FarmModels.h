@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "frontend/MeshBuilder.h"
+
+namespace bc::frontend {
+
+// The farm's scenery and props. Flat pieces (ground, path, pen, fence,
+// field, water, building) are built at their real extents so posts and
+// plants keep their spacing; props (bale, coin, effect, tree) are built at
+// unit size and scaled by the visual's size.
+class FarmModels {
+ public:
+  using Vec3 = platform::Vec3;
+  static void ground(MeshBuilder& mb, Vec3 size);
+  static void path(MeshBuilder& mb, Vec3 size);
+  static void pen(MeshBuilder& mb, Vec3 size);
+  static void fence(MeshBuilder& mb, float length, float height, Vec3 at, bool alongZ);
+  static void field(MeshBuilder& mb, Vec3 size, float ripeness);
+  static void water(MeshBuilder& mb, Vec3 size);
+  static void building(MeshBuilder& mb, Vec3 size);
+  static void bale(MeshBuilder& mb);
+  static void coin(MeshBuilder& mb);
+  static void effect(MeshBuilder& mb);
+  static void tree(MeshBuilder& mb, std::uint32_t look);
+
+  // A value in [0, 1) from a number, for deterministic scatter.
+  static float noise(std::uint32_t n);
+};
+
+}  // namespace bc::frontend

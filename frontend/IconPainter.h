@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include <imgui.h>
+
+namespace bc::frontend {
+
+// The game's little pictures, drawn from shapes: the coin that stands for
+// money in text and on buttons, the crystal, and round animal badges.
+class IconPainter {
+ public:
+  // `tint` multiplies the icon's colours (white leaves them as they are).
+  static void coin(ImDrawList* dl, ImVec2 centre, float radius, ImU32 tint = IM_COL32_WHITE);
+  static void crystal(ImDrawList* dl, ImVec2 centre, float radius, ImU32 tint = IM_COL32_WHITE);
+  static void animal(ImDrawList* dl, ImVec2 centre, float radius, std::string_view kind, float alpha);
+  // The icon for an image's resource path, if it names one; false otherwise.
+  static bool forSprite(ImDrawList* dl, std::string_view sprite, ImVec2 min, ImVec2 max, ImU32 tint);
+  static ImU32 multiply(ImU32 a, ImU32 b);
+};
+
+}  // namespace bc::frontend

@@ -1,0 +1,308 @@
+#include "frontend/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/FarmModels.h"
+#include "frontend/Gl.h"
+#include "frontend/VisualModels.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Visual.h"
+
+namespace bc::frontend {
+
+using platform::Quat;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Visual;
+using S = Visual::Shape;
+
+namespace {
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform vec3 uTint;
+uniform float uTintOn;
+out vec3 vNormal;
+out vec3 vColor;
+out vec3 vWorld;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+  vColor = mix(aColor.rgb, uTint, aColor.a * uTintOn);
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vColor;
+in vec3 vWorld;
+uniform vec3 uSunDir;
+uniform vec3 uCamPos;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+uniform float uAlpha;
+uniform float uGlow;
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 sky = vec3(0.78, 0.86, 1.0);
+  vec3 bounce = vec3(0.62, 0.56, 0.44);
+  vec3 ambient = mix(bounce, sky, n.y * 0.5 + 0.5);
+  float sun = clamp((dot(n, uSunDir) + 0.25) / 1.25, 0.0, 1.0);
+  vec3 light = ambient * 0.58 + vec3(1.0, 0.95, 0.84) * sun * 0.62;
+  vec3 c = vColor * light;
+  c = mix(c, vColor * 1.1, uGlow);
+  float d = distance(vWorld, uCamPos);
+  float f = smoothstep(uFog.x, uFog.y, d);
+  c = mix(c, uFogColor, f * 0.9);
+  fragColor = vec4(c, uAlpha);
+}
+)";
+
+const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+out float vAlpha;
+void main() {
+  vAlpha = aColor.r;
+  gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+}
+)";
+
+const char* kShadowFragment = R"(#version 330 core
+in float vAlpha;
+uniform float uStrength;
+out vec4 fragColor;
+void main() { fragColor = vec4(0.16, 0.22, 0.1, vAlpha * vAlpha * uStrength); }
+)";
+
+constexpr Rgb kSky = Rgb::hex(0xbfe3f2);
+constexpr Rgb kHaze = Rgb::hex(0xd3ebf1);
+
+std::vector<MeshVertex> discVertices() {
+  std::vector<MeshVertex> v;
+  constexpr int kSegments = 24;
+  auto ring = [](int i, float r) {
+    const float a = 6.2831853f * static_cast<float>(i) / kSegments;
+    return Vec3{std::cos(a) * r, 0, std::sin(a) * r};
+  };
+  auto put = [&](Vec3 p, float alpha) { v.push_back({p.x, p.y, p.z, 0, 1, 0, alpha, 0, 0, 0}); };
+  for (int i = 0; i < kSegments; ++i) {
+    put({0, 0, 0}, 1);
+    put(ring(i, 0.55f), 0.9f);
+    put(ring(i + 1, 0.55f), 0.9f);
+    put(ring(i, 0.55f), 0.9f);
+    put(ring(i, 1), 0);
+    put(ring(i + 1, 1), 0);
+    put(ring(i, 0.55f), 0.9f);
+    put(ring(i + 1, 1), 0);
+    put(ring(i + 1, 0.55f), 0.9f);
+  }
+  return v;
+}
+
+std::uint32_t lookOf(std::uint64_t id) {
+  auto n = static_cast<std::uint32_t>(id * 2654435761u);
+  n ^= n >> 15;
+  return n % 1000003u;
+}
+
+float yawOf(Quat q) {
+  const Vec3 f = q.rotate({0, 0, 1});
+  return std::atan2(f.x, f.z) * 57.29578f;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer()
+    : lit_(std::make_unique<ShaderProgram>(kLitVertex, kLitFragment)),
+      shadow_(std::make_unique<ShaderProgram>(kShadowVertex, kShadowFragment)),
+      disc_(std::make_unique<GlMesh>(discVertices())) {
+  MeshBuilder mb;
+  mb.setColor(Rgb::hex(0x86bf55));
+  mb.box({0, -0.09f, 0}, {1, 0.01f, 1});
+  backdrop_ = std::make_unique<GlMesh>(mb.take());
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+const GlMesh& SceneRenderer::meshFor(const Visual& v, std::uint32_t look) {
+  const std::string key = VisualModels::key(v, look);
+  auto it = meshes_.find(key);
+  if (it != meshes_.end()) return *it->second;
+  MeshBuilder mb;
+  VisualModels::build(mb, v, look);
+  auto mesh = std::make_unique<GlMesh>(mb.vertices());
+  const GlMesh& ref = *mesh;
+  meshes_.emplace(key, std::move(mesh));
+  return ref;
+}
+
+bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double seconds) {
+  ++frame_;
+  const float dt = static_cast<float>(std::clamp(seconds - lastSeconds_, 0.0, 0.25));
+  lastSeconds_ = seconds;
+  labels_.clear();
+  shadows_.clear();
+  drawn_ = 0;
+  platform::Camera* cam = engine.mainCamera();
+  if (!cam || width <= 0 || height <= 0) return false;
+
+  const Vec3 camPos = cam->gameObject().position();
+  const Quat camRot = cam->gameObject().rotation();
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  viewProj_ = Mat4::perspectiveForwardZ(cam->fieldOfView, aspect, cam->nearClip, cam->farClip) *
+              Mat4::rigidInverse(camPos, camRot);
+
+  glViewport(0, 0, width, height);
+  glClearColor(kSky.r, kSky.g, kSky.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+  lit_->use();
+  lit_->set("uViewProj", viewProj_);
+  const Vec3 sun = Vec3{0.35f, 0.85f, -0.4f}.normalized();
+  lit_->set("uSunDir", sun.x, sun.y, sun.z);
+  lit_->set("uCamPos", camPos.x, camPos.y, camPos.z);
+  lit_->set("uFogColor", kHaze.r, kHaze.g, kHaze.b);
+  const float h = std::max(10.0f, std::fabs(camPos.y));
+  glUniform2f(lit_->location("uFog"), h * 1.6f, h * 5.0f);
+
+  bool any = false;
+  for (const auto& o : engine.objects())
+    if (o->activeInHierarchy())
+      if (auto* v = o->getComponent<Visual>(); v && v->isActiveAndEnabled()) {
+        any = true;
+        break;
+      }
+  if (any) drawBackdrop(camPos);
+  for (const auto& o : engine.objects()) {
+    if (!o->activeInHierarchy() || o->destroyed()) continue;
+    for (auto* v : o->getComponents<Visual>())
+      if (v->isActiveAndEnabled()) drawVisual(*v, *cam, seconds, dt, width, height);
+  }
+  drawShadows();
+  for (auto it = motion_.begin(); it != motion_.end();)
+    it = it->second.seenFrame == frame_ ? std::next(it) : motion_.erase(it);
+  glDisable(GL_DEPTH_TEST);
+  return true;
+}
+
+void SceneRenderer::drawBackdrop(Vec3 camPos) {
+  lit_->set("uModel", Mat4::translation({camPos.x, 0, camPos.z}) * Mat4::scale({4000, 1, 4000}));
+  lit_->set("uTintOn", 0.0f);
+  lit_->set("uAlpha", 1.0f);
+  lit_->set("uGlow", 0.0f);
+  backdrop_->draw();
+}
+
+void SceneRenderer::drawVisual(const Visual& v, const platform::Camera&, double seconds, float dt, int width,
+                               int height) {
+  const platform::GameObject& o = v.gameObject();
+  const std::uint32_t look = lookOf(o.id());
+  const Vec3 pos = o.position();
+  const Quat rot = o.rotation();
+  const Vec3 sc = o.lossyScale();
+
+  Motion& m = motion_[o.id()];
+  if (m.seenFrame == 0) {
+    m.last = pos;
+    m.firstSeen = seconds;
+  }
+  m.seenFrame = frame_;
+  const bool walker = v.shape == S::Animal || v.shape == S::Visitor;
+  if (walker && dt > 0) {
+    const float speed = Vec3::distance(pos, m.last) / dt;
+    const float target = speed > 0.05f ? 1.0f : 0.0f;
+    m.moving += (target - m.moving) * std::min(1.0f, dt * 8);
+    m.phase += dt * 10 * m.moving;
+  }
+  m.last = pos;
+
+  Mat4 extra;
+  const auto age = static_cast<float>(seconds - m.firstSeen);
+  if (walker && m.moving > 0.01f) {
+    const float bob = std::fabs(std::sin(m.phase)) * 0.07f * m.moving;
+    extra = Mat4::translation({0, bob, 0}) *
+            Mat4::rotation(Quat::angleAxis(std::sin(m.phase) * 4 * m.moving, {0, 0, 1}));
+  } else if (v.shape == S::Coin) {
+    extra = Mat4::rotationY(static_cast<float>(std::fmod(seconds * 200.0 + look, 360.0)));
+  } else if (v.shape == S::Effect) {
+    const float grow = 0.6f + 0.5f * std::min(1.0f, age / 0.4f);
+    const float k = grow * (1 + 0.08f * std::sin(age * 9));
+    extra = Mat4::rotation(Quat::angleAxis(age * 60, {0, 0, 1})) * Mat4::scale({k, k, k});
+  }
+
+  const bool atSize = VisualModels::builtAtSize(v.shape);
+  const Mat4 base = Mat4::trs(pos, rot, sc) * Mat4::translation(v.offset);
+  const Mat4 model = base * (atSize ? Mat4() : Mat4::scale(v.size)) * extra;
+
+  float alpha = v.color != 0 ? static_cast<float>(v.color & 0xff) / 255.0f : 1.0f;
+  if (v.shape == S::Effect && v.amount > 0) alpha *= std::clamp(1 - v.amount, 0.0f, 1.0f);
+  const bool palette = v.shape == S::Visitor || v.shape == S::Car;
+  const Rgb tint = Rgb::hex(v.color != 0 ? v.color >> 8 : VisualModels::defaultTint(v, look));
+  lit_->set("uModel", model);
+  lit_->set("uTint", tint.r, tint.g, tint.b);
+  lit_->set("uTintOn", v.color != 0 || palette ? 1.0f : 0.0f);
+  lit_->set("uAlpha", alpha);
+  lit_->set("uGlow", VisualModels::glow(v.shape));
+  meshFor(v, look).draw();
+  ++drawn_;
+
+  const Vec2 sh = VisualModels::shadow(v);
+  if (sh.x > 0 && alpha > 0.05f) {
+    const Vec3 size = atSize ? Vec3{1, 1, 1} : v.size;
+    const Vec3 ground = base.transformPoint({0, 0, 0});
+    shadows_.push_back({Mat4::translation({ground.x, ground.y + 0.05f, ground.z}) * Mat4::rotationY(yawOf(rot)) *
+                            Mat4::scale({sh.x * size.x * sc.x, 1, sh.y * size.z * sc.z}),
+                        0.34f * alpha});
+  }
+
+  if (v.shape == S::Building && !v.label.empty()) {
+    const Vec3 sz{std::max(v.size.x, 1.0f), std::max(v.size.y, 1.0f), std::max(v.size.z, 1.0f)};
+    const Vec3 board = base.transformPoint({0, sz.y * 0.8f, -sz.z / 2 - 0.15f});
+    const Vec3 boardTop = base.transformPoint({0, sz.y * 0.87f, -sz.z / 2 - 0.15f});
+    auto project = [&](Vec3 p, Vec2& out) {
+      const float cx = viewProj_.at(0, 0) * p.x + viewProj_.at(0, 1) * p.y + viewProj_.at(0, 2) * p.z + viewProj_.at(0, 3);
+      const float cy = viewProj_.at(1, 0) * p.x + viewProj_.at(1, 1) * p.y + viewProj_.at(1, 2) * p.z + viewProj_.at(1, 3);
+      const float cw = viewProj_.at(3, 0) * p.x + viewProj_.at(3, 1) * p.y + viewProj_.at(3, 2) * p.z + viewProj_.at(3, 3);
+      if (cw <= 1e-4f) return false;
+      out = {(cx / cw + 1) * 0.5f * static_cast<float>(width), (1 - cy / cw) * 0.5f * static_cast<float>(height)};
+      return true;
+    };
+    const Vec3 boardLeft = base.transformPoint({-sz.x * 0.32f, sz.y * 0.8f, -sz.z / 2 - 0.15f});
+    const Vec3 boardRight = base.transformPoint({sz.x * 0.32f, sz.y * 0.8f, -sz.z / 2 - 0.15f});
+    Vec2 a, b, l, r;
+    if (project(board, a) && project(boardTop, b) && project(boardLeft, l) && project(boardRight, r))
+      labels_.push_back({a, 2.2f * (a - b).length(), (r - l).length(), v.label});
+  }
+}
+
+void SceneRenderer::drawShadows() {
+  if (shadows_.empty()) return;
+  shadow_->use();
+  shadow_->set("uViewProj", viewProj_);
+  glDepthMask(GL_FALSE);
+  for (const auto& s : shadows_) {
+    shadow_->set("uModel", s.model);
+    shadow_->set("uStrength", s.strength);
+    disc_->draw();
+  }
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace bc::frontend

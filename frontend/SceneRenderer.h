@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "frontend/GlMesh.h"
+#include "frontend/Mat4.h"
+#include "frontend/ShaderProgram.h"
+#include "platform/Vec.h"
+
+namespace bc::platform {
+class Engine;
+class Camera;
+class Visual;
+class GameObject;
+}  // namespace bc::platform
+
+namespace bc::frontend {
+
+// A building's sign, to be written over the picture in screen pixels.
+struct SignLabel {
+  platform::Vec2 screen;  // centre, pixels from the top-left
+  float pixelHeight = 0;  // text height that matches the board's size on screen
+  float pixelWidth = 0;   // the board's width on screen
+  std::string text;
+};
+
+// Draws the scene's visuals through its main camera: faceted geometry with
+// a sky-and-ground ambient light, a warm sun, soft round shadows and a
+// light haze toward the horizon.
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Draws into the current framebuffer (width x height pixels). Returns
+  // false when the scene has no camera, so the caller paints a backdrop.
+  bool draw(platform::Engine& engine, int width, int height, double seconds);
+  const std::vector<SignLabel>& labels() const { return labels_; }
+  std::size_t cachedModels() const { return meshes_.size(); }
+  int drawnVisuals() const { return drawn_; }
+
+ private:
+  struct Motion {
+    platform::Vec3 last;
+    float phase = 0;
+    float moving = 0;  // eases between 0 (still) and 1 (walking)
+    double firstSeen = 0;
+    std::int64_t seenFrame = 0;
+  };
+  const GlMesh& meshFor(const platform::Visual& v, std::uint32_t look);
+  void drawVisual(const platform::Visual& v, const platform::Camera& cam, double seconds, float dt, int width,
+                  int height);
+  void drawShadows();
+  void drawBackdrop(platform::Vec3 camPos);
+
+  std::unique_ptr<ShaderProgram> lit_, shadow_;
+  std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes_;
+  std::unique_ptr<GlMesh> disc_, backdrop_;
+  std::unordered_map<std::uint64_t, Motion> motion_;
+  struct Shadow {
+    Mat4 model;
+    float strength;
+  };
+  std::vector<Shadow> shadows_;
+  std::vector<SignLabel> labels_;
+  Mat4 viewProj_;
+  double lastSeconds_ = 0;
+  std::int64_t frame_ = 0;
+  int drawn_ = 0;
+};
+
+}  // namespace bc::frontend

@@ -1,0 +1,178 @@
+#include "frontend/SpriteArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "frontend/Backdrop.h"
+#include "frontend/FontSet.h"
+#include "frontend/IconPainter.h"
+
+namespace bc::frontend {
+
+namespace {
+
+ImU32 rgb(std::uint32_t hex, float alpha) {
+  return IM_COL32((hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff, static_cast<int>(alpha * 255));
+}
+
+bool has(std::string_view s, std::string_view part) {
+  std::string a(s), b(part);
+  std::transform(a.begin(), a.end(), a.begin(), ::tolower);
+  return a.find(b) != std::string::npos;
+}
+
+float alphaOf(ImU32 c) { return static_cast<float>((c >> IM_COL32_A_SHIFT) & 0xff) / 255.0f; }
+
+void stripes(ImDrawList* dl, ImVec2 a, ImVec2 b, bool vertical, std::initializer_list<std::uint32_t> colors,
+             float alpha) {
+  const auto n = static_cast<float>(colors.size());
+  int i = 0;
+  for (std::uint32_t c : colors) {
+    const float t0 = static_cast<float>(i) / n, t1 = static_cast<float>(i + 1) / n;
+    if (vertical)
+      dl->AddRectFilled(ImVec2(a.x + (b.x - a.x) * t0, a.y), ImVec2(a.x + (b.x - a.x) * t1, b.y), rgb(c, alpha));
+    else
+      dl->AddRectFilled(ImVec2(a.x, a.y + (b.y - a.y) * t0), ImVec2(b.x, a.y + (b.y - a.y) * t1), rgb(c, alpha));
+    ++i;
+  }
+}
+
+void star(ImDrawList* dl, ImVec2 c, float r, ImU32 col, float turn) {
+  ImVec2 outer[5], inner[5];
+  for (int i = 0; i < 5; ++i) {
+    const float ao = turn + static_cast<float>(i) * 1.2566371f;
+    const float ai = ao + 0.6283185f;
+    outer[i] = ImVec2(c.x + std::cos(ao) * r, c.y + std::sin(ao) * r);
+    inner[i] = ImVec2(c.x + std::cos(ai) * r * 0.4f, c.y + std::sin(ai) * r * 0.4f);
+  }
+  dl->AddConvexPolyFilled(inner, 5, col);
+  for (int i = 0; i < 5; ++i) {
+    const ImVec2 tri[] = {outer[i], inner[i], inner[(i + 4) % 5]};
+    dl->AddConvexPolyFilled(tri, 3, col);
+  }
+}
+
+}  // namespace
+
+std::uint32_t SpriteArt::baseColor(std::string_view sprite) {
+  if (sprite.empty()) return 0xffffff;
+  if (has(sprite, "button")) return 0x5cb85c;
+  return 0xfff3dc;
+}
+
+bool SpriteArt::draw(ImDrawList* dl, std::string_view sprite, ImVec2 a, ImVec2 b, ImU32 tint, float k,
+                     double seconds) const {
+  const float alpha = alphaOf(tint);
+  if (sprite.rfind("flags/", 0) == 0) {
+    flag(dl, sprite.substr(6), a, b, alpha);
+    return true;
+  }
+  if (sprite == "ui/logo") {
+    logo(dl, a, b, alpha);
+    return true;
+  }
+  if (sprite == "ui/loading") {
+    loading(dl, a, b, k, seconds, alpha);
+    return true;
+  }
+  return IconPainter::forSprite(dl, sprite, a, b, tint);
+}
+
+void SpriteArt::flag(ImDrawList* dl, std::string_view code, ImVec2 a, ImVec2 b, float alpha) const {
+  // A green card with the flag set in its upper part; the caption goes below.
+  const float w = b.x - a.x, h = b.y - a.y;
+  const float round = std::min(w, h) * 0.12f;
+  dl->AddRectFilled(ImVec2(a.x, a.y + h * 0.03f), ImVec2(b.x, b.y + h * 0.03f), rgb(0x1e3b2a, 0.25f * alpha), round);
+  dl->AddRectFilled(a, b, rgb(0x3f9a5a, alpha), round);
+  dl->AddRectFilled(a, ImVec2(b.x, a.y + h * 0.45f), rgb(0xffffff, 0.1f * alpha), round, ImDrawFlags_RoundCornersTop);
+  const float fw = w * 0.7f, fh = std::min(h * 0.52f, fw * 0.62f);
+  const ImVec2 f0(a.x + (w - fw) / 2, a.y + h * 0.1f), f1(f0.x + fw, f0.y + fh);
+  dl->AddRectFilled(ImVec2(f0.x - 4, f0.y - 4), ImVec2(f1.x + 4, f1.y + 4), rgb(0xffffff, alpha), 6);
+  dl->PushClipRect(f0, f1, true);
+  if (code == "sp") {
+    dl->AddRectFilled(f0, f1, rgb(0xaa151b, alpha));
+    dl->AddRectFilled(ImVec2(f0.x, f0.y + fh * 0.25f), ImVec2(f1.x, f0.y + fh * 0.75f), rgb(0xf1bf00, alpha));
+  } else if (code == "ru") {
+    stripes(dl, f0, f1, false, {0xffffff, 0x0039a6, 0xd52b1e}, alpha);
+  } else if (code == "fr") {
+    stripes(dl, f0, f1, true, {0x0055a4, 0xffffff, 0xef4135}, alpha);
+  } else if (code == "gr") {
+    stripes(dl, f0, f1, false, {0x1a1a1a, 0xdd0000, 0xffce00}, alpha);
+  } else if (code == "tr") {
+    dl->AddRectFilled(f0, f1, rgb(0xe30a17, alpha));
+    const ImVec2 c(f0.x + fw * 0.38f, f0.y + fh * 0.5f);
+    dl->AddCircleFilled(c, fh * 0.25f, rgb(0xffffff, alpha), 28);
+    dl->AddCircleFilled(ImVec2(c.x + fh * 0.06f, c.y), fh * 0.2f, rgb(0xe30a17, alpha), 28);
+    star(dl, ImVec2(c.x + fh * 0.28f, c.y), fh * 0.1f, rgb(0xffffff, alpha), 0);
+  } else {  // en: the union flag
+    dl->AddRectFilled(f0, f1, rgb(0x012169, alpha));
+    const float t = fh * 0.2f;
+    dl->AddLine(f0, f1, rgb(0xffffff, alpha), t);
+    dl->AddLine(ImVec2(f0.x, f1.y), ImVec2(f1.x, f0.y), rgb(0xffffff, alpha), t);
+    dl->AddLine(f0, f1, rgb(0xc8102e, alpha), t * 0.35f);
+    dl->AddLine(ImVec2(f0.x, f1.y), ImVec2(f1.x, f0.y), rgb(0xc8102e, alpha), t * 0.35f);
+    const ImVec2 c((f0.x + f1.x) / 2, (f0.y + f1.y) / 2);
+    dl->AddRectFilled(ImVec2(f0.x, c.y - fh * 0.17f), ImVec2(f1.x, c.y + fh * 0.17f), rgb(0xffffff, alpha));
+    dl->AddRectFilled(ImVec2(c.x - fh * 0.17f, f0.y), ImVec2(c.x + fh * 0.17f, f1.y), rgb(0xffffff, alpha));
+    dl->AddRectFilled(ImVec2(f0.x, c.y - fh * 0.1f), ImVec2(f1.x, c.y + fh * 0.1f), rgb(0xc8102e, alpha));
+    dl->AddRectFilled(ImVec2(c.x - fh * 0.1f, f0.y), ImVec2(c.x + fh * 0.1f, f1.y), rgb(0xc8102e, alpha));
+  }
+  dl->PopClipRect();
+}
+
+void SpriteArt::logo(ImDrawList* dl, ImVec2 a, ImVec2 b, float alpha) const {
+  const float w = b.x - a.x, h = b.y - a.y, s = std::min(w, h);
+  const ImVec2 c((a.x + b.x) / 2, (a.y + b.y) / 2);
+  // A round badge: sky, a hill, a red barn, and the name on a ribbon.
+  dl->AddCircleFilled(ImVec2(c.x, c.y + s * 0.02f), s * 0.47f, rgb(0x1e3b2a, 0.25f * alpha), 48);
+  dl->AddCircleFilled(c, s * 0.47f, rgb(0xfdf3dc, alpha), 48);
+  dl->AddCircleFilled(c, s * 0.42f, rgb(0x9fd6f0, alpha), 48);
+  dl->AddCircleFilled(ImVec2(c.x + s * 0.22f, c.y - s * 0.24f), s * 0.07f, rgb(0xffe9a8, alpha), 24);
+  // Two fields at the bottom of the badge: circular segments below a chord.
+  const float r = s * 0.42f;
+  for (auto [depth, color] : {std::pair{0.08f, 0x7dba4fu}, std::pair{0.22f, 0x62a446u}}) {
+    const float d = s * depth, phi = std::acos(std::clamp(d / r, -1.0f, 1.0f));
+    dl->PathArcTo(c, r, 1.5707963f - phi, 1.5707963f + phi, 32);
+    dl->PathFillConvex(rgb(color, alpha));
+  }
+  const float bw = s * 0.3f, bh = s * 0.2f;
+  const ImVec2 barn(c.x - s * 0.02f, c.y + s * 0.02f);
+  const ImVec2 roof[] = {ImVec2(barn.x - bw * 0.62f, barn.y - bh * 0.5f), ImVec2(barn.x, barn.y - bh * 1.25f),
+                         ImVec2(barn.x + bw * 0.62f, barn.y - bh * 0.5f)};
+  dl->AddConvexPolyFilled(roof, 3, rgb(0x8e3b2a, alpha));
+  dl->AddRectFilled(ImVec2(barn.x - bw * 0.5f, barn.y - bh * 0.5f), ImVec2(barn.x + bw * 0.5f, barn.y + bh * 0.6f),
+                    rgb(0xc7503b, alpha));
+  dl->AddRectFilled(ImVec2(barn.x - bw * 0.16f, barn.y - bh * 0.05f), ImVec2(barn.x + bw * 0.16f, barn.y + bh * 0.6f),
+                    rgb(0xf4e6c8, alpha));
+  dl->AddLine(ImVec2(barn.x - bw * 0.16f, barn.y - bh * 0.05f), ImVec2(barn.x + bw * 0.16f, barn.y + bh * 0.6f),
+              rgb(0xc7503b, alpha), s * 0.012f);
+  dl->AddLine(ImVec2(barn.x + bw * 0.16f, barn.y - bh * 0.05f), ImVec2(barn.x - bw * 0.16f, barn.y + bh * 0.6f),
+              rgb(0xc7503b, alpha), s * 0.012f);
+  // The ribbon with the name.
+  const float ry = c.y + s * 0.25f, rh = s * 0.15f;
+  dl->AddRectFilled(ImVec2(c.x - s * 0.5f, ry - rh / 2 + s * 0.015f), ImVec2(c.x + s * 0.5f, ry + rh / 2 + s * 0.015f),
+                    rgb(0x1e3b2a, 0.25f * alpha), rh * 0.3f);
+  dl->AddRectFilled(ImVec2(c.x - s * 0.5f, ry - rh / 2), ImVec2(c.x + s * 0.5f, ry + rh / 2), rgb(0xf0a030, alpha),
+                    rh * 0.3f);
+  const char* name = "Brindlecove";
+  const float px = rh * 0.72f;
+  ImFont* font = fonts_.pick(true, px);
+  const ImVec2 ts = font->CalcTextSizeA(px, 1e9f, 0, name);
+  const ImVec2 tp(c.x - ts.x / 2, ry - ts.y / 2);
+  dl->AddText(font, px, ImVec2(tp.x + px * 0.05f, tp.y + px * 0.07f), rgb(0x7a4a16, alpha), name);
+  dl->AddText(font, px, tp, rgb(0xfffaf0, alpha), name);
+}
+
+void SpriteArt::loading(ImDrawList* dl, ImVec2 a, ImVec2 b, float k, double seconds, float alpha) const {
+  Backdrop::draw(dl, a, b, seconds, alpha);
+  const ImVec2 c((a.x + b.x) / 2, a.y + (b.y - a.y) * 0.45f);
+  for (int i = 0; i < 3; ++i) {
+    const float bounce = std::max(0.0f, std::sin(static_cast<float>(seconds) * 6 - static_cast<float>(i) * 0.9f));
+    dl->AddCircleFilled(ImVec2(c.x + (static_cast<float>(i) - 1) * 60 * k, c.y - bounce * 30 * k), 18 * k,
+                        rgb(0xffffff, 0.95f * alpha), 20);
+  }
+}
+
+}  // namespace bc::frontend

@@ -1,0 +1,116 @@
+#include "frontend/VisualModels.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "frontend/AnimalModel.h"
+#include "frontend/CarModel.h"
+#include "frontend/FarmModels.h"
+#include "frontend/VisitorModel.h"
+
+namespace bc::frontend {
+
+using S = platform::Visual::Shape;
+using platform::Vec2;
+
+namespace {
+constexpr std::array<std::uint32_t, 8> kShirts = {0x4f9be0, 0xe2574c, 0x58b368, 0xf0b33c,
+                                                   0x9b6bd1, 0xf08bb0, 0x3fb7b0, 0xf5f1e8};
+constexpr std::array<std::uint32_t, 6> kPaints = {0xe0523f, 0x3f7fd6, 0xf2c232, 0x4fb06a, 0xf4f1ea, 0x9a5fc7};
+
+float quantize(float v, float step) { return std::round(v / step) * step; }
+}  // namespace
+
+bool VisualModels::builtAtSize(S s) {
+  switch (s) {
+    case S::Ground:
+    case S::Path:
+    case S::Pen:
+    case S::Fence:
+    case S::Field:
+    case S::Water:
+    case S::Building: return true;
+    default: return false;
+  }
+}
+
+std::string VisualModels::key(const Visual& v, std::uint32_t look) {
+  std::string k(Visual::shapeName(v.shape));
+  char buf[96];
+  switch (v.shape) {
+    case S::Animal: k += "|" + v.kind; break;
+    case S::Visitor: std::snprintf(buf, sizeof buf, "|%d|%u", v.hat ? 1 : 0, look % 100); k += buf; break;
+    case S::Tree: std::snprintf(buf, sizeof buf, "|%u", look % 6); k += buf; break;
+    default: break;
+  }
+  if (builtAtSize(v.shape)) {
+    std::snprintf(buf, sizeof buf, "|%.1f|%.1f|%.1f", quantize(v.size.x, 0.1f), quantize(v.size.y, 0.1f),
+                  quantize(v.size.z, 0.1f));
+    k += buf;
+  }
+  if (v.shape == S::Field) {
+    std::snprintf(buf, sizeof buf, "|r%.1f", quantize(std::clamp(v.amount, 0.0f, 1.0f), 0.1f));
+    k += buf;
+  }
+  return k;
+}
+
+void VisualModels::build(MeshBuilder& mb, const Visual& v, std::uint32_t look) {
+  switch (v.shape) {
+    case S::Ground: FarmModels::ground(mb, v.size); break;
+    case S::Path: FarmModels::path(mb, v.size); break;
+    case S::Pen: FarmModels::pen(mb, v.size); break;
+    case S::Fence: FarmModels::fence(mb, v.size.x, 1.1f * std::max(v.size.y, 0.2f), {0, 0, 0}, false); break;
+    case S::Animal: AnimalModel::build(mb, v.kind); break;
+    case S::Visitor: VisitorModel::build(mb, v.hat, look); break;
+    case S::Car: CarModel::build(mb); break;
+    case S::Building: FarmModels::building(mb, v.size); break;
+    case S::Field: FarmModels::field(mb, v.size, quantize(v.amount, 0.1f)); break;
+    case S::Bale: FarmModels::bale(mb); break;
+    case S::Coin: FarmModels::coin(mb); break;
+    case S::Effect: FarmModels::effect(mb); break;
+    case S::Tree: FarmModels::tree(mb, look % 6); break;
+    case S::Water: FarmModels::water(mb, v.size); break;
+  }
+}
+
+Vec2 VisualModels::shadow(const Visual& v) {
+  switch (v.shape) {
+    case S::Animal: {
+      const float r = AnimalModel::footprint(v.kind);
+      return {r * 0.75f, r * 1.25f};
+    }
+    case S::Visitor: return {0.36f, 0.3f};
+    case S::Car: return {1.2f, 2.3f};
+    case S::Building: return {v.size.x * 0.62f, v.size.z * 0.66f};
+    case S::Bale: return {0.75f, 0.65f};
+    case S::Coin: return {0.35f, 0.2f};
+    case S::Tree: return {1.2f, 1.2f};
+    default: return {0, 0};
+  }
+}
+
+float VisualModels::glow(S s) {
+  switch (s) {
+    case S::Effect: return 0.75f;
+    case S::Coin: return 0.3f;
+    default: return 0;
+  }
+}
+
+std::uint32_t VisualModels::defaultTint(const Visual& v, std::uint32_t look) {
+  switch (v.shape) {
+    case S::Visitor: return kShirts[look % kShirts.size()];
+    case S::Car: return kPaints[look % kPaints.size()];
+    case S::Building: return 0xc7503b;
+    case S::Ground: return 0x8cc65a;
+    case S::Path: return 0xe2cd9c;
+    case S::Pen: return 0xb3d57a;
+    case S::Water: return 0x4aa3d6;
+    default: return 0xffffff;
+  }
+}
+
+}  // namespace bc::frontend

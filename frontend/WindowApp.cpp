@@ -1,0 +1,275 @@
+#include "frontend/WindowApp.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include "app/lib/ReplayRecorder.h"
+#include "frontend/FontSet.h"
+#include "frontend/Gl.h"
+#include "frontend/InputTranslator.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/Screenshot.h"
+#include "frontend/SdlAudioDevice.h"
+#include "frontend/Showcase.h"
+#include "frontend/WidgetDrawer.h"
+
+namespace bc::frontend {
+
+namespace {
+constexpr float kMaxFrame = 0.1f;  // a stall is played as a slow frame, not a jump
+}
+
+struct WindowApp::Impl {
+  explicit Impl(WindowOptions o) : options(std::move(o)) {}
+  ~Impl();
+  bool open();
+  void refreshSize();
+  void applyScreenSettings();
+  void frame(float dt);
+  void render();
+
+  WindowOptions options;
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+  bool sdlUp = false, imguiUp = false;
+  std::unique_ptr<FontSet> fonts;
+  std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<WidgetDrawer> widgets;
+  InputTranslator input;
+  std::unique_ptr<Game> game;
+  std::ofstream recordFile;
+  std::unique_ptr<ReplayRecorder> recorder;
+  int pixelW = 0, pixelH = 0;
+  float pixelScale = 1;
+  bool fullScreenApplied = false;
+  int swapApplied = -1;
+  double seconds = 0;  // real time since the window opened, for the look only
+};
+
+WindowApp::WindowApp(WindowOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+WindowApp::~WindowApp() = default;
+
+WindowApp::Impl::~Impl() {
+  recorder.reset();
+  game.reset();  // its sound device closes with it
+  widgets.reset();
+  scene.reset();
+  if (imguiUp) {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+  }
+  fonts.reset();
+  if (gl) SDL_GL_DeleteContext(gl);
+  if (window) SDL_DestroyWindow(window);
+  if (sdlUp) SDL_Quit();
+}
+
+bool WindowApp::Impl::open() {
+  // SDL turns SIGTERM and SIGINT into a quit event, so closing from outside
+  // ends the loop the same way as closing the window: the game hears it.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "brindlecove: no display to open a window on (%s); use --headless to play without one\n",
+                 SDL_GetError());
+    return false;
+  }
+  sdlUp = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Four samples smooth the faceted edges; without them the game still runs.
+  for (int samples : {4, 0}) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    window = SDL_CreateWindow("Brindlecove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, flags);
+    if (window) gl = SDL_GL_CreateContext(window);
+    if (gl) break;
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+  }
+  if (!window || !gl) {
+    std::fprintf(stderr, "brindlecove: cannot open an OpenGL 3.3 window (%s); use --headless to play without one\n",
+                 SDL_GetError());
+    return false;
+  }
+  SDL_GL_MakeCurrent(window, gl);
+  SDL_GL_SetSwapInterval(1);
+  SDL_StopTextInput();
+  fullScreenApplied = options.fullscreen;
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the widget drawer keeps no settings file
+  io.LogFilename = nullptr;
+  ImGui_ImplSDL2_InitForOpenGL(window, gl);
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+  imguiUp = true;
+  fonts = std::make_unique<FontSet>();
+  try {
+    scene = std::make_unique<SceneRenderer>();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brindlecove: %s\n", e.what());
+    return false;
+  }
+  widgets = std::make_unique<WidgetDrawer>(*fonts);
+  return true;
+}
+
+void WindowApp::Impl::refreshSize() {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window, &ww, &wh);
+  SDL_GL_GetDrawableSize(window, &pixelW, &pixelH);
+  pixelScale = ww > 0 ? static_cast<float>(pixelW) / static_cast<float>(ww) : 1.0f;
+  if (game) {
+    game->screen().width = pixelW;
+    game->screen().height = pixelH;
+  }
+}
+
+void WindowApp::Impl::applyScreenSettings() {
+  auto& s = game->screen();
+  if (s.fullScreen != fullScreenApplied) {
+    SDL_SetWindowFullscreen(window, s.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    fullScreenApplied = s.fullScreen;
+  }
+  const int swap = s.vSyncCount > 0 ? 1 : 0;
+  if (swap != swapApplied) {
+    SDL_GL_SetSwapInterval(swap);
+    swapApplied = swap;
+  }
+}
+
+void WindowApp::Impl::frame(float dt) {
+  input.update(*game, seconds);
+  input.flush(*game);
+  if (recorder)
+    recorder->step(*game, dt);
+  else
+    game->step(dt);
+  applyScreenSettings();
+}
+
+void WindowApp::Impl::render() {
+  refreshSize();
+  if (fonts->prepare(static_cast<float>(pixelW) / 1080.0f)) {
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+  }
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  // The widget drawer works in drawable pixels, like the engine's screen.
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(static_cast<float>(pixelW), static_cast<float>(pixelH));
+  io.DisplayFramebufferScale = ImVec2(1, 1);
+  ImGui::NewFrame();
+  ImDrawList* dl = ImGui::GetBackgroundDrawList();
+  if (!scene->draw(*game, pixelW, pixelH, seconds)) {
+    glViewport(0, 0, pixelW, pixelH);
+    glClearColor(0.75f, 0.89f, 0.95f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    widgets->drawBackdrop(dl, static_cast<float>(pixelW), static_cast<float>(pixelH), seconds);
+  }
+  widgets->drawSigns(dl, scene->labels(), static_cast<float>(pixelW) / 1080.0f);
+  widgets->draw(dl, *game, input.pointer(), seconds);
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+int WindowApp::run() {
+  Impl& m = *impl_;
+  if (!m.open()) return 1;
+  m.game = std::make_unique<Game>(m.options.game);
+  m.refreshSize();
+  m.game->screen().fullScreen = m.options.fullscreen;
+  std::string audioError;
+  if (auto audio = SdlAudioDevice::open(&audioError))
+    m.game->setAudioDevice(std::move(audio));
+  else
+    m.game->log().info("no sound: " + audioError);
+  if (!m.fonts->haveDejaVu()) m.fonts->prepare(1);
+  if (!m.options.record.empty()) {
+    m.recordFile.open(m.options.record, std::ios::trunc);
+    if (!m.recordFile) {
+      std::fprintf(stderr, "brindlecove: cannot write %s\n", m.options.record.c_str());
+      return 1;
+    }
+    m.recorder = std::make_unique<ReplayRecorder>(m.recordFile);
+    m.recorder->begin(*m.game);
+  }
+  if (m.options.showcase)
+    Showcase::load(*m.game);
+  else
+    m.game->boot();
+  if (!m.fonts->missingReport().empty()) m.game->log().info(m.fonts->missingReport());
+
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  Uint64 last = start;
+  double played = 0, awaySince = -1;
+  bool pauseDelivered = false;
+  int exitCode = 0;
+  for (;;) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) m.input.handle(e, *m.game, m.pixelScale);
+    if (m.input.quitRequested() || m.game->app().quitRequested()) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    m.seconds = static_cast<double>(now - start) / static_cast<double>(freq);
+    float dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq)), 0.0f, kMaxFrame);
+    last = now;
+    if (m.input.minimised()) {
+      // In the background the game does not run; it hears the pause first.
+      if (!pauseDelivered) {
+        m.frame(dt);
+        pauseDelivered = true;
+        awaySince = m.seconds;
+      } else {
+        SDL_WaitEventTimeout(nullptr, 100);
+      }
+      continue;
+    }
+    if (pauseDelivered) {
+      if (m.recorder) m.recorder->away(*m.game, m.seconds - awaySince);
+      pauseDelivered = false;
+      dt = 0;
+    }
+    m.frame(dt);
+    played += dt;
+    m.render();
+    const bool timeUp = m.options.quitAfter > 0 && played >= m.options.quitAfter;
+    if (timeUp && !m.options.screenshot.empty()) {
+      std::string error;
+      if (!Screenshot::save(m.options.screenshot, m.pixelW, m.pixelH, &error)) {
+        std::fprintf(stderr, "brindlecove: screenshot failed: %s\n", error.c_str());
+        exitCode = 1;
+      }
+    }
+    SDL_GL_SwapWindow(m.window);
+    if (timeUp) break;
+    // Without vsync (some virtual displays) do not spin faster than ~240 fps.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+    if (spent < 0.004) SDL_Delay(static_cast<Uint32>((0.004 - spent) * 1000) + 1);
+  }
+  if (m.recorder) {
+    m.recorder->quit(*m.game);
+    m.recorder->finish(*m.game);
+    m.recordFile.close();
+    m.recorder.reset();
+  } else {
+    m.game->notifyQuit();
+  }
+  return exitCode;
+}
+
+}  // namespace bc::frontend

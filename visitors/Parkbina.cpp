@@ -47,6 +47,8 @@ platform::Task Parkbina::tapped() {
   // The camera's busy state and tap-ready timer, the zone-tapped mark and
   // the tutorial's parking filter hook in here once those exist.
   if (s.PageAcildi) co_return;
+  // The parking panel may be built after the building.
+  if (!_ParkReklamCanvas) _ParkReklamCanvas = engine().findPath(gameObject().root()->name() + "/ParkReklamCanvas");
   if (_ParkReklamCanvas) _ParkReklamCanvas->setActive(true);
   // The camera's glide to _cameraNoktasi hooks in here.
   s.PageAcildi = true;

@@ -95,7 +95,7 @@ void buildParkingBuilding(Game& game, const nlohmann::json& parking, GameObject*
   vis->label = "P";
   auto* trigger = o->addComponent<platform::BoxCollider>();
   trigger->isTrigger = true;
-  trigger->size = {8, 3, 8};
+  trigger->size = {16, 4, 16};  // reaches the lane to the nearest spaces
   GameObject* barrier = game.createObject("Bariyer", o);
   barrier->addComponent<platform::Animator>();
   GameObject* counter = game.createObject("BosYerSayisi", o);
@@ -104,8 +104,8 @@ void buildParkingBuilding(Game& game, const nlohmann::json& parking, GameObject*
   auto* p = o->addComponent<Parkbina>();
   p->_parkaktif = text;
   p->_anim = barrier->getComponent<platform::Animator>();
-  // The parking and advertising panel and its camera point are built with
-  // the parking upgrades; the building opens whatever is named so.
+  // The parking and advertising panel and its camera point come with the
+  // parking upgrades; the building looks the panel up by name when tapped.
   p->_ParkReklamCanvas = game.find("ParkReklamCanvas");
 }
 

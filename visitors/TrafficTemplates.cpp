@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Collider.h"
 #include "platform/NavAgent.h"
 #include "platform/Visual.h"
 #include "visitors/Arabam.h"
@@ -75,6 +76,8 @@ GameObject* TrafficTemplates::poolCar(platform::Engine& e, GameObject* pool, std
   GameObject* model = child(e, o, "Model");
   model->addComponent<platform::Animator>();
   child(e, o, "SpawnPerson", {-1.6f, 0, 0});  // beside the driver's door
+  // Lifts the parking building's barrier as it drives past.
+  o->addComponent<platform::SphereCollider>()->radius = 1.5f;
   GameObject* crates = child(e, o, "HayvanKasasi", {0, 1.0f, -1.4f});
   for (int i = 0; i < 3; ++i) child(e, crates, "Kasa" + std::to_string(i), {-0.6f + 0.6f * static_cast<float>(i), 0, 0});
   auto* car = o->addComponent<Arabam>();

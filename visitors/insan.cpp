@@ -3,6 +3,7 @@
 #include <string>
 
 #include "facilities/YazarKasaAyarlayici.h"
+#include "platform/Visual.h"
 #include "stations/HayvanAi.h"
 #include "stations/SahilEklentiler.h"
 #include "visitors/Arabam.h"
@@ -63,6 +64,7 @@ void insan::start() {
   if (!otobustengeldim && _sapkalar) {
     const int n = engine().random().range(0, 21);
     if (GameObject* hat = _sapkalar->child(static_cast<std::size_t>(n))) hat->setActive(true);
+    if (auto* look = gameObject().getComponent<platform::Visual>()) look->hat = true;
   }
   // The lower-detail renderers follow the body material; the renderer reads
   // bodyMaterial, so there is nothing more to copy here.

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "platform/Collider.h"
 #include "platform/ui/Widgets.h"
 #include "tests/visitors/VisitorFarm.h"
 #include "visitors/Arabam.h"
@@ -246,6 +247,38 @@ TEST(Parking, BuildingShowsFreeSpacesAndReportsAFullCarPark) {
     EXPECT_EQ(f.game().shared<RaporlamaShared>().SorunNum, 0) << "only the 60 s check reports";
     f.run(60);
     EXPECT_EQ(f.game().shared<RaporlamaShared>().SorunNum, c.problem);
+  }
+}
+
+TEST(Parking, BarrierLiftsForWhatPassesAndDropsASecondLater) {
+  VisitorFarm f;
+  auto* building = f.game().findObjectOfType<Parkbina>();
+  GameObject* passer = f.game().createObject("Passer");
+  passer->setPosition(building->gameObject().position() + Vec3{0, 0, 30});
+  passer->addComponent<platform::SphereCollider>()->radius = 1.5f;
+  f.run(0.2);
+  EXPECT_FALSE(building->_anim->getBool("parkacil"));
+  passer->setPosition(building->gameObject().position());
+  f.run(0.1);
+  EXPECT_TRUE(building->_anim->getBool("parkacil"));
+  passer->setPosition(building->gameObject().position() + Vec3{0, 0, 30});
+  f.run(0.8);
+  EXPECT_TRUE(building->_anim->getBool("parkacil"));
+  f.run(0.3);
+  EXPECT_FALSE(building->_anim->getBool("parkacil"));
+}
+
+TEST(Parking, TappingTheBuildingOpensItsPanelUnlessAnotherIsOpen) {
+  for (bool otherOpen : {false, true}) {
+    SCOPED_TRACE(otherOpen ? "another panel open" : "nothing open");
+    VisitorFarm f;
+    GameObject* panel = f.game().createObject("ParkReklamCanvas", f.root);
+    panel->setActive(false);
+    f.state().PageAcildi = otherOpen;
+    f.game().tapObject(f.game().find("Parkbina"));
+    f.run(0.1);
+    EXPECT_EQ(panel->activeSelf(), !otherOpen);
+    EXPECT_TRUE(f.state().PageAcildi);
   }
 }
 

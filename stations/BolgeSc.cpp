@@ -56,14 +56,20 @@ void BolgeSc::update() {
 
 void BolgeSc::MusteriAra() {
   const Vec3 here = gameObject().position();
+  // First the visitors the scan considers: each nearer than every one before
+  // it in listing order. Only distances decide that, so they are picked
+  // before any is retagged (which edits the tag index being walked).
   float limit2 = kSearchRadius * kSearchRadius;
-  // A copy: joining a queue retags the visitor, which edits the tag index.
-  for (GameObject* o : game().findWithTag("Musteri")) {
+  considered_.clear();
+  game().forEachWithTag("Musteri", [&](GameObject* o) {
+    const float d2 = (o->position() - here).sqrLength();
+    if (d2 >= limit2) return;
+    limit2 = d2;
+    considered_.push_back({o, d2});
+  });
+  for (const auto& [o, d2] : considered_) {
     auto* v = o->getComponent<insan>();
     if (!v) continue;
-    const float d2 = (o->position() - here).sqrLength();
-    if (d2 >= limit2) continue;
-    limit2 = d2;
     const bool headingHere = v->GidilenBolgeNum == BolgeKac;
     const bool eligible = aktifsira < _parent->Managersayisi * kPerWorker && headingHere && d2 < kReach * kReach &&
                           v->myanimal == nullptr;

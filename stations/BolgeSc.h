@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/Game.h"
@@ -63,6 +64,7 @@ class BolgeSc : public GameBehaviour {
   void turnAway(insan& v);
   void meet(int k, insan& v);
   void showSpeech(int k, bool shown);
+  std::vector<std::pair<platform::GameObject*, float>> considered_;  // reused by every search
 };
 
 }  // namespace bc

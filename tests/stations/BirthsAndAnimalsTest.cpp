@@ -216,6 +216,35 @@ INSTANTIATE_TEST_SUITE_P(Speeds, FollowSpeed,
                          ::testing::Values(FollowCase{4, 5}, FollowCase{5, 5}, FollowCase{6, 8}),
                          [](const auto& info) { return "owner" + std::to_string(static_cast<int>(info.param.ownerSpeed)); });
 
+TEST(Animals, StayInThePenAndFollowTheBuyerOnTheWalkMesh) {
+  StationFarm::Options o;
+  o.mesh = true;
+  StationFarm farm(o);
+  SahilEklentiler& st = farm.open(0);
+  farm.stock(st, 2);
+  const auto& pen = farm.layout()["stations"][0]["pen"];
+  auto inPen = [&](platform::Vec3 p) {
+    return p.x >= pen[0].get<float>() && p.x <= pen[2].get<float>() && p.z >= pen[1].get<float>() &&
+           p.z <= pen[3].get<float>();
+  };
+  farm.run(30);
+  for (platform::GameObject* a : st._urunContainer->children()) EXPECT_TRUE(inPen(a->position()));
+
+  // A buyer at the zone walks off along the avenue; its animal keeps up.
+  const platform::Vec3 zonePos = st.zone()->gameObject().position();
+  insan& buyer = farm.visitor(zonePos);
+  buyer._nav->setSpeed(4);
+  ASSERT_TRUE(st.UrunuMusteriyeVer(buyer.HayvanTakipNoktasi, &buyer));
+  HayvanAi* ai = buyer.myanimal;
+  const platform::Vec3 goal = zonePos + platform::Vec3{0, 0, 20};
+  buyer._nav->setDestination(goal);
+  farm.run(8);
+  ASSERT_TRUE(ai->_nav->onMesh());
+  EXPECT_LT(platform::Vec3::distance(buyer.gameObject().position(), goal), 2.0f);
+  EXPECT_LT(platform::Vec3::distance(ai->gameObject().position(), buyer.gameObject().position()), 3.0f);
+  EXPECT_FALSE(inPen(ai->gameObject().position()));
+}
+
 TEST(Animals, VetCarAndPool) {
   StationFarm farm;
   SahilEklentiler& st = farm.open(0);

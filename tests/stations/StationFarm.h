@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/NavAgent.h"
 #include "platform/SaveStore.h"
+#include "platform/nav/NavWorld.h"
 #include "scenes/FarmLayout.h"
 #include "stations/BolgeSc.h"
 #include "stations/HayvanAi.h"
@@ -32,6 +34,7 @@ class StationFarm {
     std::int32_t guideDone = 1;
     float permanentKazanc = 0;
     std::function<void(Game&)> beforeBuild;  // presets the save
+    bool mesh = false;                       // the farm's walk mesh and crowd
   };
 
   StationFarm() : StationFarm(Options{}) {}
@@ -44,6 +47,7 @@ class StationFarm {
     s.GuideDone = o.guideDone;
     s.PermanentKazanc = o.permanentKazanc;
     if (o.beforeBuild) o.beforeBuild(t_.game());
+    if (o.mesh) t_->setNavWorld(std::make_unique<platform::NavWorld>(FarmLayout::navLayout(layout_)));
     root_ = t_->createObject("Bolum1");
     FarmLayout::buildPoints(t_.game(), layout_, root_);
     buildStations(t_.game(), layout_, root_);

@@ -31,15 +31,14 @@ struct NavAgentState {
   float replanInterval = 0;
   float replanTimer = 0;
 
-  // Progress is judged by how much the route has shortened since the last check.
+  // Progress is judged by how far the agent got since the last check.
   float progressClock = 0;
-  float lastRemaining = kNoRemaining;
-  float nudge = 0;  // seconds left of pushing through without avoidance
+  NavVec3 progressMark;
+  float nudge = 0;  // seconds left of pushing on without avoiding others
 
-  static constexpr float kNoRemaining = 3.0e38f;
-  void resetProgress() {
+  void resetProgress(NavVec3 here) {
     progressClock = 0;
-    lastRemaining = kNoRemaining;
+    progressMark = here;
   }
 };
 

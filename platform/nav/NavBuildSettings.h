@@ -37,8 +37,8 @@ struct NavBuildSettings {
   int maxAgents = 2048;  // agents in the crowd at once; disabled agents do not count
 
   // Planning budget per step: a burst of requests is served over several steps.
-  int plansPerStep = 24;
-  int searchIterationsPerStep = 4096;
+  int plansPerStep = 16;
+  int searchIterationsPerStep = 2048;
   int searchNodes = 16384;
   int maxPathPolygons = 4096;
   // How much of a long route is handed to the crowd at a time; the rest follows
@@ -49,10 +49,10 @@ struct NavBuildSettings {
   NavVec3 destinationExtents{8.0f, 8.0f, 8.0f};  // how far off the mesh a destination may lie
 
   float minArrivalDistance = 0.1f;  // an arrival distance of 0 still ends somewhere
-  // An agent whose route shortened by less than stuckProgress metres, and by
-  // less than stuckSpeedShare of what its top speed would cover, within
-  // stuckSeconds counts as stuck: it re-plans and for nudgeSeconds pushes on
-  // without avoiding others.
+  // An agent that got less than stuckProgress metres, and less than
+  // stuckSpeedShare of what its top speed would cover, from where it was
+  // stuckSeconds ago counts as stuck: it re-plans and for nudgeSeconds pushes
+  // on without avoiding others.
   float stuckSeconds = 3.0f;
   float stuckProgress = 0.3f;
   float stuckSpeedShare = 0.1f;

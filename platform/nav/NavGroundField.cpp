@@ -25,6 +25,27 @@ void forEachCell(const std::vector<NavGroundPoint>& outline, const NavGroundGrid
   }
 }
 
+// The common case, one ground height: neighbours connect exactly when both
+// cells have ground, and each cell holds at most one span.
+void connectSingleFloor(const std::vector<unsigned char>& layer, const NavGroundGrid& grid,
+                        rcCompactHeightfield& field) {
+  const int w = grid.width, d = grid.depth;
+  for (int z = 0; z < d; ++z) {
+    for (int x = 0; x < w; ++x) {
+      const int c = x + z * w;
+      if (layer[c] == RC_NULL_AREA) continue;
+      unsigned int con = 0;
+      for (int dir = 0; dir < 4; ++dir) {
+        const int nx = x + rcGetDirOffsetX(dir);
+        const int nz = z + rcGetDirOffsetY(dir);
+        const bool linked = nx >= 0 && nz >= 0 && nx < w && nz < d && layer[nx + nz * w] != RC_NULL_AREA;
+        con |= static_cast<unsigned int>(linked ? 0 : RC_NOT_CONNECTED) << (dir * 6);
+      }
+      field.spans[field.cells[c].index].con = con;
+    }
+  }
+}
+
 }  // namespace
 
 bool NavGroundField::rowSpan(const std::vector<NavGroundPoint>& outline, const NavGroundGrid& grid, int z, int& first,
@@ -125,6 +146,10 @@ bool NavGroundField::build(const std::vector<const NavArea*>& areas, const std::
     field.cells[c].count = static_cast<unsigned int>(count);
   }
 
+  if (floors.size() == 1) {
+    connectSingleFloor(layers.front(), grid, field);
+    return true;
+  }
   for (int z = 0; z < grid.depth; ++z) {
     for (int x = 0; x < grid.width; ++x) {
       const rcCompactCell& cell = field.cells[x + z * grid.width];

@@ -109,7 +109,7 @@ NavWorld::Join NavWorld::joinCrowd(NavAgentState& agent) {
   agent.crowdIndex = index;
   agent.position = toVec(nearest);
   agent.following = false;
-  agent.resetProgress();
+  agent.resetProgress(agent.position);
   return Join::Joined;
 }
 
@@ -135,7 +135,7 @@ void NavWorld::setDestination(AgentId id, NavVec3 destination) {
   agent->arrived = false;
   agent->unreachable = false;
   agent->replanTimer = 0;
-  agent->resetProgress();
+  agent->resetProgress(position(id));
   if (agent->enabled) requestPlan(*agent, false, true);
 }
 
@@ -186,7 +186,7 @@ void NavWorld::setMayMove(AgentId id, bool mayMove) {
   NavAgentState* agent = find(id);
   if (!agent || agent->mayMove == mayMove) return;
   agent->mayMove = mayMove;
-  agent->resetProgress();
+  agent->resetProgress(position(id));
   if (agent->crowdIndex < 0) return;
   if (!mayMove) {
     stopFollowing(*agent);
@@ -344,20 +344,20 @@ void NavWorld::watch(NavAgentState& agent, float dt) {
   }
 }
 
-// An agent whose route has hardly shortened for a while re-plans, and for a
-// moment stops avoiding others so that it can push out of a jam.
+// An agent that got hardly anywhere for a while re-plans, and for a moment
+// stops avoiding others so that it can push out of a jam.
 void NavWorld::watchProgress(NavAgentState& agent, float dt) {
   agent.progressClock += dt;
   if (agent.progressClock < settings_.stuckSeconds) return;
-  const float remaining = follower_->remaining(agent.crowdIndex, agent.route);
+  const NavVec3 here = toVec(crowd_->getAgent(agent.crowdIndex)->npos);
+  const float moved = std::hypot(here.x - agent.progressMark.x, here.z - agent.progressMark.z);
   const float expected = std::max(settings_.stuckProgress,
                                   settings_.stuckSpeedShare * agent.speed * agent.progressClock);
-  if (agent.lastRemaining - remaining < expected) {
+  if (moved < expected) {
     requestPlan(agent, false, false);
     agent.nudge = settings_.nudgeSeconds;
   }
-  agent.progressClock = 0;
-  agent.lastRemaining = remaining;
+  agent.resetProgress(here);
 }
 
 void NavWorld::arrive(NavAgentState& agent) {
@@ -413,8 +413,7 @@ void NavWorld::startFollowing(NavAgentState& agent) {
     requestPlan(agent, true, false);
     return;
   }
-  agent.progressClock = 0;
-  agent.lastRemaining = follower_->remaining(agent.crowdIndex, agent.route);
+  agent.resetProgress(toVec(crowd_->getAgent(agent.crowdIndex)->npos));
 }
 
 void NavWorld::stopFollowing(NavAgentState& agent) {

@@ -108,6 +108,40 @@ TEST(NavObstacleTest, CutsOnlyTheHeightsItCovers) {
   }
 }
 
+// How far inside an edge the nearest usable point lies: the agent's room,
+// rounded up to whole cells, give or take the half cell by which the grid
+// samples where an edge is.
+TEST(NavMarginTest, MeshKeepsRoomForEachAgentType) {
+  struct Case {
+    std::string name;
+    NavAgentType type;
+    NavVec3 probe;
+    float edge;   // the layout edge the probe lies beyond, on the axis below
+    bool alongX;  // the edge is a line of constant x
+    float room;   // metres the agent keeps from it
+  };
+  const std::vector<Case> cases = {
+      {"person at the field's edge", NavAgentType::Person, {30, 0, -3}, 0, false, 0.3f},
+      {"person at a wall", NavAgentType::Person, {80.2f, 0, 20}, 80, true, 0.3f},
+      {"car at the footpath beside the road", NavAgentType::Car, {100, 0, 84}, navtest::kRoadMaxZ, false, 1.2f},
+      {"car at the road's open end", NavAgentType::Car, {66, 0, 75}, 70, true, 1.2f},
+  };
+  for (const float cell : {0.3f, 0.4f}) {
+    NavBuildSettings settings;
+    settings.cellSize = cell;
+    NavWorld world(navtest::testGround(), settings);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name + " with cells of " + std::to_string(cell));
+      const std::optional<NavVec3> p = world.nearestPoint(c.type, c.probe);
+      ASSERT_TRUE(p);
+      const float room = std::ceil(c.room / cell - 1e-4f) * cell;
+      const float kept = std::abs((c.alongX ? p->x : p->z) - c.edge);
+      EXPECT_GE(kept, room - cell / 2 - 0.05f);
+      EXPECT_LE(kept, room + cell / 2 + 0.05f);
+    }
+  }
+}
+
 TEST(NavEmptyLayoutTest, AgentsExistButGoNowhere) {
   NavWorld world(NavLayout{});
   EXPECT_FALSE(world.buildReport().built);

@@ -1,0 +1,175 @@
+// The real windowed game under a virtual display (xvfb-run, with Mesa's
+// software OpenGL): a new game's screenshot and the showcase's are real
+// pictures, a recorded windowed session replays headless to the same state,
+// and without a display the game says so and points to --headless.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "PngImage.h"
+#include "TempFolder.h"
+
+namespace bc {
+namespace {
+
+using testing::PngImage;
+using testing::TempFolder;
+
+struct Outcome {
+  int code = -1;
+  std::string output;
+};
+
+Outcome run(const std::string& command) {
+  Outcome r;
+  FILE* p = popen((command + " 2>&1").c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+  const int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+bool haveXvfb() { return run("command -v xvfb-run").code == 0; }
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+// The game in a window on a virtual screen, silent, software GL.
+std::string windowed(const std::string& args) {
+  return "SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 "
+         "timeout 300 xvfb-run -a -s '-screen 0 1280x1024x24' " +
+         quoted(BC_BRINDLECOVE_EXE) + " " + args;
+}
+
+// Colours counted in 4-bit-per-channel bins, so noise does not count twice.
+struct Colours {
+  std::map<std::uint32_t, std::size_t> bins;
+  std::size_t total = 0;
+  explicit Colours(const PngImage& img) {
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x) {
+        const std::uint32_t c = img.rgb(x, y);
+        ++bins[((c >> 20) & 0xf) << 8 | ((c >> 12) & 0xf) << 4 | ((c >> 4) & 0xf)];
+        ++total;
+      }
+  }
+  double dominantShare() const {
+    std::size_t most = 0;
+    for (auto& [c, n] : bins) most = std::max(most, n);
+    return static_cast<double>(most) / static_cast<double>(total);
+  }
+  // Share of pixels whose colour passes `pick` (r, g, b in 0..255).
+  template <class F>
+  double share(const PngImage& img, F pick) const {
+    std::size_t n = 0;
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x) {
+        const std::uint32_t c = img.rgb(x, y);
+        n += pick(static_cast<int>(c >> 16), static_cast<int>((c >> 8) & 0xff), static_cast<int>(c & 0xff)) ? 1 : 0;
+      }
+    return static_cast<double>(n) / static_cast<double>(total);
+  }
+};
+
+PngImage screenshot(const std::string& extra, const TempFolder& dir, double seconds) {
+  const auto png = dir / "shot.png";
+  const Outcome r = run(windowed("--data-dir " + quoted((dir / "data").string()) + " --screenshot " +
+                             quoted(png.string()) + " --quit-after " + std::to_string(seconds) + " " + extra));
+  EXPECT_EQ(r.code, 0) << r.output;
+  std::string error;
+  PngImage img = PngImage::read(png, &error);
+  EXPECT_TRUE(error.empty()) << error;
+  return img;
+}
+
+TEST(Window, ANewGamesScreenshotIsARealPicture) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  TempFolder dir;
+  const PngImage img = screenshot("", dir, 6);
+  ASSERT_EQ(img.width, 540);
+  ASSERT_EQ(img.height, 960);
+  const Colours c(img);
+  EXPECT_GT(c.bins.size(), 40u) << "a handful of colours is a blank screen";
+  EXPECT_LT(c.dominantShare(), 0.5);
+  // The sky at the top and the green fields below, not a black window.
+  EXPECT_GT(c.share(img, [](int r, int, int b) { return b > 180 && b > r + 30; }), 0.1) << "sky";
+  EXPECT_GT(c.share(img, [](int r, int g, int b) { return g > r + 25 && g > b + 25; }), 0.1) << "fields";
+  EXPECT_LT(c.share(img, [](int r, int g, int b) { return r + g + b < 30; }), 0.01) << "black";
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "SaveData.db")) << "the game ran, not only the window";
+}
+
+TEST(Window, TheShowcaseDrawsAFarm) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  TempFolder dir;
+  const PngImage img = screenshot("--showcase", dir, 2);
+  ASSERT_EQ(img.width, 540);
+  const Colours c(img);
+  EXPECT_GT(c.bins.size(), 150u);
+  EXPECT_LT(c.dominantShare(), 0.6);
+  EXPECT_GT(c.share(img, [](int r, int g, int b) { return g > r + 25 && g > b + 40; }), 0.3) << "grass";
+  EXPECT_GT(c.share(img, [](int r, int g, int b) { return r > 150 && r > g + 60 && r > b + 60; }), 0.003)
+      << "a red roof";
+  EXPECT_GT(c.share(img, [](int r, int g, int b) { return r > 215 && g > 195 && b > 150 && b < 200; }), 0.005)
+      << "sandy paths";
+  EXPECT_GT(c.share(img, [](int r, int g, int b) { return r > 245 && g > 245 && b > 245; }), 0.001)
+      << "white text on the top bar";
+}
+
+TEST(Window, AWindowedRecordingReplaysHeadlessToTheSameState) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  TempFolder dir;
+  const auto rec = dir / "session.jsonl";
+  const Outcome r = run(windowed("--data-dir " + quoted((dir / "data").string()) + " --record " + quoted(rec.string()) +
+                             " --quit-after 8"));
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::ifstream in(rec);
+  std::set<std::string> steps;
+  std::size_t lines = 0;
+  bool hash = false;
+  for (std::string line; std::getline(in, line); ++lines) {
+    if (line.rfind("{\"f\":", 0) == 0) steps.insert(line.substr(5, line.find_first_of(",}") - 5));
+    hash |= line.rfind("{\"frames\":", 0) == 0 || line.find("\"hash\":") != std::string::npos;
+  }
+  EXPECT_TRUE(hash) << "the recording ends with the state hash";
+  EXPECT_GT(steps.size(), 1u) << "a window's frame times vary";
+
+  const Outcome replay = run(quoted(BC_BRINDLECOVE_EXE) + " --headless --replay " + quoted(rec.string()));
+  EXPECT_EQ(replay.code, 0) << replay.output;
+  EXPECT_NE(replay.output.find("\"match\":true"), std::string::npos) << replay.output;
+}
+
+TEST(Window, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {
+  TempFolder dir;
+  const Outcome r = run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + quoted(BC_BRINDLECOVE_EXE) +
+                    " --data-dir " + quoted(dir.path().string()) + " --quit-after 1");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
+
+TEST(Window, OptionsThatDoNotGoTogetherAreRefused) {
+  const char* bad[] = {
+      "--screenshot x.png",            // needs --quit-after
+      "--headless --fullscreen",       // a window option without a window
+      "--window 10x10",                // too small
+      "--window big",                  // not a size
+      "--quit-after -1",               // not a time
+      "--replay x.jsonl",              // replays run headless
+      "--headless --replay x.jsonl --seconds 3",
+  };
+  for (const char* args : bad) {
+    const Outcome r = run(quoted(BC_BRINDLECOVE_EXE) + " " + args);
+    EXPECT_EQ(r.code, 2) << args << "\n" << r.output;
+  }
+}
+
+}  // namespace
+}  // namespace bc

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
+#include "facilities/AlisverisSepeti.h"
 #include "platform/NavAgent.h"
 #include "platform/SaveStore.h"
 #include "stations/BolgeSc.h"
@@ -375,7 +376,7 @@ void SahilEklentiler::YemekYeHayvan() {
     if (!s.PageAcildi && !signShown && !yemgeliyorbool) {
       if (_yemYokSign) _yemYokSign->setActive(true);
       if (_yemGeliyorSign) _yemGeliyorSign->setActive(false);
-      // The farm market prompts the player to tap the barn here once it exists.
+      AlisverisSepeti::TiklamakGerek(game());
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "facilities/AlisverisSepeti.h"
 #include "platform/WallClock.h"
 #include "stations/BalyaYemBolge.h"
 #include "tests/stations/StationFarm.h"
@@ -97,6 +98,20 @@ TEST(PenMeals, StarvingLaysTheAnimalsDownAndFoodBringsThemBack) {
   st.randomyemektimer = 0.1f;
   farm.run(0.2);
   EXPECT_FALSE(st.isdead);
+}
+
+TEST(PenMeals, AStarvingPenPointsThePlayerAtTheBarn) {
+  StationFarm farm;
+  SahilEklentiler& st = farm.open(0);
+  auto& barn = farm->shared<AlisverisSepetiShared>();
+  barn.AktifToplnanMal = 5;  // bales waiting in the barn
+  barn._showpress = farm->createObject("BarnHint");
+  barn._showpress->setActive(false);
+  farm.frame();
+  EXPECT_FALSE(barn._showpress->activeSelf());
+  st.Hp = 0;
+  farm.frame();
+  EXPECT_TRUE(barn._showpress->activeSelf());
 }
 
 TEST(PenMeals, NoSignWhileAPanelIsOpenOrFoodIsComing) {

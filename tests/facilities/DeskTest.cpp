@@ -265,9 +265,12 @@ TEST(TrainingRow, HoldRepeatsAfterATenthAndSavesOnReleaseOrPause) {
   struct Case {
     const char* name;
     bool guideDone;
-    bool pauseInstead;
+    int ending;  // 0 release, 1 the game goes to the background, 2 the game quits
   };
-  const Case cases[] = {{"released", true, false}, {"game paused while held", true, true}, {"tutorial running", false, false}};
+  const Case cases[] = {{"released", true, 0},
+                        {"game paused while held", true, 1},
+                        {"game quit while held", true, 2},
+                        {"tutorial running", false, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     VisitorFarm f(desksOnly(2));
@@ -290,8 +293,10 @@ TEST(TrainingRow, HoldRepeatsAfterATenthAndSavesOnReleaseOrPause) {
     }
     EXPECT_FALSE(f.game().save().exists("kasiyerLevel2") && f.game().save().loadInt("kasiyerLevel2") != 0)
         << "nothing is saved while the button is held";
-    if (c.pauseInstead) {
+    if (c.ending == 1) {
       f.game().notifyPause(true);
+    } else if (c.ending == 2) {
+      f.game().notifyQuit();
     } else {
       r->_upgradebtn->pointerUp();
     }

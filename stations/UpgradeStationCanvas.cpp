@@ -380,6 +380,8 @@ platform::Task UpgradeStationCanvas::saveLater() {
 void UpgradeStationCanvas::onDisable() {
   // Hidden by anything but the closing step: the counts still go to disk.
   if (dirty_) saveCounts();
+  // A hidden panel hears no pause or quit, so it sells nothing until shown again.
+  countsFor_ = 0;
 }
 
 void UpgradeStationCanvas::onApplicationPause(bool paused) {

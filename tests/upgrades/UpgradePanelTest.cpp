@@ -136,6 +136,13 @@ TEST(UpgradePanel, HiddenWhileCountsAreUnsavedStillWritesThem) {
   p.bolgeBeklemeUpgYap();
   p.gameObject().setActive(false);
   EXPECT_EQ(f.savedInt("BolgeProccessupgkac2"), 2);
+  // Called while hidden (a script could), it sells nothing.
+  const double left = f.state().Para();
+  p.bolgeBeklemeUpgYap();
+  p.bolgeCesitlilikUpgYap();
+  p.HireManager();
+  EXPECT_EQ(f.state().Para(), left);
+  EXPECT_FALSE(p.unsavedCounts());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "visitors/TrafficBuilder.h"
 
+#include <charconv>
 #include <string>
 
 #include "core/Game.h"
@@ -184,7 +185,9 @@ void registerVisitorOperations(Game& game) {
   ops.add<insan>("FindNewLocation", &insan::FindNewLocation);
   ops.add(ParkYeriController::kTypeName, "TopluMusteriBaslangic",
           [](platform::Component& c, const platform::OperationRegistry::Args& a) {
-            const int hours = a.empty() ? 1 : std::stoi(a.front());
+            // A script's bad number counts as one period rather than stopping the game.
+            int hours = 1;
+            if (!a.empty()) std::from_chars(a.front().data(), a.front().data() + a.front().size(), hours);
             static_cast<ParkYeriController&>(c).TopluMusteriBaslangic(hours);
           });
 }

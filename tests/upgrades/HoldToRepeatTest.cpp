@@ -197,3 +197,27 @@ TEST(Hold, NoBurstWhenTheFifthStepDisablesTheButton) {
 
 }  // namespace
 }  // namespace bc
+
+namespace bc {
+namespace {
+
+TEST(Hold, EndsAndSavesWhenThePanelIsNoLongerOpen) {
+  testing::UpgradeFarm f;
+  f.station(0).OpenStation();
+  f.money(1e9);
+  UpgradeStationCanvas& p = f.openPanel(0);
+  UpgradeBasiliTut2& h = f.hold(f.beklemeButton());
+  f.beklemeButton()->pointerDown();
+  f.run(0.5);
+  const int bought = p.bolgeBeklemeupgkac;
+  ASSERT_GT(bought, 2);
+  f.state().PageAcildi = false;  // e.g. the camera left the zone
+  f.frame();
+  EXPECT_FALSE(h.basili);
+  f.run(0.5);
+  EXPECT_EQ(p.bolgeBeklemeupgkac, bought);
+  EXPECT_EQ(f.savedInt("BolgeProccessupgkac2"), bought);
+}
+
+}  // namespace
+}  // namespace bc

@@ -312,7 +312,8 @@ void NavWorld::step(float dt) {
   if (!(dt > 0) || !std::isfinite(dt)) return;
   planner_->serve(*this);
   for (NavAgentState& agent : agents_) {
-    if (agent.used && agent.following && !follower_->topUp(agent.crowdIndex, agent.route)) {
+    if (agent.used && agent.following && !follower_->topUp(agent.crowdIndex, agent.route) &&
+        !planner_->pending(slotOf(agent))) {
       requestPlan(agent, true, false);  // the crowd went its own way: keep walking, re-plan soon
     }
   }

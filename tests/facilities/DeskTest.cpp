@@ -178,7 +178,7 @@ TEST(DesksPanel, TapOpensThePanelOnlyWhenNoOtherIsOpen) {
   KasiyerSatinalUi* panel = openPanel(f);
   EXPECT_TRUE(ui->activeSelf());
   EXPECT_TRUE(f.state().PageAcildi);
-  panel->KameraDuzelt();
+  f.game().findPath("Bolum1/KasiyerCanvas/KasiyerUi/CloseBtn")->getComponent<platform::Button>()->click();
   EXPECT_TRUE(panel->_anim->getBool("close"));
   f.run(0.2);
   EXPECT_TRUE(ui->activeSelf()) << "the closing animation plays first";
@@ -199,7 +199,12 @@ TEST(DesksPanel, DeskPricesGrowWithTheCubeOfDesksAndStopAtFive) {
     panel->GetText();
     EXPECT_DOUBLE_EQ(panel->satinalGuncelprice, price);
     const double before = f.state().Para();
-    panel->KasaAl();
+    if (k == 1) {
+      f.run(0.05);
+      panel->_satinalbtn->click();  // through the button's binding
+    } else {
+      panel->KasaAl();
+    }
     EXPECT_DOUBLE_EQ(before - f.state().Para(), price);
     EXPECT_EQ(f.state().KasaSayisi, k + 1);
     EXPECT_EQ(f.game().save().loadInt("KasaSayisi"), k + 1);

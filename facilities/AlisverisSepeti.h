@@ -29,6 +29,7 @@ struct AlisverisSepetiShared {
   platform::GameObject* _showpress = nullptr;  // tap hint over the barn
   platform::GameObject* _barnicon = nullptr;   // barn icon on the screen edge
   AlisverisSepeti* sepet = nullptr;            // the barn of the loaded farm
+  bool durumYaziliyor = false;                 // the farm's state describer is installed
 };
 
 // The barn: stocks the bales the farmers bring, sends a carrier to the

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Game.h"
 #include "facilities/AlisverisSepeti.h"
@@ -223,6 +225,23 @@ void registerFarmOperations(Game& g) {
   ops.add<AlisverisSepetiUi>("TekSeferdeTasinanYemek", &AlisverisSepetiUi::TekSeferdeTasinanYemek);
   ops.add<AlisverisSepetiUi>("KameraDuzelt", &AlisverisSepetiUi::KameraDuzelt);
   ops.add<AlisverisSepetiUi>("Kaydet", &AlisverisSepetiUi::Kaydet);
+
+  auto& sh = g.shared<AlisverisSepetiShared>();
+  if (sh.durumYaziliyor) return;
+  sh.durumYaziliyor = true;
+  g.addStateDescriber([&g](std::vector<std::pair<std::string, std::string>>& out) {
+    const auto& s = g.shared<AlisverisSepetiShared>();
+    int busy = 0;
+    if (s.sepet)
+      for (const TasiyiciCiftlik* t : s.sepet->tasiyicilar) busy += t->Tasiyor ? 1 : 0;
+    out.emplace_back("AktifToplnanMal", std::to_string(s.AktifToplnanMal));
+    out.emplace_back("MaxToplanabilenMal", std::to_string(s.MaxToplanabilenMal));
+    out.emplace_back("TekSeferdeTasinanYemek", std::to_string(s.TekSeferdeTasinanYemek));
+    out.emplace_back("TarlaCalisanSayisi", std::to_string(s.CalisanSayisi));
+    out.emplace_back("TarlaFarmerSayisi", std::to_string(s.FarmerSayisi));
+    out.emplace_back("TarlaSayisi", std::to_string(s.TarlaSayisi));
+    out.emplace_back("tasiyanTasiyici", std::to_string(busy));
+  });
 }
 
 }  // namespace bc

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "platform/ui/Widgets.h"
 #include "tests/farm/FarmTestFarm.h"
 
@@ -23,6 +26,12 @@ TEST(FarmStart, FreshGameOpensOneCrewThreeFieldsAndAQuarterFullBarn) {
   EXPECT_FALSE(f.farmer(1).alinmis);
   EXPECT_TRUE(f.carrier(0).alinmis);
   EXPECT_FALSE(f.carrier(1).alinmis);
+  // Scripts read the barn through the state query.
+  std::map<std::string, std::string> described;
+  for (auto& [k, v] : f->describeState()) described[k] = v;
+  EXPECT_EQ(described["AktifToplnanMal"], "25");
+  EXPECT_EQ(described["TekSeferdeTasinanYemek"], "20");
+  EXPECT_EQ(described["tasiyanTasiyici"], "0");
 }
 
 TEST(FarmStart, SavedCrewsAndFieldsAreOpenedClampedToTheObjects) {

@@ -5,11 +5,13 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "facilities/DeskBuilder.h"
+#include "facilities/FarmBuilder.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/FarmLayout.h"
 #include "scenes/SceneWidgets.h"
 #include "stations/StationBuilder.h"
+#include "stations/UpgradeBuilder.h"
 #include "ui/SoundManager.h"
 #include "visitors/TrafficBuilder.h"
 
@@ -29,6 +31,8 @@ void FarmScene::build(Game& game, std::int32_t age) {
   buildStations(game, farm, root);
   buildTraffic(game, farm, root);
   buildDesks(game, farm, root);
+  buildUpgradePanels(game, farm, root);
+  buildFarmArea(game, farm, root);
 
   game.createObject("GameManager")->addComponent<GameManager>(overlay);
 }
@@ -36,6 +40,8 @@ void FarmScene::build(Game& game, std::int32_t age) {
 void FarmScene::registerOperations(Game& game) {
   registerStationOperations(game);
   registerVisitorOperations(game);
+  registerUpgradeOperations(game);
+  registerFarmOperations(game);
 }
 
 }  // namespace bc

@@ -7,8 +7,9 @@ namespace bc {
 class Game;
 
 // A farm scene, "Bolum" followed by its age, built from its layout file:
-// the mesh, the named points, the stations, the traffic and the cash desks,
-// and the keeper of the shared state.
+// the mesh, the named points, the stations, the traffic, the cash desks,
+// the upgrade and purchase panels, the fields with their barn, and the
+// keeper of the shared state.
 class FarmScene {
  public:
   static constexpr std::int32_t kAges = 7;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -218,15 +217,13 @@ TEST_P(NavFlowTest, EveryoneGetsThrough) {
   const float took = runUntil(world, fc.seconds, allArrived);
   int stuck = 0;
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    if (!world.arrived(ids[i])) {
-      ++stuck;
-      const NavVec3 p = world.position(ids[i]);
-      std::printf("DBG %zu at %.2f %.2f goal %.2f %.2f pend %d unr %d v %.2f rem %.2f\n", i, p.x, p.z, goals[i].x,
-                  goals[i].z, world.pathPending(ids[i]), world.unreachable(ids[i]), std::hypot(world.velocity(ids[i]).x, world.velocity(ids[i]).z), world.remainingDistance(ids[i]));
-    }
+    if (world.arrived(ids[i])) continue;
+    ++stuck;
+    const NavVec3 p = world.position(ids[i]);
+    ADD_FAILURE() << "agent " << i << " still at " << p.x << ", " << p.z << " on its way to " << goals[i].x << ", "
+                  << goals[i].z;
   }
   EXPECT_GE(took, 0.0f) << stuck << " of " << ids.size() << " did not get through";
-  if (stuck) for (std::size_t i = 0; i < ids.size(); ++i) { const NavVec3 p = world.position(ids[i]); std::printf("ALL %zu %.2f %.2f arr %d\n", i, p.x, p.z, world.arrived(ids[i])); }
   for (std::size_t i = 0; i < ids.size(); ++i) {
     EXPECT_FALSE(world.unreachable(ids[i]));
   }

@@ -191,6 +191,37 @@ TEST(ZoneService, OneServiceFromCallToFreeSlot) {
   EXPECT_FLOAT_EQ(z.aktifproccess, 7.5f) << "later services take the station's current time";
 }
 
+TEST(ZoneService, AboutOneServedVisitorInNineIsHappy) {
+  // On the walk mesh, so each worker walks to whichever visitor its queue holds.
+  StationFarm::Options o;
+  o.mesh = true;
+  StationFarm farm(o);
+  SahilEklentiler& st = farm.open(0, 3);
+  st.ProccesSec = 1;  // 0.7 s services
+  BolgeSc& z = farm.zone(0);
+  int served = 0, happy = 0;
+  for (int round = 0; round < 40; ++round) {
+    st.Hp = 20;
+    farm.stock(st, 3);
+    const auto v = line(farm, 0, 3);
+    auto busy = [&] {
+      return !v[0]->myanimal || !v[1]->myanimal || !v[2]->myanimal || z.dolu1 || z.dolu2 || z.dolu3;
+    };
+    for (int f = 0; f < 900 && busy(); ++f) farm.frame();
+    for (insan* x : v) {
+      served += x->myanimal != nullptr;
+      happy += StationFarm::signShown(*x, 1);
+      // Home, out of the way of the next round, and the animal back in its pool.
+      if (x->myanimal) x->myanimal->SendMeMyPool();
+      x->gameObject().setActive(false);
+    }
+  }
+  EXPECT_EQ(served, 120);
+  // One in nine of 120 is about 13; a sign on every visitor or on none is a fault.
+  EXPECT_GE(happy, 4);
+  EXPECT_LE(happy, 26);
+}
+
 struct IdleCase {
   const char* name;
   bool food, stock;

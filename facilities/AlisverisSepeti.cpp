@@ -9,6 +9,7 @@
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "stations/SahilEklentiler.h"
+#include "ui/CameraHandler.h"
 #include "ui/SoundManager.h"
 
 namespace bc {
@@ -153,30 +154,40 @@ void AlisverisSepeti::Gettext() {
 void AlisverisSepeti::onTap() { startTask(tapSequence()); }
 
 platform::Task AlisverisSepeti::tapSequence() {
-  // The camera's busy mark and the tutorial's feed-tap blocker hook in here
-  // once the camera and the tutorial exist.
+  // The camera holds still while the tap is looked at; if the tap is refused
+  // it lets go by its own timer.
+  if (CameraHandler* cam = CameraHandler::of(game())) {
+    cam->flag = true;
+    cam->realesetimer = 1;
+  }
   co_await platform::wait(0.05f);
   auto& sh = shared();
-  if (game().state().PageAcildi) co_return;
+  CameraHandler* cam = CameraHandler::of(game());
+  // The tutorial's feed-tap blocker joins this check once the tutorial exists.
+  if (game().state().PageAcildi || (cam && cam->BolgeTiklandi)) co_return;
   if (sh.AktifToplnanMal > 0) {
     MusaitiGonder();
     if (_animKulube) _animKulube->play("Base Layer.AnimKulubeTarla");
     if (sh._showpress) sh._showpress->setActive(false);
     if (SoundManager* s = game().sound()) s->RandomizeSfx(SoundManager::_leader);
   }
+  if (cam) cam->flag = false;
 }
 
 void AlisverisSepeti::BurayiGoster() { startTask(burayiGosterSequence()); }
 
 platform::Task AlisverisSepeti::burayiGosterSequence() {
-  // Until the camera controller takes a target, the camera is moved over the
-  // barn at its own height.
-  if (_cameraNoktasi)
-    if (platform::Camera* cam = game().mainCamera()) {
-      GameObject& c = cam->gameObject();
-      const platform::Vec3 p = _cameraNoktasi->position();
-      c.setPosition({p.x, c.position().y, p.z});
+  CameraHandler* cam = CameraHandler::of(game());
+  if (cam && cam->flag) co_return;
+  if (_cameraNoktasi) {
+    const platform::Vec3 p = _cameraNoktasi->position();
+    if (cam) {
+      // Over the barn at the height the camera keeps.
+      cam->flyTo({p.x, cam->kayitliCameraPos.y, p.z});
+    } else if (platform::Camera* c = game().mainCamera()) {
+      c->gameObject().setPosition({p.x, c->gameObject().position().y, p.z});
     }
+  }
   if (SoundManager* s = game().sound()) s->RandomizeSfx(SoundManager::_cashEarned2);
   game().state().PageAcildi = true;
   co_await platform::wait(0.2f);

@@ -9,6 +9,7 @@
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "ui/Lang.h"
+#include "ui/CameraHandler.h"
 #include "ui/SoundManager.h"
 
 namespace bc {
@@ -268,8 +269,8 @@ platform::Task AlisverisSepetiUi::kapat() {
   if (_anim) _anim->setBool("close", true);
   Kaydet();
   co_await platform::wait(0.05f);
-  // The camera's zone focus is released here once the camera controller exists.
   game().state().PageAcildi = false;
+  if (CameraHandler* cam = CameraHandler::of(game())) cam->BolgeTiklandi = false;
   gameObject().setActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "facilities/FarmerAreaClick.h"
 
+#include "ui/CameraHandler.h"
 #include "ui/SoundManager.h"
 
 namespace bc {
@@ -10,12 +11,13 @@ platform::Task FarmerAreaClick::tapSequence() {
   co_await platform::wait(0.05f);
   auto& s = game().state();
   if (s.PageAcildi) co_return;
-  // The camera's zone focus, busy mark and tap readiness, and the tutorial's
-  // field-tap blocker and step, join here once they exist; the camera move to
-  // the panel hooks in here too.
+  // The tutorial's field-tap blocker and its field step join here once the
+  // tutorial exists.
+  if (!CameraHandler::tapAccepted(game())) co_return;
   if (_FarmCanvasUi) _FarmCanvasUi->setActive(true);
   s.PageAcildi = true;
   if (SoundManager* snd = game().sound()) snd->RandomizeSfx(SoundManager::_click);
+  CameraHandler::tapTaken(game());
 }
 
 }  // namespace bc

@@ -1,5 +1,6 @@
 #include "facilities/OpenMarket.h"
 
+#include "ui/CameraHandler.h"
 #include "ui/SoundManager.h"
 
 namespace bc {
@@ -18,10 +19,9 @@ platform::Task OpenMarket::tapSequence() {
   co_await platform::wait(0.05f);
   auto& s = game().state();
   if (s.PageAcildi) co_return;
-  // The camera's busy mark and tap readiness join this check once the camera
-  // controller exists.
-  if (s.AgeNumarasi <= 1 || !_marketAlani) co_return;
+  if (!CameraHandler::tapAccepted(game()) || s.AgeNumarasi <= 1 || !_marketAlani) co_return;
   _marketAlani->setActive(true);
+  CameraHandler::tapTaken(game());
   s.PageAcildi = true;
   if (SoundManager* snd = game().sound()) snd->RandomizeSfx(SoundManager::_click);
   if (_guideshow) _guideshow->setActive(false);

@@ -4,6 +4,7 @@
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "ui/Lang.h"
+#include "ui/CameraHandler.h"
 #include "ui/SoundManager.h"
 
 namespace bc {
@@ -29,8 +30,8 @@ void OtomatMachine::update() {
 
 void OtomatMachine::onTap() {
   auto& s = game().state();
-  // The camera's busy mark joins this check once the camera controller exists.
-  if (!hazir || s.PageAcildi) return;
+  const CameraHandler* cam = CameraHandler::of(game());
+  if (!hazir || s.PageAcildi || (cam && cam->flag)) return;
   if (_anim) _anim->play("Base Layer.YuceAgac");
   const double amount = birikenpara;
   game().balances().earnMoney(amount, Income::Counted);
@@ -40,7 +41,8 @@ void OtomatMachine::onTap() {
   if (_collider) _collider->setEnabled(false);
   hazir = false;
   timer = 0;
-  // Shown by the info line of the main screen once it exists.
+  // Shown by the info line of the main screen, with the top bar's cash
+  // highlight, once they exist.
   sonBilgi = "$" + ShortScaleString::parseDouble(amount, 2, 1'000'000.0, game().lang().numberFormat()) + " " +
              game().lang().Get("infoboxeklendi");
   if (_casheff) _casheff->play();

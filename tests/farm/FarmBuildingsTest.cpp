@@ -7,6 +7,7 @@
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "tests/farm/FarmTestFarm.h"
+#include "ui/CameraHandler.h"
 
 namespace bc::testing {
 namespace {
@@ -167,6 +168,56 @@ TEST(FarmBarn, TheBarnIconShowsOnlyWhileTheBarnIsOffScreenAndWaitsForATap) {
   f.shared()._showpress->setActive(false);
   lookAt(barn + platform::Vec3{0, 0, -400});
   EXPECT_FALSE(f.shared()._barnicon->activeSelf());
+}
+
+CameraHandler& addCamera(FarmTestFarm& f) {
+  return *f->mainCamera()->gameObject().addComponent<CameraHandler>();
+}
+
+TEST(FarmCamera, TheFieldsTakeATapOnlyOnceTheCameraHasSettled) {
+  for (double settle : {0.0, 1.0}) {
+    SCOPED_TRACE(settle);
+    FarmTestFarm f;
+    CameraHandler& cam = addCamera(f);
+    f.run(settle);
+    f->tapObject(f->findPath("Bolum1/FarmerArea"));
+    f.run(0.1);
+    EXPECT_EQ(f.panelObject().activeSelf(), settle > 0);
+    if (settle > 0) {
+      EXPECT_LT(cam.tiklamahazirtimer, 0.5f) << "the tap starts readiness over";
+    }
+  }
+}
+
+TEST(FarmCamera, ABarnTapDuringAZoneFocusSendsNothing) {
+  FarmTestFarm f;
+  CameraHandler& cam = addCamera(f);
+  f.run(1);
+  cam.BolgeTiklandi = true;
+  f->tapObject(&f.barn().gameObject());
+  EXPECT_TRUE(cam.flag) << "the camera holds still while the tap is looked at";
+  f.run(0.1);
+  EXPECT_EQ(f.barn()._animKulube->playCount(), 0);
+  cam.BolgeTiklandi = false;
+  f.run(1);
+  f->tapObject(&f.barn().gameObject());
+  f.run(0.1);
+  EXPECT_EQ(f.barn()._animKulube->playCount(), 1);
+}
+
+TEST(FarmCamera, TheBarnIconFliesTheCameraOverTheBarn) {
+  FarmTestFarm f;
+  CameraHandler& cam = addCamera(f);
+  f.run(1);
+  f->operations().invoke(f.barn().gameObject(), "AlisverisSepeti::BurayiGoster", {});
+  const platform::Vec3 point = f.barn()._cameraNoktasi->position();
+  EXPECT_FLOAT_EQ(cam.gidilecekCameraPos.x, point.x);
+  EXPECT_FLOAT_EQ(cam.gidilecekCameraPos.z, point.z);
+  EXPECT_FLOAT_EQ(cam.gidilecekCameraPos.y, cam.kayitliCameraPos.y);
+  EXPECT_TRUE(cam.goherhangipos);
+  EXPECT_TRUE(f.state().PageAcildi) << "taps wait out the start of the flight";
+  f.run(0.25);
+  EXPECT_FALSE(f.state().PageAcildi);
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ void HayvanAi::onEnable() {
 
 platform::Task HayvanAi::activation() {
   co_await platform::wait(0.2f);
+  hazir = true;
+  // Sold in the moment after its birth: it already follows its buyer, so it
+  // is not thrown into the pen it has left.
+  if (satinAlindim) co_return;
   GameObject* parent = gameObject().parent();
   savedpos = parent ? parent->position() : gameObject().position();
   _bolge = gameObject().getComponentInParent<SahilEklentiler>();
@@ -51,7 +55,6 @@ platform::Task HayvanAi::activation() {
   if (_bolge) GeziYapilacakBolge = _bolge->GezilecekAlan;
   if (_girisanim) _girisanim->setEnabled(true);
   gameObject().setLocalScale({1, 1, 1});
-  hazir = true;
 }
 
 void HayvanAi::update() { step(time().deltaTime); }

@@ -245,6 +245,22 @@ TEST(Animals, StayInThePenAndFollowTheBuyerOnTheWalkMesh) {
   EXPECT_FALSE(inPen(ai->gameObject().position()));
 }
 
+TEST(Animals, SoldRightAfterItsBirthItStillFollowsItsBuyer) {
+  StationFarm farm;
+  SahilEklentiler& st = farm.open(0);
+  farm.stock(st, 1);
+  insan& buyer = farm.visitor(st.zone()->gameObject().position());
+  ASSERT_TRUE(st.UrunuMusteriyeVer(buyer.HayvanTakipNoktasi, &buyer));
+  HayvanAi* ai = buyer.myanimal;
+  farm.run(1);
+  EXPECT_TRUE(ai->satinAlindim);
+  EXPECT_EQ(ai->_sahip, &buyer);
+  EXPECT_EQ(ai->_satinAlanKisi, buyer.HayvanTakipNoktasi);
+  EXPECT_FALSE(ai->fired);
+  EXPECT_TRUE(ai->_nav->enabled());
+  EXPECT_EQ(ai->_nav->destination(), buyer.HayvanTakipNoktasi->position());
+}
+
 TEST(Animals, VetCarAndPool) {
   StationFarm farm;
   SahilEklentiler& st = farm.open(0);

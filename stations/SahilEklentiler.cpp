@@ -13,6 +13,7 @@
 #include "stations/HayvanYoneticisi.h"
 #include "stations/UpgradeStationCanvasShared.h"
 #include "stations/YumurtaDogum.h"
+#include "ui/CameraHandler.h"
 #include "ui/Lang.h"
 #include "ui/SoundManager.h"
 #include "visitors/insan.h"
@@ -290,14 +291,14 @@ void SahilEklentiler::onTap() { startTask(tapSequence()); }
 
 platform::Task SahilEklentiler::tapSequence() {
   co_await platform::wait(0.03f);
-  GameState& s = game().state();
-  // The camera's drag, zone-shown and tap-readiness checks and the tutorial's
-  // shop lock join this condition once the camera and tutorial exist.
-  if (!s.PageAcildi && alinmis) {
-    // The camera stores its return point here once camera control exists.
+  // The tutorial's shop lock joins this condition once the tutorial exists.
+  if (CameraHandler::tapAccepted(game()) && alinmis) {
     UpgradeStation();
-    // The camera then glides to _cameraFocus and marks a zone as shown.
-    s.PageAcildi = true;
+    // Remembers the view to come back to and flies to the pen.
+    if (CameraHandler* cam = CameraHandler::of(game()))
+      cam->focusZone(_cameraFocus ? _cameraFocus->position() : gameObject().position());
+    game().state().PageAcildi = true;
+    CameraHandler::tapTaken(game());
   }
   // The visiting UFO is told of every station tap here once it exists.
 }

@@ -9,6 +9,7 @@
 #include "stations/HayvanYoneticisi.h"
 #include "stations/UpgradeStationCanvasShared.h"
 #include "tests/stations/StationFarm.h"
+#include "ui/CameraHandler.h"
 
 namespace bc {
 namespace {
@@ -279,6 +280,23 @@ TEST(StationPanel, ATapOnABoughtStationFillsThePanelValues) {
   EXPECT_DOUBLE_EQ(p.bolgeBeklemeupgfiyat, st.BolgeProccessupgfiyat);
   EXPECT_FLOAT_EQ(p.bolgeCesitlilikkac, 1);
   EXPECT_EQ(p.MegakazancKacx, 2);
+}
+
+TEST(StationPanel, TheCameraDecidesWhetherATapCountsAndFliesToThePen) {
+  StationFarm farm;
+  SahilEklentiler& st = farm.open(0);
+  auto* cam = farm->find("Main Camera")->addComponent<CameraHandler>();
+  farm->tapObject(&st.gameObject());
+  farm.run(0.1);
+  EXPECT_FALSE(farm.state().PageAcildi) << "the camera has not settled yet";
+
+  farm.run(1);
+  farm->tapObject(&st.gameObject());
+  farm.run(0.1);
+  EXPECT_TRUE(farm.state().PageAcildi);
+  EXPECT_TRUE(cam->BolgeTiklandi);
+  EXPECT_EQ(cam->gidilecekCameraPos, st._cameraFocus->position());
+  EXPECT_LT(cam->tiklamahazirtimer, 0.2f) << "readiness starts over";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 namespace bc {
 
 void TarlaYoneticisi::start() {
+  // A new farm starts with nothing ripe, whatever the last one left.
+  sayiyiGuncelle();
   if (!_ciftcilerMother || !ciftciler.empty()) return;
   for (std::size_t i = 0; i < std::min(_ciftcilerMother->childCount(), AlisverisSepeti::kEkipSayisi); ++i)
     if (auto* c = _ciftcilerMother->child(i)->getComponent<Citftci>()) ciftciler.push_back(c);

@@ -49,31 +49,27 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
   return raw;
 }
 
-void Engine::indexTag(GameObject* o) {
-  auto& v = tagIndex_[o->tag_];
+namespace {
+// The indexes keep their objects in creation order, so a lookup lists them
+// in listing order without sorting.
+using Index = std::unordered_map<std::string, std::vector<GameObject*>>;
+void indexInsert(Index& index, const std::string& key, GameObject* o) {
+  auto& v = index[key];
   v.insert(std::upper_bound(v.begin(), v.end(), o, idLess), o);
 }
-
-void Engine::unindexTag(GameObject* o) {
-  auto it = tagIndex_.find(o->tag_);
-  if (it == tagIndex_.end()) return;
+void indexErase(Index& index, const std::string& key, GameObject* o) {
+  auto it = index.find(key);
+  if (it == index.end()) return;
   auto& v = it->second;
   auto p = std::lower_bound(v.begin(), v.end(), o, idLess);
   if (p != v.end() && *p == o) v.erase(p);
 }
+}  // namespace
 
-void Engine::indexName(GameObject* o) {
-  auto& v = nameIndex_[o->name_];
-  v.insert(std::upper_bound(v.begin(), v.end(), o, idLess), o);
-}
-
-void Engine::unindexName(GameObject* o) {
-  auto it = nameIndex_.find(o->name_);
-  if (it == nameIndex_.end()) return;
-  auto& v = it->second;
-  auto p = std::lower_bound(v.begin(), v.end(), o, idLess);
-  if (p != v.end() && *p == o) v.erase(p);
-}
+void Engine::indexTag(GameObject* o) { indexInsert(tagIndex_, o->tag_, o); }
+void Engine::unindexTag(GameObject* o) { indexErase(tagIndex_, o->tag_, o); }
+void Engine::indexName(GameObject* o) { indexInsert(nameIndex_, o->name_, o); }
+void Engine::unindexName(GameObject* o) { indexErase(nameIndex_, o->name_, o); }
 
 void Engine::addTaskOwner(Behaviour* b) {
   auto pos = std::lower_bound(taskOwners_.begin(), taskOwners_.end(), b,

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/lib/ScriptRunner.h"
+#include "tests/support/TempDir.h"
 #include "tests/app/DemoScene.h"
 
 namespace bc {
@@ -20,14 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/bc-runner-XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() { fs::remove_all(path); }
-};
+using testing::TempDir;
 
 // Runs a script on the demo scene and returns the JSON lines it printed.
 std::vector<nlohmann::json> runDemo(const std::string& script, std::uint32_t seed, const fs::path& dir) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/lib/ScriptRunner.h"
+#include "tests/support/TempDir.h"
 #include "stations/SahilEklentiler.h"
 #include "visitors/Arabam.h"
 #include "visitors/insan.h"
@@ -17,14 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/bc-farm-XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() { fs::remove_all(path); }
-};
+using testing::TempDir;
 
 struct Books {
   int unbalanced = 0;

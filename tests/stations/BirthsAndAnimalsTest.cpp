@@ -86,6 +86,29 @@ TEST(BirthSlots, StarvingFreezesRunningSlotsAndABoostShortensThem) {
   EXPECT_EQ(st.UrunSayisi, 1);
 }
 
+TEST(BirthSlots, AChangedKindReplacesTheMotherAndTheNextBirths) {
+  StationFarm farm;
+  SahilEklentiler& st = farm.open(0);
+  farm.stock(st, 1);
+  farm.frame();
+  st.HayvanDegistir("rabbit");
+  farm.frame();
+  EXPECT_EQ(farm->save().loadText("kayitliHayvan2"), "rabbit");
+  EXPECT_EQ(st._HayvanPool, farm->find("rabbitPool"));
+  EXPECT_EQ(st._BolgeName, "Rabbit");
+  ASSERT_EQ(st._motherArea->childCount(), 1u);
+  EXPECT_EQ(st._motherArea->child(0)->name(), "rabbit");
+  ASSERT_NE(farm.births(0)._animMother, nullptr);
+  EXPECT_EQ(&farm.births(0)._animMother->gameObject(), st._motherArea->child(0)->child(0)->child(0));
+  // The chicken already for sale stays; the next birth is a rabbit.
+  ASSERT_EQ(st._urunContainer->childCount(), 1u);
+  EXPECT_EQ(st._urunContainer->child(0)->name(), "chicken");
+  farm.run(5.5);
+  ASSERT_EQ(st._urunContainer->childCount(), 2u);
+  EXPECT_EQ(st._urunContainer->child(1)->name(), "rabbit");
+  EXPECT_EQ(st._urunContainer->child(1)->getComponent<HayvanAi>()->_mypool, farm->find("rabbitPool"));
+}
+
 TEST(Catalogue, MarketFactorsByAge) {
   {
     StationFarm farm;

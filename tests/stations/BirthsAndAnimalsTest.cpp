@@ -284,6 +284,35 @@ TEST(Animals, SoldRightAfterItsBirthItStillFollowsItsBuyer) {
   EXPECT_EQ(ai->_nav->destination(), buyer.HayvanTakipNoktasi->position());
 }
 
+TEST(Animals, TheCleaningWalkVisitsFourSpotsThenHandsTheOwnerBack) {
+  StationFarm farm;
+  SahilEklentiler& st = farm.open(0);
+  platform::GameObject* area = farm->createObject("TemizlikBolumu");
+  for (int k = 0; k < 4; ++k) farm->createObject("Nokta", area)->setPosition({10.0f * static_cast<float>(k), 0, 40});
+  farm.stock(st, 1);
+  farm.run(0.5);
+  insan& owner = farm.visitor(st.zone()->gameObject().position());
+  ASSERT_TRUE(st.UrunuMusteriyeVer(owner.HayvanTakipNoktasi, &owner));
+  HayvanAi* ai = owner.myanimal;
+  ai->startTask(ai->TemizligeBasla());
+  EXPECT_TRUE(ai->temizlikyapiyorum);
+  // Spot k is reached after 0.2, 2.2, 6.7 and 9.7 s; the walk ends at 12.7 s.
+  const double at[4] = {0.3, 2.3, 6.8, 9.8};
+  double now = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    farm.run(at[k] - now);
+    now = at[k];
+    EXPECT_EQ(ai->_nav->destination(), area->child(k)->position()) << "spot " << k;
+  }
+  EXPECT_TRUE(ai->temizlikyapiyorum);
+  const double reputation = farm.state().Reputation();
+  farm.run(12.9 - now);
+  EXPECT_FALSE(ai->temizlikyapiyorum);
+  EXPECT_EQ(farm.state().Reputation(), reputation) << "the owner is handed back half a second later";
+  farm.run(0.5);
+  EXPECT_GT(farm.state().Reputation(), reputation) << "the owner chose where to go next";
+}
+
 TEST(Animals, VetCarAndPool) {
   StationFarm farm;
   SahilEklentiler& st = farm.open(0);

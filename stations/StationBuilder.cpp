@@ -14,6 +14,7 @@
 #include "stations/HayvanAi.h"
 #include "stations/HayvanYoneticisi.h"
 #include "stations/SahilEklentiler.h"
+#include "stations/StationStateDescriber.h"
 #include "stations/YumurtaDogum.h"
 
 namespace bc {
@@ -209,6 +210,7 @@ void StationBuilder::build(Game& game, const json& farm, GameObject* root) {
 }
 
 void StationBuilder::registerOperations(Game& game) {
+  StationStateDescriber::install(game);
   auto& ops = game.operations();
   ops.add<SahilEklentiler>("OpenStation", &SahilEklentiler::OpenStation);
   ops.add<SahilEklentiler>("UpgradeStation", &SahilEklentiler::UpgradeStation);

@@ -282,6 +282,33 @@ TEST(StationPanel, ATapOnABoughtStationFillsThePanelValues) {
   EXPECT_EQ(p.MegakazancKacx, 2);
 }
 
+TEST(StationPanel, TheStateQueryShowsBoughtStationsAndTheMarket) {
+  StationFarm farm;
+  registerStationOperations(farm.game());
+  registerStationOperations(farm.game());  // a second farm load adds nothing twice
+  farm.open(0);
+  const auto state = farm->describeState();
+  int stationsEntries = 0;
+  nlohmann::json stations, market;
+  for (const auto& [name, value] : state) {
+    if (name == "stations") {
+      ++stationsEntries;
+      stations = nlohmann::json::parse(value);
+    }
+    if (name == "hayvankazanclariX") market = nlohmann::json::parse(value);
+  }
+  EXPECT_EQ(stationsEntries, 1);
+  ASSERT_EQ(stations.size(), 1u);
+  EXPECT_EQ(stations[0]["NumKac"], 2);
+  EXPECT_EQ(stations[0]["Hp"], 20);
+  EXPECT_EQ(stations[0]["kayitliHayvan"], "chicken");
+  EXPECT_EQ(market["chicken"], 1.0);
+  // Operations by name, as buttons and scripts call them.
+  std::string error;
+  ASSERT_TRUE(farm->operations().invoke(farm.station(0).gameObject(), "SahilEklentiler::YemVer", {"-5"}, &error)) << error;
+  EXPECT_EQ(farm.station(0).Hp, 15);
+}
+
 TEST(StationPanel, TheCameraDecidesWhetherATapCountsAndFliesToThePen) {
   StationFarm farm;
   SahilEklentiler& st = farm.open(0);

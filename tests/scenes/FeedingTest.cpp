@@ -1,0 +1,90 @@
+// Thirty minutes of a farm with three working pens, fed only by tapping the
+// barn whenever a pen starves. With a carrier for every pen no pen stays
+// empty for longer than one delivery takes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "app/lib/ScriptRunner.h"
+#include "facilities/AlisverisSepeti.h"
+#include "stations/SahilEklentiler.h"
+#include "tests/support/TempDir.h"
+
+namespace bc {
+namespace {
+
+TEST(Feeding, ThirtyMinutesOfBarnTapsKeepEveryPenFed) {
+  testing::TempDir dir("bc-feeding");
+  std::ostringstream out;
+  GameOptions o;
+  o.dataDir = dir.path;
+  o.seed = 23;
+  ScriptRunner r(o, out);
+  // Three pens open and money for two more carriers, hired through the farm
+  // panel, so each pen has a carrier of its own.
+  r.run(ScriptRunner::parse("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 3\n"
+                            "call @SahilEklentiler#0 OpenStation\ncall @SahilEklentiler#1 OpenStation\n"
+                            "call @SahilEklentiler#2 OpenStation\nsave.set Para text \"100000\"\nrestart\nrun 7\n"
+                            "tap Farm/FarmerArea\nrun 1\n"
+                            "call @AlisverisSepetiUi CalisanHire\ncall @AlisverisSepetiUi CalisanHire\n"
+                            "call @AlisverisSepetiUi KameraDuzelt\nrun 1\n",
+                            "setup"),
+        "setup");
+  Game& g = r.game();
+  ASSERT_EQ(g.shared<AlisverisSepetiShared>().CalisanSayisi, 3);
+  std::vector<SahilEklentiler*> pens;
+  for (auto* c : g.componentsOfType(SahilEklentiler::kTypeName, false))
+    if (auto* s = static_cast<SahilEklentiler*>(c); s->alinmis) pens.push_back(s);
+  ASSERT_EQ(pens.size(), 3u);
+
+  const int frames = 30 * 60 * 60;
+  std::vector<int> emptySince(pens.size(), -1), tappedAt(pens.size(), -1);
+  std::vector<double> spells, deliveries;
+  int taps = 0;
+  for (int f = 0; f < frames; ++f) {
+    g.step(ScriptRunner::kFrame);
+    bool tapNow = false;
+    for (std::size_t i = 0; i < pens.size(); ++i) {
+      SahilEklentiler& p = *pens[i];
+      ASSERT_LE(p.Hp, p.MaxHp);
+      if (p.Hp == 0 && emptySince[i] < 0) emptySince[i] = f;
+      if (p.Hp > 0 && emptySince[i] >= 0) {
+        spells.push_back((f - emptySince[i]) / 60.0);
+        if (tappedAt[i] >= 0) deliveries.push_back((f - tappedAt[i]) / 60.0);
+        emptySince[i] = tappedAt[i] = -1;
+      }
+      // The player notices a starving pen within a second.
+      if (p.isdead && !p.yemgeliyorbool && emptySince[i] >= 0 && f - emptySince[i] >= 60 && tappedAt[i] < 0) {
+        tapNow = true;
+        tappedAt[i] = f;
+      }
+    }
+    if (tapNow && !g.state().PageAcildi) {
+      platform::InputAction a;
+      a.kind = platform::InputAction::Kind::TapObject;
+      a.path = "Farm/AlisverisSepeti";
+      g.input().queue(a);
+      ++taps;
+    }
+  }
+  ASSERT_FALSE(spells.empty());
+  ASSERT_FALSE(deliveries.empty());
+  const double longestSpell = *std::max_element(spells.begin(), spells.end());
+  const double longestDelivery = *std::max_element(deliveries.begin(), deliveries.end());
+  std::printf("30 min: %zu empty spells, %d barn taps, %zu deliveries; longest empty %.1f s, longest delivery %.1f s, "
+              "stock at the end %d\n",
+              spells.size(), taps, deliveries.size(), longestSpell, longestDelivery,
+              g.shared<AlisverisSepetiShared>().AktifToplnanMal);
+  // An empty spell is the second the player takes to notice plus the walk.
+  EXPECT_LE(longestSpell, longestDelivery + 1.05);
+  EXPECT_LT(longestDelivery, 60.0) << "a carrier walks from the barn to any pen well within a minute";
+  // A pen that is empty as the half hour ends has only just run out.
+  for (std::size_t i = 0; i < pens.size(); ++i)
+    if (emptySince[i] >= 0) EXPECT_LE((frames - emptySince[i]) / 60.0, longestDelivery + 1.05);
+}
+
+}  // namespace
+}  // namespace bc

@@ -82,8 +82,11 @@ TEST(Feeding, ThirtyMinutesOfBarnTapsKeepEveryPenFed) {
   EXPECT_LE(longestSpell, longestDelivery + 1.05);
   EXPECT_LT(longestDelivery, 60.0) << "a carrier walks from the barn to any pen well within a minute";
   // A pen that is empty as the half hour ends has only just run out.
-  for (std::size_t i = 0; i < pens.size(); ++i)
-    if (emptySince[i] >= 0) EXPECT_LE((frames - emptySince[i]) / 60.0, longestDelivery + 1.05);
+  for (std::size_t i = 0; i < pens.size(); ++i) {
+    if (emptySince[i] >= 0) {
+      EXPECT_LE((frames - emptySince[i]) / 60.0, longestDelivery + 1.05);
+    }
+  }
 }
 
 }  // namespace

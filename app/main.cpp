@@ -42,6 +42,7 @@ Options:
   --replay FILE      play a recorded session back headless and compare its final
                      state hash; without --data-dir it runs in a new temporary folder
   --showcase         a small farm of every visual and widget kind, for looking at the look
+                     (in a temporary data folder unless --data-dir is given)
 
 Exit codes: 0 done, 1 could not start, 2 bad command line, script or recording,
 3 a replay ended in another state than the one recorded.
@@ -142,11 +143,13 @@ Options parseArgs(int argc, char** argv) {
   return o;
 }
 
-// A folder of its own for a replay, removed afterwards.
+// A folder of its own for a replay or the showcase, removed afterwards.
 struct TempDir {
   std::filesystem::path path;
+  explicit TempDir(std::nullptr_t) {}
+  TempDir(TempDir&& o) noexcept : path(std::move(o.path)) { o.path.clear(); }
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlecove-replay-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindlecove-scratch-XXXXXX").string();
     if (::mkdtemp(pattern.data())) path = pattern;
   }
   ~TempDir() {
@@ -191,7 +194,11 @@ int runReplay(const Options& o) {
 int runWindow(const Options& o) {
 #ifdef BC_HAS_WINDOW
   bc::frontend::WindowOptions w;
-  w.game.dataDir = o.dataDir.empty() ? bc::Paths::defaultDataDir() : std::filesystem::path(o.dataDir);
+  // The showcase is not a game: it never touches the player's save.
+  TempDir scratch = o.showcase && o.dataDir.empty() ? TempDir() : TempDir(nullptr);
+  w.game.dataDir = !o.dataDir.empty() ? std::filesystem::path(o.dataDir)
+                   : o.showcase       ? scratch.path
+                                      : bc::Paths::defaultDataDir();
   w.game.seed = o.seedGiven ? o.seed : std::random_device{}();
   w.game.headless = false;
   w.width = o.width;

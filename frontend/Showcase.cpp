@@ -3,6 +3,9 @@
 #include <string>
 
 #include "core/Game.h"
+#include "ui/CameraHandler.h"
+#include "ui/MainPageButtonsVb.h"
+#include "ui/MainScreen.h"
 #include "frontend/ShowcaseMotion.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -128,71 +131,63 @@ void farm(platform::Engine& e) {
   auto* c = cam->addComponent<platform::Camera>();
   c->fieldOfView = 30;
   c->farClip = 1500;
+  auto* handler = cam->addComponent<CameraHandler>();
+  handler->minX = kX - 60;
+  handler->maxX = kX + 60;
+  handler->minZ = 20;
+  handler->maxZ = kZ - 20;
 }
 
-void screen(platform::Engine& e) {
+void screen(Game& game) {
+  platform::GameObject* pagesLayer = MainScreen::build(game);
+  platform::Engine& e = game;
   GameObject* canvas = e.createObject("ShowcaseCanvas");
-  canvas->addComponent<platform::Canvas>();
-  GameObject* top = widget(e, canvas, "TopBar", {0.5f, 1}, {0, -70}, {1040, 110});
-  top->addComponent<platform::Image>()->color = 0x2f6f4ecc;
-  GameObject* money = widget(e, top, "Money", {0, 0.5f}, {190, 0}, {340, 90});
-  money->addComponent<platform::Image>()->color = 0x00000055;
-  label(e, money, "<sprite index=0 tint=1> 12.5 K", 46);
-  GameObject* gems = widget(e, top, "Crystals", {0.5f, 0.5f}, {40, 0}, {220, 90});
-  gems->addComponent<platform::Image>()->color = 0x00000055;
-  label(e, gems, "<sprite=1> 42", 46);
-  GameObject* people = widget(e, top, "Visitors", {1, 0.5f}, {-170, 0}, {300, 90});
-  people->addComponent<platform::Image>()->color = 0x00000055;
-  label(e, people, "<b>18</b>/25 <color=#FFE27A>visitors</color>", 36);
+  canvas->addComponent<platform::Canvas>()->sortOrder = 3;
 
-  GameObject* info = widget(e, canvas, "Info", {0.5f, 1}, {0, -190}, {620, 70});
-  info->addComponent<platform::Image>()->color = 0xfff6e5e6;
-  info->addComponent<platform::Animator>();
-  label(e, info, "$1.25 M <b>earned</b>", 36, 0x4a2f1aff);
-
-  // The panel: opened by the settings button, closed by its own button.
+  // A settings-like page behind the menu button: every widget kind.
   GameObject* panel = widget(e, canvas, "Panel", {0.5f, 0.5f}, {0, -40}, {860, 760});
   panel->addComponent<platform::Image>()->color = 0xfff6e5ff;
   auto* anim = panel->addComponent<platform::Animator>();
   GameObject* title = widget(e, panel, "Title", {0.5f, 1}, {0, -70}, {760, 90});
   label(e, title, "<b>SETTINGS</b>", 56, 0x4a2f1aff);
   GameObject* sl = widget(e, panel, "Music", {0.5f, 1}, {60, -200}, {520, 70});
-  auto* slider = sl->addComponent<platform::Slider>();
-  slider->setValueWithoutNotify(0.65f);
+  sl->addComponent<platform::Slider>()->setValueWithoutNotify(0.65f);
   GameObject* slText = widget(e, panel, "MusicText", {0, 1}, {120, -200}, {180, 70});
   label(e, slText, "Music", 38, 0x4a2f1aff);
   GameObject* tg = widget(e, panel, "Sound", {0.5f, 1}, {200, -310}, {160, 80});
-  tg->addComponent<platform::Toggle>()->setIsOnWithoutNotify(true);
+  auto* toggle = tg->addComponent<platform::Toggle>();
+  toggle->setIsOnWithoutNotify(true);
   GameObject* tgText = widget(e, panel, "SoundText", {0, 1}, {200, -310}, {300, 70});
   label(e, tgText, "Sound effects", 38, 0x4a2f1aff);
   GameObject* field = widget(e, panel, "Name", {0.5f, 1}, {0, -430}, {680, 100});
   auto* input = field->addComponent<platform::InputField>();
   input->placeholder = "Name your farm";
   input->characterLimit = 20;
-  auto* buy = button(e, panel, "Buy", {0.5f, 0}, {-190, 130}, {320, 120}, 0x5cb85cff,
-                     "BUY <sprite index=0 tint=1> 250");
-  (void)buy;
+  button(e, panel, "Buy", {0.5f, 0}, {-190, 130}, {320, 120}, 0x5cb85cff, "BUY <sprite index=0 tint=1> 250");
   auto* maxed = button(e, panel, "Maxed", {0.5f, 0}, {190, 130}, {320, 120}, 0xf0a030ff, "MAX");
   maxed->interactable = false;
   auto* close = button(e, panel, "Close", {1, 1}, {-50, -50}, {90, 90}, 0xe2574cff, "<b>X</b>");
-  close->clickListeners.push_back([anim] { anim->setBool("close", true); });
-  auto* open = button(e, canvas, "SettingsButton", {0.5f, 0}, {0, 110}, {360, 130}, 0x4f9be0ff, "<b>Settings</b>");
-  open->clickListeners.push_back([panel, anim] {
-    panel->setActive(true);
-    anim->setBool("close", false);
+  Game* g = &game;
+  close->clickListeners.push_back([anim, g] {
+    anim->setBool("close", true);
+    g->state().PageAcildi = false;
   });
-  // A closing panel hides itself once its animation has run.
   panel->addComponent<ShowcasePanel>();
-  anim->setBool("close", false);
+  anim->setBool("close", true);
   panel->setActive(false);
+  pagesLayer->getComponent<MainPageButtonsVb>()->setPage(MainPageButtonsVb::Page::Menu, panel);
+
+  // Money comes in now and then, with its info line and highlight.
+  canvas->addComponent<ShowcaseEarner>();
 }
 
 }  // namespace
 
 void Showcase::load(Game& game) {
-  game.scenes().add(kScene, [](platform::Engine& e) {
+  game.state().GuideDone = 1;  // the camera pans and pinches from the start
+  game.scenes().add(kScene, [&game](platform::Engine& e) {
     farm(e);
-    screen(e);
+    screen(game);
   });
   game.scenes().loadImmediate(kScene);
 }

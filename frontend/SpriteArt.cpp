@@ -73,6 +73,15 @@ bool SpriteArt::draw(ImDrawList* dl, std::string_view sprite, ImVec2 a, ImVec2 b
     logo(dl, a, b, alpha);
     return true;
   }
+  if (sprite.rfind("icons/", 0) == 0) {
+    pageIcon(dl, sprite.substr(6), a, b, alpha);
+    return true;
+  }
+  if (sprite == "ui/visitor") {
+    const float r = std::min(b.x - a.x, b.y - a.y) / 2;
+    person(dl, ImVec2((a.x + b.x) / 2, (a.y + b.y) / 2), r, rgb(0xffffff, alpha));
+    return true;
+  }
   if (sprite == "ui/loading") {
     loading(dl, a, b, k, seconds, alpha);
     return true;
@@ -172,6 +181,100 @@ void SpriteArt::loading(ImDrawList* dl, ImVec2 a, ImVec2 b, float k, double seco
     const float bounce = std::max(0.0f, std::sin(static_cast<float>(seconds) * 6 - static_cast<float>(i) * 0.9f));
     dl->AddCircleFilled(ImVec2(c.x + (static_cast<float>(i) - 1) * 60 * k, c.y - bounce * 30 * k), 18 * k,
                         rgb(0xffffff, 0.95f * alpha), 20);
+  }
+}
+
+void SpriteArt::person(ImDrawList* dl, ImVec2 c, float r, ImU32 col) {
+  dl->AddCircleFilled(ImVec2(c.x, c.y - r * 0.42f), r * 0.3f, col, 20);
+  dl->AddRectFilled(ImVec2(c.x - r * 0.5f, c.y - r * 0.02f), ImVec2(c.x + r * 0.5f, c.y + r * 0.8f), col, r * 0.4f,
+                    ImDrawFlags_RoundCornersTop);
+}
+
+void SpriteArt::pageIcon(ImDrawList* dl, std::string_view name, ImVec2 a, ImVec2 b, float alpha) const {
+  struct Look {
+    std::string_view name;
+    std::uint32_t color;
+  };
+  static constexpr Look kLooks[] = {{"permanent", 0x8e5cc9}, {"quests", 0xf0a030}, {"exchange", 0x2fa6a0},
+                                    {"ages", 0x3f7fd6},      {"leaders", 0xe0a82a}, {"barn", 0xc7503b},
+                                    {"menu", 0x5e7d6a},      {"spin", 0xe85c9a},    {"ship", 0x2f8fd6},
+                                    {"speed", 0xf07a30},     {"cash", 0x4fb06a}};
+  std::uint32_t color = 0x5cb85c;
+  for (const Look& l : kLooks)
+    if (l.name == name) color = l.color;
+  const ImVec2 c((a.x + b.x) / 2, (a.y + b.y) / 2);
+  const float r = std::min(b.x - a.x, b.y - a.y) * 0.46f;
+  const ImU32 white = rgb(0xffffff, alpha);
+  dl->AddCircleFilled(ImVec2(c.x, c.y + r * 0.08f), r, rgb(0x1e3b2a, 0.3f * alpha), 32);
+  dl->AddCircleFilled(c, r, rgb(color, alpha), 32);
+  dl->PathArcTo(c, r * 0.92f, 3.30f, 6.12f, 20);
+  dl->PathFillConvex(rgb(0xffffff, 0.14f * alpha));
+  dl->AddCircle(c, r, rgb(0xffffff, 0.85f * alpha), 32, std::max(1.5f, r * 0.07f));
+  const float g = r * 0.52f;  // glyph size
+  if (name == "permanent") {
+    star(dl, c, g, white, -1.5707963f);
+  } else if (name == "quests") {
+    dl->AddRectFilled(ImVec2(c.x - g * 0.7f, c.y - g), ImVec2(c.x + g * 0.7f, c.y + g), white, g * 0.15f);
+    dl->AddRectFilled(ImVec2(c.x - g * 0.3f, c.y - g * 1.12f), ImVec2(c.x + g * 0.3f, c.y - g * 0.8f), rgb(0x8a5a00, alpha), g * 0.1f);
+    const ImVec2 tick[] = {ImVec2(c.x - g * 0.4f, c.y), ImVec2(c.x - g * 0.1f, c.y + g * 0.35f), ImVec2(c.x + g * 0.45f, c.y - g * 0.35f)};
+    dl->AddPolyline(tick, 3, rgb(color, alpha), 0, g * 0.22f);
+  } else if (name == "exchange") {
+    const float t = g * 0.22f;
+    dl->AddLine(ImVec2(c.x - g, c.y - g * 0.35f), ImVec2(c.x + g * 0.7f, c.y - g * 0.35f), white, t);
+    dl->AddTriangleFilled(ImVec2(c.x + g, c.y - g * 0.35f), ImVec2(c.x + g * 0.5f, c.y - g * 0.75f), ImVec2(c.x + g * 0.5f, c.y + g * 0.05f), white);
+    dl->AddLine(ImVec2(c.x + g, c.y + g * 0.45f), ImVec2(c.x - g * 0.7f, c.y + g * 0.45f), white, t);
+    dl->AddTriangleFilled(ImVec2(c.x - g, c.y + g * 0.45f), ImVec2(c.x - g * 0.5f, c.y + g * 0.05f), ImVec2(c.x - g * 0.5f, c.y + g * 0.85f), white);
+  } else if (name == "ages") {
+    dl->AddTriangleFilled(ImVec2(c.x - g * 0.7f, c.y - g), ImVec2(c.x + g * 0.7f, c.y - g), ImVec2(c.x, c.y), white);
+    dl->AddTriangleFilled(ImVec2(c.x, c.y), ImVec2(c.x + g * 0.7f, c.y + g), ImVec2(c.x - g * 0.7f, c.y + g), white);
+    dl->AddRectFilled(ImVec2(c.x - g * 0.85f, c.y - g * 1.12f), ImVec2(c.x + g * 0.85f, c.y - g * 0.95f), white);
+    dl->AddRectFilled(ImVec2(c.x - g * 0.85f, c.y + g * 0.95f), ImVec2(c.x + g * 0.85f, c.y + g * 1.12f), white);
+  } else if (name == "leaders") {
+    dl->PathArcTo(ImVec2(c.x, c.y - g * 0.45f), g * 0.7f, 0, 3.1415926f, 16);
+    dl->PathFillConvex(white);
+    dl->AddRectFilled(ImVec2(c.x - g * 0.7f, c.y - g * 0.9f), ImVec2(c.x + g * 0.7f, c.y - g * 0.45f), white);
+    dl->AddRectFilled(ImVec2(c.x - g * 0.12f, c.y + g * 0.2f), ImVec2(c.x + g * 0.12f, c.y + g * 0.7f), white);
+    dl->AddRectFilled(ImVec2(c.x - g * 0.5f, c.y + g * 0.7f), ImVec2(c.x + g * 0.5f, c.y + g * 0.95f), white, g * 0.08f);
+    dl->AddCircle(ImVec2(c.x - g * 0.75f, c.y - g * 0.5f), g * 0.28f, white, 12, g * 0.14f);
+    dl->AddCircle(ImVec2(c.x + g * 0.75f, c.y - g * 0.5f), g * 0.28f, white, 12, g * 0.14f);
+  } else if (name == "barn") {
+    dl->AddTriangleFilled(ImVec2(c.x - g, c.y - g * 0.1f), ImVec2(c.x, c.y - g), ImVec2(c.x + g, c.y - g * 0.1f), white);
+    dl->AddRectFilled(ImVec2(c.x - g * 0.75f, c.y - g * 0.15f), ImVec2(c.x + g * 0.75f, c.y + g * 0.9f), white);
+    dl->AddRectFilled(ImVec2(c.x - g * 0.3f, c.y + g * 0.2f), ImVec2(c.x + g * 0.3f, c.y + g * 0.9f), rgb(color, alpha));
+  } else if (name == "menu") {
+    for (int i = 0; i < 8; ++i) {
+      const float ang = static_cast<float>(i) * 0.7853982f;
+      const ImVec2 d(std::cos(ang), std::sin(ang));
+      dl->AddLine(ImVec2(c.x + d.x * g * 0.5f, c.y + d.y * g * 0.5f), ImVec2(c.x + d.x * g, c.y + d.y * g), white, g * 0.34f);
+    }
+    dl->AddCircleFilled(c, g * 0.72f, white, 24);
+    dl->AddCircleFilled(c, g * 0.3f, rgb(color, alpha), 16);
+  } else if (name == "spin") {
+    dl->AddCircle(c, g, white, 24, g * 0.18f);
+    for (int i = 0; i < 4; ++i) {
+      const float ang = static_cast<float>(i) * 0.7853982f;
+      const ImVec2 d(std::cos(ang) * g, std::sin(ang) * g);
+      dl->AddLine(ImVec2(c.x - d.x, c.y - d.y), ImVec2(c.x + d.x, c.y + d.y), white, g * 0.12f);
+    }
+    dl->AddCircleFilled(c, g * 0.22f, white, 12);
+  } else if (name == "ship") {
+    const ImVec2 hull[] = {ImVec2(c.x - g, c.y + g * 0.25f), ImVec2(c.x + g, c.y + g * 0.25f), ImVec2(c.x + g * 0.6f, c.y + g * 0.8f),
+                           ImVec2(c.x - g * 0.6f, c.y + g * 0.8f)};
+    dl->AddConvexPolyFilled(hull, 4, white);
+    dl->AddRectFilled(ImVec2(c.x - g * 0.5f, c.y - g * 0.3f), ImVec2(c.x + g * 0.4f, c.y + g * 0.2f), white, g * 0.08f);
+    dl->AddRectFilled(ImVec2(c.x - g * 0.15f, c.y - g * 0.85f), ImVec2(c.x + g * 0.15f, c.y - g * 0.3f), white);
+  } else if (name == "speed") {
+    const ImVec2 top[] = {ImVec2(c.x + g * 0.2f, c.y - g), ImVec2(c.x - g * 0.6f, c.y + g * 0.15f), ImVec2(c.x + g * 0.05f, c.y + g * 0.15f)};
+    const ImVec2 bottom[] = {ImVec2(c.x - g * 0.05f, c.y - g * 0.15f), ImVec2(c.x + g * 0.6f, c.y - g * 0.15f), ImVec2(c.x - g * 0.2f, c.y + g)};
+    dl->AddConvexPolyFilled(top, 3, white);
+    dl->AddConvexPolyFilled(bottom, 3, white);
+  } else if (name == "cash") {
+    for (int i = 0; i < 3; ++i)
+      dl->AddRectFilled(ImVec2(c.x - g * 0.75f, c.y + g * (0.45f - 0.4f * static_cast<float>(i))),
+                        ImVec2(c.x + g * 0.75f, c.y + g * (0.75f - 0.4f * static_cast<float>(i))), white, g * 0.12f);
+    IconPainter::coin(dl, ImVec2(c.x + g * 0.55f, c.y - g * 0.45f), g * 0.45f, IM_COL32(255, 255, 255, static_cast<int>(alpha * 255)));
+  } else {
+    dl->AddCircleFilled(c, g * 0.5f, white, 16);
   }
 }
 

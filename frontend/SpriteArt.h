@@ -26,6 +26,9 @@ class SpriteArt {
   void flag(ImDrawList* dl, std::string_view code, ImVec2 a, ImVec2 b, float alpha) const;
   void logo(ImDrawList* dl, ImVec2 a, ImVec2 b, float alpha) const;
   void loading(ImDrawList* dl, ImVec2 a, ImVec2 b, float k, double seconds, float alpha) const;
+  // A round page button with a white picture: icons/permanent, icons/quests...
+  void pageIcon(ImDrawList* dl, std::string_view name, ImVec2 a, ImVec2 b, float alpha) const;
+  static void person(ImDrawList* dl, ImVec2 c, float r, ImU32 col);
 
   const FontSet& fonts_;
 };

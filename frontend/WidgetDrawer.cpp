@@ -127,6 +127,7 @@ void WidgetDrawer::drawObject(ImDrawList* dl, const GameObject& o, const platfor
       drawToggle(dl, o, a, b, ctx);
       drawInputField(dl, o, a, b, ctx, ks);
       drawText(dl, o, a, b, ctx, ks);
+      if (auto* ps = o.getComponent<platform::ParticleSystem>(); ps && ps->isPlaying()) drawSparkles(dl, o, a, b, ctx);
     }
     if (o.getComponent<platform::ScrollRect>()) {
       dl->PushClipRect(a, b, true);
@@ -181,6 +182,22 @@ float WidgetDrawer::drawImage(ImDrawList* dl, const GameObject& o, ImVec2 a, ImV
     dl->AddRect(a, b, pack({0, 0, 0, 0.12f * c.a}), round, 0, std::max(1.0f, 1.5f * k));
   }
   return c.a > 0.6f ? lum : -1;
+}
+
+void WidgetDrawer::drawSparkles(ImDrawList* dl, const GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx) {
+  // An emitting effect trails a ring of little glints round its picture.
+  const ImVec2 c((a.x + b.x) / 2, (a.y + b.y) / 2);
+  const float r = std::max(b.x - a.x, b.y - a.y) * 0.75f;
+  const float spin = static_cast<float>(seconds_) * 5 + static_cast<float>(o.id() % 7);
+  for (int i = 0; i < 6; ++i) {
+    const float ang = spin + static_cast<float>(i) * 1.0471976f;
+    const float wobble = 0.75f + 0.25f * std::sin(spin * 1.7f + static_cast<float>(i));
+    const ImVec2 p(c.x + std::cos(ang) * r * wobble, c.y + std::sin(ang) * r * wobble);
+    const float s = r * (0.1f + 0.04f * static_cast<float>(i % 3));
+    const ImU32 col = pack({1, 0.93f, 0.55f, 0.9f * ctx.alpha});
+    dl->AddTriangleFilled(ImVec2(p.x, p.y - s), ImVec2(p.x + s * 0.35f, p.y), ImVec2(p.x - s * 0.35f, p.y), col);
+    dl->AddTriangleFilled(ImVec2(p.x, p.y + s), ImVec2(p.x - s * 0.35f, p.y), ImVec2(p.x + s * 0.35f, p.y), col);
+  }
 }
 
 void WidgetDrawer::drawSlider(ImDrawList* dl, const GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx) {

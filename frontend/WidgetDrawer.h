@@ -56,6 +56,7 @@ class WidgetDrawer {
   void drawObject(ImDrawList* dl, const platform::GameObject& o, const platform::Canvas& canvas, Ctx ctx);
   // Returns the luminance of what it painted, or -1 when it painted nothing solid.
   float drawImage(ImDrawList* dl, const platform::GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx, float k);
+  void drawSparkles(ImDrawList* dl, const platform::GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx);
   void drawSlider(ImDrawList* dl, const platform::GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx);
   void drawToggle(ImDrawList* dl, const platform::GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx);
   void drawInputField(ImDrawList* dl, const platform::GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx, float k);

@@ -44,7 +44,7 @@ std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 // The game in a window on a virtual screen, silent, software GL.
 std::string windowed(const std::string& args) {
-  return "SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 "
+  return "SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 ASAN_OPTIONS=detect_leaks=0 "
          "timeout 300 xvfb-run -a -s '-screen 0 1280x1024x24' " +
          quoted(BC_BRINDLECOVE_EXE) + " " + args;
 }

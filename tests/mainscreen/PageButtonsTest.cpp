@@ -1,0 +1,123 @@
+// The page buttons: hidden until their page exists, one page at a time,
+// the click, the spin icon, the offers and the late close.
+#include <gtest/gtest.h>
+
+#include "MainScreenRig.h"
+#include "platform/Animator.h"
+#include "ui/MainPageButtonsVb.h"
+
+namespace bc {
+namespace {
+
+using P = MainPageButtonsVb::Page;
+using testing::MainScreenRig;
+
+platform::GameObject* makePage(MainScreenRig& rig, const std::string& name) {
+  platform::GameObject* page = rig.game->createObject(name);
+  page->addComponent<platform::Animator>()->setBool("close", true);
+  page->setActive(false);
+  return page;
+}
+
+MainPageButtonsVb& buttons(MainScreenRig& rig) { return *rig.pages->getComponent<MainPageButtonsVb>(); }
+
+TEST(PageButtons, AButtonShowsOnlyOnceItsPageExists) {
+  MainScreenRig rig;
+  const char* row = "CanvasPages/Row/";
+  for (const char* b : {"Permanent", "Quests", "Exchange", "Ages", "Leaders", "Barn", "Menu"})
+    EXPECT_FALSE(rig.at(std::string(row) + b)->activeSelf()) << b;
+  for (const char* b : {"Spin", "Ship", "Speed", "Cash"}) EXPECT_FALSE(rig.at(std::string("CanvasPages/Side/") + b)->activeSelf()) << b;
+
+  buttons(rig).setPage(P::Quests, makePage(rig, "QuestsPage"));
+  buttons(rig).setPage(P::Reward, makePage(rig, "RewardPage"));
+  EXPECT_TRUE(rig.at("CanvasPages/Row/Quests")->activeSelf());
+  EXPECT_FALSE(rig.at("CanvasPages/Row/Menu")->activeSelf());
+  for (const char* b : {"Ship", "Speed", "Cash"}) EXPECT_TRUE(rig.at(std::string("CanvasPages/Side/") + b)->activeSelf()) << b;
+  EXPECT_FALSE(rig.at("CanvasPages/Side/Spin")->activeSelf());
+}
+
+TEST(PageButtons, EachButtonOpensItsPageOnlyWhenNoneIsOpen) {
+  struct Case {
+    const char* button;
+    P page;
+  };
+  const Case cases[] = {{"Row/Permanent", P::Permanent}, {"Row/Quests", P::Quests},   {"Row/Exchange", P::Exchange},
+                        {"Row/Ages", P::Ages},           {"Row/Leaders", P::Leaders}, {"Row/Barn", P::Barn},
+                        {"Row/Menu", P::Menu},           {"Side/Spin", P::Spin},      {"Side/Ship", P::Reward}};
+  for (const Case& c : cases) {
+    MainScreenRig rig;
+    platform::GameObject* page = makePage(rig, "Page");
+    buttons(rig).setPage(c.page, page);
+    rig.audio().clear();
+    // A tap through the same path a player's click takes.
+    const std::string path = std::string("CanvasPages/") + c.button;
+    rig.game->input().queue([&] {
+      platform::InputAction a;
+      a.kind = platform::InputAction::Kind::PressObject;
+      a.path = path;
+      return a;
+    }());
+    rig.frames(1);
+    EXPECT_TRUE(page->activeSelf()) << c.button;
+    EXPECT_FALSE(page->getComponent<platform::Animator>()->getBool("close")) << c.button;
+    EXPECT_TRUE(rig.game->state().PageAcildi) << c.button;
+    EXPECT_TRUE(rig.played(SoundManager::_click)) << c.button;
+  }
+}
+
+TEST(PageButtons, WhileAPageIsOpenTheOthersDoNothing) {
+  MainScreenRig rig;
+  platform::GameObject* quests = makePage(rig, "QuestsPage");
+  platform::GameObject* menu = makePage(rig, "MenuPage");
+  buttons(rig).setPage(P::Quests, quests);
+  buttons(rig).setPage(P::Menu, menu);
+  buttons(rig).OpenQuests();
+  rig.audio().clear();
+  buttons(rig).OpenMenu();
+  EXPECT_FALSE(menu->activeSelf());
+  EXPECT_FALSE(rig.played(SoundManager::_click));
+  // Without its page a button does nothing either.
+  rig.game->state().PageAcildi = false;
+  buttons(rig).OpenBarn();
+  EXPECT_FALSE(rig.game->state().PageAcildi);
+}
+
+TEST(PageButtons, SpinHidesItsIconAndOffersTellTheRewardManager) {
+  MainScreenRig rig;
+  buttons(rig).setPage(P::Spin, makePage(rig, "SpinPage"));
+  buttons(rig).setPage(P::Reward, makePage(rig, "RewardPage"));
+  std::vector<MainPageButtonsVb::Offer> offers;
+  buttons(rig).onRewardOffer = [&](MainPageButtonsVb::Offer o) { offers.push_back(o); };
+  ASSERT_TRUE(rig.at("CanvasPages/Side/Spin")->activeSelf());
+  buttons(rig).OpenSpin();
+  EXPECT_FALSE(rig.at("CanvasPages/Side/Spin")->activeSelf());
+  using O = MainPageButtonsVb::Offer;
+  for (auto [open, offer] : {std::pair{&MainPageButtonsVb::OpenShip, O::Ship},
+                             std::pair{&MainPageButtonsVb::OpenSpeedads, O::Speed},
+                             std::pair{&MainPageButtonsVb::OpenCashAds, O::Cash}}) {
+    rig.game->state().PageAcildi = false;
+    (buttons(rig).*open)();
+    ASSERT_FALSE(offers.empty());
+    EXPECT_EQ(offers.back(), offer);
+  }
+  EXPECT_EQ(offers.size(), 3u);
+}
+
+TEST(PageButtons, ClosingThePermanentPageFreesTheScreenAFifthOfASecondLater) {
+  MainScreenRig rig;
+  platform::GameObject* page = makePage(rig, "PermanentPage");
+  buttons(rig).setPage(P::Permanent, page);
+  buttons(rig).OpenPermanent();
+  ASSERT_TRUE(page->activeSelf());
+  rig.audio().clear();
+  buttons(rig).ClosePermanent();
+  EXPECT_FALSE(page->activeSelf());
+  EXPECT_TRUE(rig.played(SoundManager::close));
+  rig.run(0.15);
+  EXPECT_TRUE(rig.game->state().PageAcildi);
+  rig.run(0.1);
+  EXPECT_FALSE(rig.game->state().PageAcildi);
+}
+
+}  // namespace
+}  // namespace bc

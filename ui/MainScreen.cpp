@@ -1,0 +1,194 @@
+#include "ui/MainScreen.h"
+
+#include <string>
+
+#include "core/Game.h"
+#include "platform/Animator.h"
+#include "platform/ui/Widgets.h"
+#include "ui/CanvasEffects.h"
+#include "ui/MainPageButtonsVb.h"
+#include "ui/SetFalseSecond.h"
+#include "ui/TopCanvas.h"
+#include "ui/infoboxself.h"
+#include "ui/infosShower.h"
+
+namespace bc {
+
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+GameObject* widget(platform::Engine& e, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
+                   Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
+  GameObject* o = e.createObject(name, parent);
+  auto* rt = o->addComponent<platform::RectTransform>();
+  rt->anchorMin = rt->anchorMax = anchor;
+  rt->pivot = pivot;
+  rt->anchoredPosition = pos;
+  rt->sizeDelta = size;
+  return o;
+}
+
+GameObject* filling(platform::Engine& e, const std::string& name, GameObject* parent, Vec2 inset = {}, Vec2 shift = {}) {
+  GameObject* o = e.createObject(name, parent);
+  auto* rt = o->addComponent<platform::RectTransform>();
+  rt->stretch();
+  rt->sizeDelta = {-inset.x, -inset.y};
+  rt->anchoredPosition = shift;
+  return o;
+}
+
+platform::Image* image(GameObject* o, std::uint32_t color, const std::string& sprite = {}) {
+  auto* img = o->addComponent<platform::Image>();
+  img->color = color;
+  img->sprite = sprite;
+  return img;
+}
+
+platform::Text* text(platform::Engine& e, const std::string& name, GameObject* parent, float size,
+                     std::uint32_t color = 0xffffffffu, Vec2 inset = {}, Vec2 shift = {}) {
+  auto* t = filling(e, name, parent, inset, shift)->addComponent<platform::Text>();
+  t->fontSize = size;
+  t->color = color;
+  t->wrap = false;
+  return t;
+}
+
+GameObject* hiddenFor(GameObject* o, float seconds) {
+  auto* s = o->addComponent<SetFalseSecond>();
+  s->second = seconds;
+  s->falseit = true;
+  o->setActive(false);
+  return o;
+}
+
+// A balance on the bar: a dark pill with its icon on the left.
+GameObject* balance(Game& g, const std::string& name, GameObject* bar, Vec2 anchor, Vec2 pos, float width,
+                    const std::string& icon, platform::Text*& out) {
+  GameObject* p = widget(g, name, bar, anchor, pos, {width, 92});
+  image(p, 0x00000050);
+  image(widget(g, "Icon", p, {0, 0.5f}, {50, 0}, {72, 72}), 0xffffffffu, icon);
+  out = text(g, "Text", p, 52, 0xffffffffu, {110, 0}, {40, 0});
+  out->align = platform::Text::Align::Left;
+  return p;
+}
+
+GameObject* infoLine(platform::Engine& e, GameObject* parent, std::uint32_t back, std::uint32_t ink) {
+  GameObject* line = widget(e, "infobox", parent, {0.5f, 1}, {infoboxself::kX, infoboxself::kPlaces[0].y}, {640, 58},
+                            {0.5f, 1});
+  image(line, back);
+  line->addComponent<platform::Animator>();
+  line->addComponent<infoboxself>();
+  text(e, "Text", line, 36, ink, {24, 0});
+  return line;
+}
+
+struct PageButton {
+  const char* name;
+  const char* operation;
+  MainPageButtonsVb::Page page;
+  const char* icon;
+};
+
+}  // namespace
+
+void MainScreen::registerTemplates(Game& game) {
+  struct Style {
+    int number;
+    std::uint32_t back, ink;
+  };
+  for (const Style s : {Style{1, 0xfff6e5ee, 0x2e7d32ff}, Style{2, 0xe6f1fbee, 0x1e5aa8ff},
+                        Style{3, 0xe2f7faee, 0x00737dff}, Style{5, 0xfff1c4ee, 0x8a5a00ff}})
+    game.resources().add(infosShower::kTemplatePrefix + std::to_string(s.number),
+                         [s](platform::Engine& e, GameObject* parent) { return infoLine(e, parent, s.back, s.ink); });
+}
+
+GameObject* MainScreen::build(Game& game) {
+  registerTemplates(game);
+  MainPageButtonsVb::registerOperations(game.operations());
+
+  GameObject* canvas = game.createObject(kCanvas);
+  canvas->addComponent<platform::Canvas>()->sortOrder = 1;
+  canvas->addComponent<platform::RectTransform>()->stretch();
+
+  // The top bar.
+  GameObject* bar = widget(game, "TopBar", canvas, {0.5f, 1}, {0, -18}, {1044, 196}, {0.5f, 1});
+  image(bar, 0x2f6f4ed9);
+  auto* top = bar->addComponent<TopCanvas>();
+  GameObject* money = balance(game, "Money", bar, {0, 1}, {190, -60}, 340, "ui/coin", top->paraText);
+  GameObject* highlight = filling(game, TopCanvas::kCashEffectName, money);
+  image(highlight, 0xffe27a70);
+  hiddenFor(highlight, 0.5f);
+  GameObject* gems = balance(game, "Crystal", bar, {0.5f, 1}, {40, -60}, 240, "ui/crystal", top->crystalText);
+  GameObject* people = balance(game, "Visitors", bar, {1, 1}, {-180, -60}, 310, "ui/visitor", top->canliText);
+  top->gecenText = text(game, "Served", widget(game, "ServedLine", bar, {1, 0}, {-180, 28}, {310, 40}), 30, 0xffe27aff);
+  top->girisText = text(game, "FarmName", widget(game, "Entrance", bar, {0.3f, 0}, {0, 28}, {420, 40}), 32);
+  GameObject* exit = widget(game, "Exit", bar, {0.3f, 0}, {0, 28}, {420, 40});
+  top->cikisText = text(game, "ExitText", exit, 28);
+  exit->setActive(false);  // the exit gate shows it once the farm has one
+  hiddenFor(widget(game, "CashArrival", money, {0, 0.5f}, {50, 0}, {96, 96}), 0.4f);
+  image(money->findChild("CashArrival"), 0xfff3b0a0);
+  hiddenFor(widget(game, "CrystalArrival", gems, {0, 0.5f}, {50, 0}, {96, 96}), 0.4f);
+  image(gems->findChild("CrystalArrival"), 0xd8f7ffa0);
+  (void)people;
+  // The bar rewrites a balance only when it changes, so it starts showing 0.
+  top->paraText->text = "0";
+  top->crystalText->text = "0";
+
+  // The info lines, under the bar.
+  GameObject* infos = widget(game, "Infos", canvas, {0.5f, 1}, {0, -226}, {700, 220}, {0.5f, 1});
+  infos->addComponent<infosShower>()->_rect = infos;
+
+  // The flying effects.
+  GameObject* effects = filling(game, "CanvasEffects", canvas);
+  auto* fx = effects->addComponent<CanvasEffects>();
+  auto flight = [&](const char* name, const char* sprite, GameObject* target, GameObject* arrival) {
+    GameObject* e = widget(game, name, effects, {0, 0}, {0, 0}, {90, 90});
+    image(e, 0xffffffffu, sprite);
+    e->addComponent<platform::ParticleSystem>();
+    hiddenFor(e, 2.5f);
+    return CanvasEffects::Flight{e, target, arrival, false};
+  };
+  fx->cash = flight("CashEffect", "ui/coin", money->findChild("Icon"), money->findChild("CashArrival"));
+  fx->crystal = flight("CrystalEffect", "ui/crystal", gems->findChild("Icon"), gems->findChild("CrystalArrival"));
+
+  // The page buttons: a row along the bottom and the offer icons on the right.
+  GameObject* pagesLayer = game.createObject(MainPageButtonsVb::kObjectName);
+  pagesLayer->addComponent<platform::Canvas>()->sortOrder = 2;
+  pagesLayer->addComponent<platform::RectTransform>()->stretch();
+  auto* pages = pagesLayer->addComponent<MainPageButtonsVb>();
+  using P = MainPageButtonsVb::Page;
+  const PageButton row[] = {
+      {"Permanent", "OpenPermanent", P::Permanent, "icons/permanent"}, {"Quests", "OpenQuests", P::Quests, "icons/quests"},
+      {"Exchange", "OpenExchange", P::Exchange, "icons/exchange"},     {"Ages", "OpenAges", P::Ages, "icons/ages"},
+      {"Leaders", "OpenLeaders", P::Leaders, "icons/leaders"},         {"Barn", "OpenBarn", P::Barn, "icons/barn"},
+      {"Menu", "OpenMenu", P::Menu, "icons/menu"},
+  };
+  const PageButton side[] = {
+      {"Spin", "OpenSpin", P::Spin, "icons/spin"},
+      {"Ship", "OpenShip", P::Reward, "icons/ship"},
+      {"Speed", "OpenSpeedads", P::Reward, "icons/speed"},
+      {"Cash", "OpenCashAds", P::Reward, "icons/cash"},
+  };
+  auto make = [&](const PageButton& b, GameObject* parent, Vec2 anchor, Vec2 pos) {
+    GameObject* o = widget(game, b.name, parent, anchor, pos, {128, 128});
+    image(o, 0xffffffffu, b.icon);
+    auto* button = o->addComponent<platform::Button>();
+    button->onClick.push_back({pagesLayer->path(), std::string(MainPageButtonsVb::kTypeName) + "::" + b.operation, {}});
+    return o;
+  };
+  GameObject* rowObj = widget(game, "Row", pagesLayer, {0.5f, 0}, {0, 100}, {1040, 140});
+  for (std::size_t i = 0; i < std::size(row); ++i) {
+    const float x = (static_cast<float>(i) - 3) * 146;
+    pages->buttons[static_cast<std::size_t>(row[i].page)] = make(row[i], rowObj, {0.5f, 0.5f}, {x, 0})->path();
+  }
+  GameObject* sideObj = widget(game, "Side", pagesLayer, {1, 0.5f}, {-90, 120}, {140, 600});
+  std::string* sidePaths[] = {&pages->spinIcon, &pages->shipIcon, &pages->speedIcon, &pages->cashIcon};
+  for (std::size_t i = 0; i < std::size(side); ++i)
+    *sidePaths[i] = make(side[i], sideObj, {0.5f, 1}, {0, -70 - static_cast<float>(i) * 146})->path();
+  pages->refreshButtons();
+  return pagesLayer;
+}
+
+}  // namespace bc

@@ -1,0 +1,19 @@
+#include "ui/SliderEffect.h"
+
+#include "platform/ui/Slider.h"
+
+namespace bc {
+
+void SliderEffect::update() {
+  auto* slider = gameObject().getComponent<platform::Slider>();
+  if (!slider || slider->value() == range) return;
+  if (effect) effect->setActive(true);
+  timer += time().deltaTime;
+  if (timer > 0.1f) {
+    if (effect) effect->setActive(false);
+    range = slider->value();
+    timer = 0;
+  }
+}
+
+}  // namespace bc

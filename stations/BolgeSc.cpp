@@ -139,7 +139,7 @@ void BolgeSc::pruneQueue(int k) {
     // Called but gone before the worker reached it: the slot is free again.
     called = nullptr;
     count = std::max(0, count - 1);
-    if (calisan(k) && k - 1 < 3) calisan(k)->setDestination(_managerNoktalari[static_cast<std::size_t>(k - 1)]);
+    if (calisan(k)) calisan(k)->setDestination(_managerNoktalari[static_cast<std::size_t>(k - 1)]);
   }
   const auto live = static_cast<std::int32_t>(q.size()) + (called && !dolu(k) ? 1 : 0);
   if (count > live) count = live;

@@ -205,6 +205,34 @@ TEST(Animals, StrollInsideTheirArea) {
   }
 }
 
+TEST(Animals, AnIdleSpellStopsTheAnimalForTenSeconds) {
+  StationFarm farm;
+  SahilEklentiler& st = farm.open(0);
+  farm.stock(st, 1);
+  auto* ai = st._urunContainer->child(0)->getComponent<HayvanAi>();
+  for (int f = 0; f < 200 && (!ai->hazir || ai->fired); ++f) farm.frame();
+  ASSERT_FALSE(ai->fired);
+  ai->randomyolver = 8.5f;  // the draw that starts an idle spell
+  ai->digeranim = 2;
+  ai->timerGezin = 0;  // and no new stroll point drawn over it
+  farm.frame();
+  EXPECT_TRUE(ai->mesgul);
+  EXPECT_FALSE(ai->_nav->mayMove());
+  EXPECT_EQ(ai->_anim->getInteger("animation"), 4);
+  const platform::Vec3 at = ai->gameObject().position();
+  int frames = 1;
+  while (ai->mesgul && frames < 700) {
+    if (frames == 570) {
+      EXPECT_EQ(ai->gameObject().position(), at) << "it stands still while idle";
+    }
+    farm.frame();
+    ++frames;
+  }
+  EXPECT_NEAR(frames / 60.0, 10.0, 2.5 / 60.0);
+  EXPECT_TRUE(ai->_nav->mayMove());
+  EXPECT_FLOAT_EQ(ai->mesgulTimer, 0);
+}
+
 struct FollowCase {
   float ownerSpeed, expected;
 };

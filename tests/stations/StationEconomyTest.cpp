@@ -180,6 +180,10 @@ TEST(StationOpening, SetsUpAWorkingStationAndItsSave) {
   EXPECT_FALSE(st._placeholder->activeSelf());
   EXPECT_TRUE(st._manager1->activeSelf());
   EXPECT_FALSE(st._manager2->activeSelf());
+  st.ManagerAtandi();
+  EXPECT_TRUE(st._manager2->activeSelf());
+  EXPECT_FALSE(st._manager3->activeSelf());
+  EXPECT_FALSE(farm.station(1)._manager1->activeSelf()) << "nobody works at a placeholder";
   EXPECT_EQ(st._balyaContainer->childCount(), 60u);
   // The pen is a small one: the kind joins that list and the full list.
   EXPECT_EQ(save.loadList("kucukalanhayvan"), std::vector<std::string>{"chicken"});

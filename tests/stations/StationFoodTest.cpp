@@ -228,8 +228,9 @@ TEST_P(GemStoneBonus, EndsAfterTenMinutes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GemStoneBonus,
-                         ::testing::Values(GemCase{"NineFiftyEightAgoRuns", 598, true},
-                                           GemCase{"TenMinutesAgoEnds", 599, false},
+                         // The check comes about a second after the set-up.
+                         ::testing::Values(GemCase{"NineFiftyNineOldAtTheCheckRuns", 598, true},
+                                           GemCase{"TenMinutesOldAtTheCheckEnds", 599, false},
                                            GemCase{"LongAgoEnds", 3600, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

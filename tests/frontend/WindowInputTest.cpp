@@ -29,8 +29,8 @@ using testing::XSession;
 
 // Starts the game on the given display; returns its process id.
 pid_t startGame(const std::string& display, const std::vector<std::string>& args) {
-  std::vector<std::string> env = {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1", "LP_NUM_THREADS=2",
-                                  "ASAN_OPTIONS=detect_leaks=0"};
+  std::vector<std::string> env = {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1",
+                                  "LP_NUM_THREADS=2", "ASAN_OPTIONS=detect_leaks=0"};
   for (char** e = environ; *e; ++e) {
     const std::string v = *e;
     if (v.rfind("DISPLAY=", 0) != 0 && v.rfind("WAYLAND_DISPLAY=", 0) != 0) env.push_back(v);
@@ -120,6 +120,30 @@ TEST(WindowInput, ARealPointerSessionIsRecordedAndReplaysToTheSameState) {
   int replayCode = -1;
   const std::string out = runReplay(rec, replayCode);
   EXPECT_EQ(replayCode, 0) << out;
+  EXPECT_NE(out.find("\"match\":true"), std::string::npos) << out;
+}
+
+TEST(WindowInput, TerminatingTheGameLetsItSayGoodbye) {
+  XSession x;
+  if (!x.available()) GTEST_SKIP() << x.reason();
+  TempFolder dir;
+  const std::string rec = (dir / "session.jsonl").string();
+  const pid_t game = startGame(x.displayName(), {"--data-dir", (dir / "data").string(), "--record", rec});
+  ASSERT_GT(game, 0);
+  int wx = -1, wy = -1;
+  for (int i = 0; i < 200 && !x.findWindow(540, 960, wx, wy); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_GE(wx, 0) << "the game's window never appeared";
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  kill(game, SIGTERM);
+  int code = -1;
+  for (int i = 0; i < 300 && !exited(game, code); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(code, 0) << "a terminated game closes like a closed window";
+  std::ifstream in(rec);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("{\"quit\":true}"), std::string::npos) << "the game heard that it is closing";
+  int replayCode = -1;
+  const std::string out = runReplay(rec, replayCode);
   EXPECT_NE(out.find("\"match\":true"), std::string::npos) << out;
 }
 

@@ -158,6 +158,8 @@ TEST(FarmBarn, TheBarnIconShowsOnlyWhileTheBarnIsOffScreenAndWaitsForATap) {
     cam->setRotation(platform::Quat::lookRotation(target - cam->position()));
     f.frame();
   };
+  // The player is looking elsewhere when a pen starves.
+  lookAt(barn + platform::Vec3{0, 0, -400});
   AlisverisSepeti::TiklamakGerek(f.game());
   lookAt(barn);
   EXPECT_FALSE(f.shared()._barnicon->activeSelf());

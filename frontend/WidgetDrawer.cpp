@@ -101,6 +101,8 @@ void WidgetDrawer::drawObject(ImDrawList* dl, const GameObject& o, const platfor
   if (!o.activeInHierarchy() || o.destroyed()) return;
   auto* rt = o.getComponent<platform::RectTransform>();
   bool clipped = false;
+  const GameObject* scrolled = nullptr;
+  ImVec2 scrollShift(0, 0);
   if (rt && !o.getComponent<platform::Canvas>()) {
     const platform::Rect r = rt->canvasRect();
     const float k = canvas.scale();
@@ -129,12 +131,30 @@ void WidgetDrawer::drawObject(ImDrawList* dl, const GameObject& o, const platfor
       drawText(dl, o, a, b, ctx, ks);
       if (auto* ps = o.getComponent<platform::ParticleSystem>(); ps && ps->isPlaying()) drawSparkles(dl, o, a, b, ctx);
     }
-    if (o.getComponent<platform::ScrollRect>()) {
+    if (auto* scroll = o.getComponent<platform::ScrollRect>()) {
       dl->PushClipRect(a, b, true);
       clipped = true;
+      // The content shows the part the scroll position asks for: at 1 its
+      // top (or left) edge, at 0 its bottom (or right).
+      if (scroll->content && scroll->content->parent() == &o)
+        if (auto* crt = scroll->content->getComponent<platform::RectTransform>()) {
+          const platform::Rect view = rt->canvasRect(), content = crt->canvasRect();
+          const float t = 1 - scroll->normalizedPosition();
+          const float px = canvas.scale() * ctx.scale;
+          scrollShift = ImVec2(scroll->horizontal ? -std::max(0.0f, content.w - view.w) * t * px : 0,
+                               scroll->vertical ? -std::max(0.0f, content.h - view.h) * t * px : 0);
+          scrolled = scroll->content;
+        }
     }
   }
-  for (const GameObject* c : o.children()) drawObject(dl, *c, canvas, ctx);
+  for (const GameObject* c : o.children()) {
+    Ctx cc = ctx;
+    if (c == scrolled) {
+      cc.offset.x += scrollShift.x;
+      cc.offset.y += scrollShift.y;
+    }
+    drawObject(dl, *c, canvas, cc);
+  }
   if (clipped) dl->PopClipRect();
 }
 

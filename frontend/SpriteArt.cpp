@@ -54,6 +54,15 @@ void star(ImDrawList* dl, ImVec2 c, float r, ImU32 col, float turn) {
   }
 }
 
+struct PageLook {
+  std::string_view name;
+  std::uint32_t color;
+};
+constexpr PageLook kPageLooks[] = {{"permanent", 0x8e5cc9}, {"quests", 0xf0a030}, {"exchange", 0x2fa6a0},
+                                  {"ages", 0x3f7fd6},      {"leaders", 0xe0a82a}, {"barn", 0xc7503b},
+                                  {"menu", 0x5e7d6a},      {"spin", 0xe85c9a},    {"ship", 0x2f8fd6},
+                                  {"speed", 0xf07a30},     {"cash", 0x4fb06a}};
+
 }  // namespace
 
 std::uint32_t SpriteArt::baseColor(std::string_view sprite) {
@@ -191,16 +200,8 @@ void SpriteArt::person(ImDrawList* dl, ImVec2 c, float r, ImU32 col) {
 }
 
 void SpriteArt::pageIcon(ImDrawList* dl, std::string_view name, ImVec2 a, ImVec2 b, float alpha) const {
-  struct Look {
-    std::string_view name;
-    std::uint32_t color;
-  };
-  static constexpr Look kLooks[] = {{"permanent", 0x8e5cc9}, {"quests", 0xf0a030}, {"exchange", 0x2fa6a0},
-                                    {"ages", 0x3f7fd6},      {"leaders", 0xe0a82a}, {"barn", 0xc7503b},
-                                    {"menu", 0x5e7d6a},      {"spin", 0xe85c9a},    {"ship", 0x2f8fd6},
-                                    {"speed", 0xf07a30},     {"cash", 0x4fb06a}};
   std::uint32_t color = 0x5cb85c;
-  for (const Look& l : kLooks)
+  for (const PageLook& l : kPageLooks)
     if (l.name == name) color = l.color;
   const ImVec2 c((a.x + b.x) / 2, (a.y + b.y) / 2);
   const float r = std::min(b.x - a.x, b.y - a.y) * 0.46f;

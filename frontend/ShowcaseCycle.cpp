@@ -1,6 +1,7 @@
 #include "frontend/ShowcaseCycle.h"
 
 #include <cmath>
+
 #include "platform/GameObject.h"
 #include "platform/Visual.h"
 

@@ -1,6 +1,7 @@
 #include "frontend/ShowcaseEarner.h"
 
 #include <string>
+
 #include "core/Game.h"
 #include "ui/Lang.h"
 #include "ui/TopCanvas.h"

@@ -1,6 +1,7 @@
 #include "frontend/ShowcaseWalker.h"
 
 #include <cmath>
+
 #include "platform/GameObject.h"
 
 namespace bc::frontend {

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "PngImage.h"
 #include "TempFolder.h"
@@ -144,6 +145,28 @@ TEST(Window, AWindowedRecordingReplaysHeadlessToTheSameState) {
   const Outcome replay = run(quoted(BC_BRINDLECOVE_EXE) + " --headless --replay " + quoted(rec.string()));
   EXPECT_EQ(replay.code, 0) << replay.output;
   EXPECT_NE(replay.output.find("\"match\":true"), std::string::npos) << replay.output;
+}
+
+TEST(Window, TheBootMusicReachesTheSoundDevice) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  TempFolder dir;
+  const auto raw = dir / "speaker.raw";
+  // SDL's disk driver writes what would reach the speakers: 16-bit stereo.
+  std::string cmd = windowed("--data-dir " + quoted((dir / "data").string()) + " --quit-after 3");
+  cmd.replace(cmd.find("SDL_AUDIODRIVER=dummy"), 21, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + quoted(raw.string()));
+  const Outcome r = run(cmd);
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::ifstream in(raw, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 44100u) << "no sound came out at all";
+  std::size_t loud = 0;
+  const std::size_t samples = bytes.size() / 2;
+  for (std::size_t i = 0; i < samples; ++i) {
+    const auto v = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
+                                             (static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8));
+    loud += v > 300 || v < -300 ? 1 : 0;
+  }
+  EXPECT_GT(static_cast<double>(loud) / static_cast<double>(samples), 0.1) << "the music is silent";
 }
 
 TEST(Window, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {

@@ -75,12 +75,13 @@ GameObject* balance(Game& g, const std::string& name, GameObject* bar, Vec2 anch
 }
 
 GameObject* infoLine(platform::Engine& e, GameObject* parent, std::uint32_t back, std::uint32_t ink) {
-  GameObject* line = widget(e, "infobox", parent, {0.5f, 1}, {infoboxself::kX, infoboxself::kPlaces[0].y}, {640, 58},
+  // 40 units tall: the stack's places are about 40 units apart.
+  GameObject* line = widget(e, "infobox", parent, {0.5f, 1}, {infoboxself::kX, infoboxself::kPlaces[0].y}, {600, 40},
                             {0.5f, 1});
   image(line, back);
   line->addComponent<platform::Animator>();
   line->addComponent<infoboxself>();
-  text(e, "Text", line, 36, ink, {24, 0});
+  text(e, "Text", line, 30, ink, {24, 0});
   return line;
 }
 

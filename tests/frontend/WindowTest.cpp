@@ -4,6 +4,7 @@
 // and without a display the game says so and points to --headless.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -43,10 +44,12 @@ bool haveXvfb() { return run("command -v xvfb-run").code == 0; }
 
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
-// The game in a window on a virtual screen, silent, software GL.
+// The game in a window on a virtual screen, silent, software GL. Tests run
+// side by side, so each looks for a free display from a number of its own.
 std::string windowed(const std::string& args) {
+  const int start = 200 + static_cast<int>(getpid() % 500);
   return "SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 ASAN_OPTIONS=detect_leaks=0 "
-         "timeout 300 xvfb-run -a -s '-screen 0 1280x1024x24' " +
+         "timeout 300 xvfb-run -a -n " + std::to_string(start) + " -s '-screen 0 1280x1024x24' " +
          quoted(BC_BRINDLECOVE_EXE) + " " + args;
 }
 

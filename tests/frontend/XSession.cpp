@@ -57,7 +57,7 @@ XSession::XSession() {
     return;
   }
   // A display number nobody uses.
-  for (number_ = 100 + getpid() % 300; number_ < 700; ++number_)
+  for (number_ = 720 + getpid() % 200; number_ < 1000; ++number_)
     if (!std::filesystem::exists("/tmp/.X" + std::to_string(number_) + "-lock")) break;
   const std::string name = displayName();
   const char* argv[] = {"Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-ac", nullptr};

@@ -183,7 +183,7 @@ void FarmModels::bale(MeshBuilder& mb) {
 
 void FarmModels::coin(MeshBuilder& mb) {
   const Mat4 outer = mb.transform();
-  mb.setTransform(outer * Mat4::translation({0, 0.7f, 0}) * Mat4::rotation(platform::Quat::angleAxis(90, {1, 0, 0})));
+  mb.setTransform(outer * Mat4::translation({0, 0.5f, 0}) * Mat4::rotation(platform::Quat::angleAxis(90, {1, 0, 0})));
   mb.setColor(Rgb::hex(0xd89b24));
   mb.prism({0, -0.06f, 0}, 0.5f, 0.5f, 0.12f, 12);
   mb.setColor(Rgb::hex(0xf7c948));

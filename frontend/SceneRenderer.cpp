@@ -87,6 +87,7 @@ void main() { fragColor = vec4(0.16, 0.22, 0.1, vAlpha * vAlpha * uStrength); }
 )";
 
 constexpr Rgb kSky = Rgb::hex(0xbfe3f2);
+constexpr float kBackdropSize = 1440;
 constexpr Rgb kHaze = Rgb::hex(0xd3ebf1);
 
 std::vector<MeshVertex> discVertices() {
@@ -128,9 +129,11 @@ SceneRenderer::SceneRenderer()
     : lit_(std::make_unique<ShaderProgram>(kLitVertex, kLitFragment)),
       shadow_(std::make_unique<ShaderProgram>(kShadowVertex, kShadowFragment)),
       disc_(std::make_unique<GlMesh>(discVertices())) {
+  // The land round the farm: faceted grass far past the edges, so even a
+  // scene without ground of its own stands on something.
   MeshBuilder mb;
-  mb.setColor(Rgb::hex(0x86bf55));
-  mb.box({0, -0.09f, 0}, {1, 0.01f, 1});
+  mb.setTransform(Mat4::translation({0, -0.09f, 0}));
+  FarmModels::ground(mb, {kBackdropSize, 1, kBackdropSize});
   backdrop_ = std::make_unique<GlMesh>(mb.take());
 }
 
@@ -180,7 +183,8 @@ bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double
   lit_->set("uCamPos", camPos.x, camPos.y, camPos.z);
   lit_->set("uFogColor", kHaze.r, kHaze.g, kHaze.b);
   const float h = std::max(10.0f, std::fabs(camPos.y));
-  glUniform2f(lit_->location("uFog"), h * 1.6f, h * 5.0f);
+  // Haze only far beyond the farm, wherever the camera hangs.
+  glUniform2f(lit_->location("uFog"), std::max(h * 2.5f, 180.0f), std::max(h * 8.0f, 700.0f));
 
   bool any = false;
   for (const auto& o : engine.objects())
@@ -203,7 +207,10 @@ bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double
 }
 
 void SceneRenderer::drawBackdrop(Vec3 camPos) {
-  lit_->set("uModel", Mat4::translation({camPos.x, 0, camPos.z}) * Mat4::scale({4000, 1, 4000}));
+  // It follows the camera in whole cells, so the grass does not slide.
+  const float cell = kBackdropSize / 48;
+  const float x = std::round(camPos.x / cell) * cell, z = std::round(camPos.z / cell) * cell;
+  lit_->set("uModel", Mat4::translation({x, 0, z}));
   lit_->set("uTintOn", 0.0f);
   lit_->set("uAlpha", 1.0f);
   lit_->set("uGlow", 0.0f);
@@ -247,9 +254,9 @@ void SceneRenderer::drawVisual(const Visual& v, const platform::Camera&, double 
     extra = Mat4::rotation(Quat::angleAxis(age * 60, {0, 0, 1})) * Mat4::scale({k, k, k});
   }
 
-  const bool atSize = VisualModels::builtAtSize(v.shape);
   const Mat4 base = Mat4::trs(pos, rot, sc) * Mat4::translation(v.offset);
-  const Mat4 model = base * (atSize ? Mat4() : Mat4::scale(v.size)) * extra;
+  const Vec3 fit = VisualModels::scaleFor(v);
+  const Mat4 model = base * Mat4::scale(fit) * extra;
 
   float alpha = v.color != 0 ? static_cast<float>(v.color & 0xff) / 255.0f : 1.0f;
   if (v.shape == S::Effect && v.amount > 0) alpha *= std::clamp(1 - v.amount, 0.0f, 1.0f);
@@ -265,7 +272,7 @@ void SceneRenderer::drawVisual(const Visual& v, const platform::Camera&, double 
 
   const Vec2 sh = VisualModels::shadow(v);
   if (sh.x > 0 && alpha > 0.05f) {
-    const Vec3 size = atSize ? Vec3{1, 1, 1} : v.size;
+    const Vec3 size = fit;
     const Vec3 ground = base.transformPoint({0, 0, 0});
     shadows_.push_back({Mat4::translation({ground.x, ground.y + 0.05f, ground.z}) * Mat4::rotationY(yawOf(rot)) *
                             Mat4::scale({sh.x * size.x * sc.x, 1, sh.y * size.z * sc.z}),

@@ -10,6 +10,7 @@
 #include "frontend/ShowcaseEarner.h"
 #include "frontend/ShowcasePanel.h"
 #include "frontend/ShowcaseWalker.h"
+#include "frontend/VisualModels.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Visual.h"
@@ -38,6 +39,9 @@ Visual* put(platform::Engine& e, const std::string& name, S shape, Vec3 at, Vec3
   v->size = size;
   return v;
 }
+
+// A prop at the showcase's scale: its designed box, enlarged.
+Vec3 prop(S shape) { return VisualModels::naturalExtent(shape) * kProp; }
 
 GameObject* widget(platform::Engine& e, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
                    Vec2 size) {
@@ -99,19 +103,19 @@ void farm(platform::Engine& e) {
   auto* young = put(e, "FieldYoung", S::Field, {kX + 16, 0, kZ + 26}, {18, 1, 10});
   young->gameObject().addComponent<ShowcaseCycle>()->period = 20;
   put(e, "Pond", S::Water, {kX + 30, 0, kZ - 6}, {10, 1, 14});
-  for (int i = 0; i < 3; ++i) put(e, "Bale", S::Bale, {kX - 30 + static_cast<float>(i) * 3.2f, 0, kZ + 20}, {kProp, kProp, kProp}, 90);
+  for (int i = 0; i < 3; ++i) put(e, "Bale", S::Bale, {kX - 30 + static_cast<float>(i) * 3.2f, 0, kZ + 20}, prop(S::Bale), 90);
   const Vec3 trees[] = {{-34, 0, -30}, {36, 0, -36}, {-38, 0, 10}, {40, 0, 20}, {-30, 0, 42}, {32, 0, 44},
                         {-8, 0, 46},   {10, 0, 50},  {-42, 0, -52}, {44, 0, -58}};
-  for (Vec3 t : trees) put(e, "Tree", S::Tree, Vec3{kX, 0, kZ} + t, {kProp, kProp, kProp});
-  auto* coin = put(e, "Coin", S::Coin, {kX + 16, 7.5f, kZ - 34}, {kProp, kProp, kProp});
+  for (Vec3 t : trees) put(e, "Tree", S::Tree, Vec3{kX, 0, kZ} + t, prop(S::Tree));
+  auto* coin = put(e, "Coin", S::Coin, {kX + 16, 9, kZ - 34}, prop(S::Coin));
   (void)coin;
-  auto* spark = put(e, "Sparkle", S::Effect, {kX - 16, 6, kZ - 35}, {kProp, kProp, kProp});
+  auto* spark = put(e, "Sparkle", S::Effect, {kX - 16, 6, kZ - 35}, prop(S::Effect));
   spark->gameObject().addComponent<ShowcaseCycle>()->period = 2;
 
   // Visitors walk the paths; a car drives up and down the road.
   const std::uint32_t shirts[] = {0, 0xe2574cff, 0x58b368ff, 0xf0b33cff, 0x9b6bd1ff};
   for (int i = 0; i < 5; ++i) {
-    auto* v = put(e, "Visitor", S::Visitor, {kX - 20 + static_cast<float>(i) * 8, 0, kZ - 18}, {kProp, kProp, kProp});
+    auto* v = put(e, "Visitor", S::Visitor, {kX - 20 + static_cast<float>(i) * 8, 0, kZ - 18}, prop(S::Visitor));
     v->color = shirts[i];
     v->hat = i % 2 == 1;
     auto* w = v->gameObject().addComponent<ShowcaseWalker>();
@@ -120,11 +124,11 @@ void farm(platform::Engine& e) {
     w->next = static_cast<std::size_t>(i % 6);
     w->speed = 3.5f + 0.4f * static_cast<float>(i);
   }
-  auto* car = put(e, "Car", S::Car, {kX + 1.5f, 0, kZ - 56}, {kProp * 0.8f, kProp * 0.8f, kProp * 0.8f});
+  auto* car = put(e, "Car", S::Car, {kX + 1.5f, 0, kZ - 56}, prop(S::Car) * 0.8f);
   auto* cw = car->gameObject().addComponent<ShowcaseWalker>();
   cw->points = {{kX + 1.5f, 0, kZ - 56}, {kX + 1.5f, 0, kZ - 30}, {kX - 1.5f, 0, kZ - 30}, {kX - 1.5f, 0, kZ - 60}};
   cw->speed = 6;
-  auto* parked = put(e, "ParkedCar", S::Car, {kX - 8, 0, kZ - 52}, {kProp * 0.8f, kProp * 0.8f, kProp * 0.8f}, 90);
+  auto* parked = put(e, "ParkedCar", S::Car, {kX - 8, 0, kZ - 52}, prop(S::Car) * 0.8f, 90);
   parked->color = 0x3f7fd6ff;
 
   GameObject* cam = e.createObject("Main Camera");

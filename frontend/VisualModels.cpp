@@ -76,6 +76,26 @@ void VisualModels::build(MeshBuilder& mb, const Visual& v, std::uint32_t look) {
   }
 }
 
+platform::Vec3 VisualModels::naturalExtent(S s) {
+  switch (s) {
+    case S::Visitor: return {0.6f, 1.8f, 0.45f};
+    case S::Car: return {1.9f, 1.6f, 4.1f};
+    case S::Bale: return {1.1f, 1.1f, 1.1f};
+    case S::Coin: return {1.0f, 1.0f, 0.15f};
+    case S::Effect: return {1.8f, 1.7f, 0.3f};
+    case S::Tree: return {2.0f, 3.2f, 2.0f};
+    default: return {1, 1, 1};
+  }
+}
+
+platform::Vec3 VisualModels::scaleFor(const Visual& v) {
+  if (builtAtSize(v.shape)) return {1, 1, 1};
+  if (v.shape == S::Animal) return v.size;
+  const platform::Vec3 n = naturalExtent(v.shape);
+  const float k = std::max(0.0f, std::min({v.size.x / n.x, v.size.y / n.y, v.size.z / n.z}));
+  return {k, k, k};
+}
+
 Vec2 VisualModels::shadow(const Visual& v) {
   switch (v.shape) {
     case S::Animal: {

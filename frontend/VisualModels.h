@@ -18,9 +18,13 @@ class VisualModels {
   // Geometry with the same key is built once and shared.
   static std::string key(const Visual& v, std::uint32_t look);
   static void build(MeshBuilder& mb, const Visual& v, std::uint32_t look);
-  // True for shapes built at their real extents; the others are scaled by
-  // the visual's size when drawn.
+  // True for shapes built at their real extents.
   static bool builtAtSize(Visual::Shape s);
+  // The model's scale for the visual's size: the shapes that fit inside it
+  // keep their proportions; an animal's size is a factor of its own.
+  static platform::Vec3 scaleFor(const Visual& v);
+  // The box a fitted model is designed in (it stands on y = 0).
+  static platform::Vec3 naturalExtent(Visual::Shape s);
   // Half extents of the soft shadow on the ground (x, z), in the model's
   // frame before scaling; zero for shapes that lie flat.
   static platform::Vec2 shadow(const Visual& v);

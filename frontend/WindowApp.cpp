@@ -47,7 +47,6 @@ struct WindowApp::Impl {
   std::unique_ptr<ReplayRecorder> recorder;
   int pixelW = 0, pixelH = 0;
   float pixelScale = 1;
-  bool fullScreenApplied = false;
   int swapApplied = -1;
   double seconds = 0;  // real time since the window opened, for the look only
 };
@@ -106,7 +105,6 @@ bool WindowApp::Impl::open() {
   SDL_GL_MakeCurrent(window, gl);
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
-  fullScreenApplied = options.fullscreen;
 
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
@@ -138,12 +136,11 @@ void WindowApp::Impl::refreshSize() {
   }
 }
 
+// Only the vertical sync follows the game. Its full-screen and resolution
+// requests are a phone's (every farm asks for full screen at a reduced
+// phone resolution); on a desktop the window stays as the player opened it.
 void WindowApp::Impl::applyScreenSettings() {
   auto& s = game->screen();
-  if (s.fullScreen != fullScreenApplied) {
-    SDL_SetWindowFullscreen(window, s.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    fullScreenApplied = s.fullScreen;
-  }
   const int swap = s.vSyncCount > 0 ? 1 : 0;
   if (swap != swapApplied) {
     SDL_GL_SetSwapInterval(swap);

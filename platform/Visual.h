@@ -37,7 +37,12 @@ class Visual : public Component {
 
   Shape shape = Shape::Ground;
   std::uint32_t color = 0;  // 0xRRGGBBAA; 0 keeps the shape's own colour
-  Vec3 size{1, 1, 1};       // extent along local x, y and z, world units
+  // Extent along local x, y and z in world units. Flat shapes, pens,
+  // fences, fields and buildings take it as they are; visitors, cars, bales,
+  // coins, sparkles and trees are drawn as large as fits inside it, keeping
+  // their proportions, standing on its floor; an animal takes it as a
+  // factor of its kind's own size (1, 1, 1: a cow is cow-sized).
+  Vec3 size{1, 1, 1};
   Vec3 offset;              // where the shape sits in the object's frame
   std::string kind;         // animal kind
   std::string label;        // building sign text

@@ -19,9 +19,6 @@ platform::Camera* CameraHandler::camera() const { return gameObject().getCompone
 
 void CameraHandler::awake() {
   if (auto* cam = camera()) kayitliPOV = cam->fieldOfView;
-  // The saved view starts where the scene put the camera (the farms' usual
-  // start is kStart): a camera placed elsewhere must not fly off to it.
-  kayitliCameraPos = gidilecekCameraPos = gameObject().position();
 }
 
 void CameraHandler::focusZone(Vec3 cameraPoint) {

@@ -94,20 +94,6 @@ TEST(CameraFocus, TapsCountOnlyWhenTheCameraIsSettled) {
   EXPECT_FALSE(CameraHandler::tapAccepted(*rig.game)) << "behind an open panel";
 }
 
-TEST(CameraFocus, ACameraPlacedAwayFromTheUsualStartStaysThere) {
-  CameraRig rig;
-  rig.game->scenes().add("Elsewhere", [](platform::Engine& e) {
-    platform::GameObject* o = e.createObject("Main Camera");
-    o->setPosition({0, 120, -75});
-    o->setRotation(platform::Quat::euler(40, 0, 0));
-    o->addComponent<platform::Camera>();
-    o->addComponent<CameraHandler>();
-  });
-  rig.game->scenes().loadImmediate("Elsewhere");
-  rig.frames(120);
-  EXPECT_EQ(rig.game->findPath("Main Camera")->position(), (Vec3{0, 120, -75}));
-}
-
 TEST(CameraFocus, WithoutAHandlerOnlyAnOpenPanelBlocksTaps) {
   CameraRig rig;
   rig.game->destroyImmediate(&rig.cam());

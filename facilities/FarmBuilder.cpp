@@ -17,6 +17,7 @@
 #include "facilities/ShowBarnicon.h"
 #include "facilities/TarlaYoneticisi.h"
 #include "facilities/TasiyiciCiftlik.h"
+#include "ui/Lang.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "platform/NavAgent.h"
@@ -201,7 +202,7 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
 
   GameObject* market = child(g, "OpenMarket", root);
   market->setPosition(area.contains("market") ? vec(area["market"]) : barnAt + Vec3{18, 0, 6});
-  look(market, Visual::Shape::Building, {6, 5, 5})->label = "Market";
+  look(market, Visual::Shape::Building, {6, 5, 5})->label = g.lang().Get("listemarkettitle");
   auto* mBox = market->addComponent<platform::BoxCollider>();
   mBox->size = {6, 5, 5};
   mBox->center = {0, 2.5f, 0};

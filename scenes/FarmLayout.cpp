@@ -5,6 +5,8 @@
 
 #include "core/Game.h"
 #include "platform/Camera.h"
+#include "platform/Visual.h"
+#include "ui/CameraHandler.h"
 
 namespace bc {
 
@@ -95,6 +97,20 @@ platform::NavLayout FarmLayout::navLayout(const json& farm) {
   return layout;
 }
 
+void FarmLayout::addCameraHandler(Game& game, const json& farm) {
+  GameObject* cam = game.findPath("Farm/Main Camera");
+  if (!cam) return;
+  // Drag, glide and pinch over the farm; the camera looks north at 45
+  // degrees, so it stands about its height south of what it shows.
+  const auto& g = farm.contains("ground") ? farm["ground"] : json::array({-85, -85, 85, 95});
+  auto* handler = cam->addComponent<CameraHandler>();
+  handler->minX = g[0].get<float>() + 20;
+  handler->maxX = g[2].get<float>() - 20;
+  handler->minZ = g[1].get<float>() - 40;
+  handler->maxZ = g[3].get<float>() - 70;
+  handler->gidilecekCameraPos = handler->kayitliCameraPos = cam->position();
+}
+
 void FarmLayout::buildPoints(Game& game, const json& farm, GameObject* root) {
   const auto& pts = farm["points"];
   auto point = [&](const std::string& name, GameObject* parent) {
@@ -121,13 +137,34 @@ void FarmLayout::buildPoints(Game& game, const json& farm, GameObject* root) {
     if (!game.find(name)) game.createObject(name, root);
   }
 
+  // The land: grass under everything, sandy paths where people walk, the
+  // road and the car park darker.
+  const auto& g = farm.contains("ground") ? farm["ground"] : json::array({-85, -85, 85, 95});
+  auto flat = [&](const std::string& name, const json& r, platform::Visual::Shape shape, std::uint32_t color) {
+    GameObject* o = game.createObject(name, root);
+    const float x0 = r[0].get<float>(), z0 = r[1].get<float>(), x1 = r[2].get<float>(), z1 = r[3].get<float>();
+    o->setPosition({(x0 + x1) * 0.5f, 0, (z0 + z1) * 0.5f});
+    auto* v = o->addComponent<platform::Visual>();
+    v->shape = shape;
+    v->size = {x1 - x0, 0, z1 - z0};
+    v->color = color;
+  };
+  flat("Zemin", g, platform::Visual::Shape::Ground, 0);
+  for (const auto& w : farm["walk"]) {
+    const std::string kind = w["kind"].get<std::string>();
+    if (kind == "Road") flat("Yol", w["rect"], platform::Visual::Shape::Path, 0x6d6a66ffu);
+    if (kind == "Parking") flat("Otopark", w["rect"], platform::Visual::Shape::Path, 0x9a968fffu);
+  }
+  if (farm.contains("paths"))
+    for (const auto& r : farm["paths"]) flat("Patika", r, platform::Visual::Shape::Path, 0);
+
   GameObject* cam = game.createObject("Main Camera", root);
   cam->setTag("MainCamera");
   auto* c = cam->addComponent<platform::Camera>();
   c->fieldOfView = 40;
-  const Vec3 home = pts.contains("CameraHome") ? vec(pts["CameraHome"]) : Vec3{0, 55, -75};
+  const Vec3 home = pts.contains("CameraHome") ? vec(pts["CameraHome"]) : Vec3{0, 72, -62};
   cam->setPosition(home);
-  cam->setLocalRotation(platform::Quat::lookRotation(Vec3{0, 0, 5} - home));
+  cam->setLocalRotation(platform::Quat::lookRotation(Vec3{home.x, 0, home.z + home.y} - home));
 }
 
 }  // namespace bc

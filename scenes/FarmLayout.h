@@ -35,6 +35,9 @@ class FarmLayout {
   // per zone, "Havuz"/"HavuzGelinenNokta", ...), the empty animal pools
   // "<kind>Pool" and the main camera, all under root.
   static void buildPoints(Game& game, const nlohmann::json& farm, platform::GameObject* root);
+  // The player's camera control on the main camera (the farm scene adds it;
+  // fixtures that drive the farm without a player leave it out).
+  static void addCameraHandler(Game& game, const nlohmann::json& farm);
 };
 
 }  // namespace bc

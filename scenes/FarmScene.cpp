@@ -12,6 +12,7 @@
 #include "scenes/SceneWidgets.h"
 #include "stations/StationBuilder.h"
 #include "stations/UpgradeBuilder.h"
+#include "ui/MainScreen.h"
 #include "ui/SoundManager.h"
 #include "visitors/TrafficBuilder.h"
 
@@ -34,6 +35,8 @@ void FarmScene::build(Game& game, std::int32_t age) {
   buildUpgradePanels(game, farm, root);
   buildFarmArea(game, farm, root);
 
+  FarmLayout::addCameraHandler(game, farm);
+  MainScreen::build(game);
   game.createObject("GameManager")->addComponent<GameManager>(overlay);
 }
 

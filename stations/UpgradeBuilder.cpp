@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Game.h"
+#include "ui/Lang.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "platform/Visual.h"
@@ -222,7 +223,7 @@ void UpgradeBuilder::build(Game& game, const nlohmann::json& farm, GameObject* r
   auto* house = merkez->addComponent<platform::Visual>();
   house->shape = platform::Visual::Shape::Building;
   house->size = {7, 5, 7};
-  house->label = "Merkez";
+  house->label = game.lang().Get("merkeztitle");
   merkez->addComponent<platform::BoxCollider>()->size = {7, 6, 7};
   GameObject* hint = game.createObject("Ipucu", merkez);  // first child: the hint marker
   hint->setLocalPosition({0, 7, 0});

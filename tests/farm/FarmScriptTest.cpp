@@ -26,7 +26,7 @@ call @LanguageChooseStart Eng
 run 1
 save.set Para text 100000
 restart
-run 4
+run 6
 tap Farm/FarmerArea
 run 1
 down TarlaCanvas/FarmPanel/Satinal/Button

@@ -10,6 +10,7 @@
 #include <imgui_impl_sdl.h>
 
 #include "app/lib/ReplayRecorder.h"
+#include "app/lib/StateDump.h"
 #include "frontend/FontSet.h"
 #include "frontend/Gl.h"
 #include "frontend/InputTranslator.h"
@@ -250,6 +251,10 @@ int WindowApp::run() {
       if (!Screenshot::save(m.options.screenshot, m.pixelW, m.pixelH, &error)) {
         std::fprintf(stderr, "brindlecove: screenshot failed: %s\n", error.c_str());
         exitCode = 1;
+      } else {
+        // What the picture shows, for scripts that check it.
+        std::printf("%s\n", StateDump::state(*m.game).dump().c_str());
+        std::fflush(stdout);
       }
     }
     SDL_GL_SwapWindow(m.window);

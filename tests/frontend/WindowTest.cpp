@@ -110,6 +110,52 @@ TEST(Window, ANewGamesScreenshotIsARealPicture) {
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "SaveData.db")) << "the game ran, not only the window";
 }
 
+// A new player's first minutes, prepared headless (English chosen, the
+// first station bought from the central building's list), then the farm in
+// the window: the picture holds the top bar, the farm and visitors.
+TEST(Window, TheFirstFarmShowsTheTopBarTheFarmAndItsVisitors) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  TempFolder dir;
+  const auto script = dir / "first.txt";
+  std::ofstream(script) << "clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 8\n"
+                           "tap Farm/MerkezUpgrades\nrun 0.5\n"
+                           "press UpgradeCanvas/BuyStationList/Satirlar/Satir1/SatinAl\nrun 0.5\n"
+                           "press UpgradeCanvas/BuyStationList/Kapat\nrun 40\nstate\n";
+  const Outcome setup = run(quoted(BC_BRINDLECOVE_EXE) + " --headless --data-dir " + quoted((dir / "data").string()) +
+                            " --script " + quoted(script.string()));
+  ASSERT_EQ(setup.code, 0) << setup.output;
+  ASSERT_NE(setup.output.find("\"AcilanToplamBolge\":1"), std::string::npos) << setup.output;
+
+  const auto png = dir / "farm.png";
+  const Outcome r = run(windowed("--data-dir " + quoted((dir / "data").string()) + " --screenshot " +
+                                 quoted(png.string()) + " --quit-after 25"));
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::string error;
+  const PngImage img = PngImage::read(png, &error);
+  ASSERT_TRUE(error.empty()) << error;
+  ASSERT_EQ(img.width, 540);
+  const Colours c(img);
+  EXPECT_GT(c.bins.size(), 60u);
+  EXPECT_LT(c.dominantShare(), 0.5);
+  // The top bar: a dark green band across the top of the screen.
+  std::size_t bar = 0, barTotal = 0;
+  for (int y = 20; y < 100; ++y)
+    for (int x = 20; x < 520; ++x, ++barTotal) {
+      const std::uint32_t px = img.rgb(x, y);
+      const int rr = static_cast<int>(px >> 16), gg = static_cast<int>((px >> 8) & 0xff), bb = static_cast<int>(px & 0xff);
+      bar += gg > rr + 15 && gg > bb && gg < 150 ? 1 : 0;
+    }
+  EXPECT_GT(static_cast<double>(bar) / static_cast<double>(barTotal), 0.4) << "top bar";
+  // The farm: grass and sandy paths below the bar.
+  EXPECT_GT(c.share(img, [](int r, int g, int b) { return g > r + 20 && g > b + 40 && g > 140; }), 0.25) << "grass";
+  EXPECT_GT(c.share(img, [](int r, int g, int b) { return r > 200 && g > 180 && b > 130 && r > b + 30; }), 0.03)
+      << "paths";
+  // Visitors on the farm when the picture was taken (the game prints its state with the picture).
+  const auto at = r.output.find("\"AktifinsanSayisi\":");
+  ASSERT_NE(at, std::string::npos) << r.output;
+  EXPECT_GT(std::atoi(r.output.c_str() + at + 19), 0) << r.output;
+}
+
 TEST(Window, TheShowcaseDrawsAFarm) {
   if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   TempFolder dir;

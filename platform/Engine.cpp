@@ -151,7 +151,7 @@ void Engine::finalizeDestroy(const std::vector<GameObject*>& roots) {
     unindexTag(o);
     unindexName(o);
   }
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->pendingDestroy_ && o->components_.empty() ? true : o->pendingDestroy_; }),
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->pendingDestroy_; }),
                  objects_.end());
 }
 

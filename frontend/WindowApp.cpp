@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include <SDL.h>
@@ -74,12 +76,27 @@ WindowApp::Impl::~Impl() {
 bool WindowApp::Impl::open() {
   // SDL turns SIGTERM and SIGINT into a quit event, so closing from outside
   // ends the loop the same way as closing the window: the game hears it.
+  const auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+    std::fprintf(stderr, "brindlecove: no display to open a window on; use --headless to play without one\n");
+    return false;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "brindlecove: no display to open a window on (%s); use --headless to play without one\n",
                  SDL_GetError());
     return false;
   }
   sdlUp = true;
+  // With no display SDL falls back to drawing off screen, where the game
+  // would run unseen; only someone who asked for that driver gets it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) && !set("SDL_VIDEODRIVER")) {
+    std::fprintf(stderr, "brindlecove: no display to open a window on; use --headless to play without one\n");
+    return false;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

@@ -219,12 +219,16 @@ TEST(Window, TheBootMusicReachesTheSoundDevice) {
 }
 
 TEST(Window, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {
-  TempFolder dir;
-  const Outcome r = run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + quoted(BC_BRINDLECOVE_EXE) +
-                    " --data-dir " + quoted(dir.path().string()) + " --quit-after 1");
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
-  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+  // Asking for the X driver by name, and leaving SDL to choose (it would fall
+  // back to drawing off screen, where nobody sees the game).
+  for (const char* driver : {"SDL_VIDEODRIVER=x11 ", "-u SDL_VIDEODRIVER "}) {
+    TempFolder dir;
+    const Outcome r = run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + driver + quoted(BC_BRINDLECOVE_EXE) +
+                          " --data-dir " + quoted(dir.path().string()) + " --quit-after 1");
+    EXPECT_EQ(r.code, 1) << driver;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+  }
 }
 
 TEST(Window, OptionsThatDoNotGoTogetherAreRefused) {

@@ -20,11 +20,11 @@ using platform::InputAction;
 namespace {
 
 // Command name, least and most arguments (-1: any number).
-struct CommandSpec {
+struct CommandArity {
   const char* name;
   int least, most;
 };
-constexpr CommandSpec kCommands[] = {
+constexpr CommandArity kCommands[] = {
     {"seed", 1, 1},  {"clock", 1, 1}, {"clock.advance", 1, 1}, {"save.set", 3, 3}, {"save.list", 1, -1},
     {"save.get", 1, 1}, {"boot", 0, 0}, {"restart", 0, 0},     {"run", 1, 1},      {"pause", 0, 0},
     {"resume", 0, 0}, {"tap", 1, 1},  {"press", 1, 1},         {"down", 1, 1},     {"up", 1, 1},
@@ -32,7 +32,7 @@ constexpr CommandSpec kCommands[] = {
     {"tree", 0, 1},  {"scene", 0, 0}, {"hash", 0, 0},
 };
 
-const CommandSpec* findCommand(const std::string& name) {
+const CommandArity* findCommand(const std::string& name) {
   for (const auto& c : kCommands)
     if (name == c.name) return &c;
   return nullptr;
@@ -117,10 +117,10 @@ std::vector<ScriptCommand> ScriptRunner::parse(const std::string& text, const st
 void ScriptRunner::validate(const std::vector<ScriptCommand>& cmds, const std::string& fileName) {
   for (const auto& c : cmds) {
     const std::string where = fileName + ":" + std::to_string(c.line);
-    const CommandSpec* spec = findCommand(c.name);
-    if (!spec) throw ScriptError(where, "unknown command '" + c.name + "'");
+    const CommandArity* arity = findCommand(c.name);
+    if (!arity) throw ScriptError(where, "unknown command '" + c.name + "'");
     const int n = static_cast<int>(c.args.size());
-    const int lo = spec->least, hi = spec->most;
+    const int lo = arity->least, hi = arity->most;
     if (n < lo || (hi >= 0 && n > hi)) throw ScriptError(where, "wrong number of arguments for '" + c.name + "'");
     double d;
     long long i;

@@ -16,6 +16,19 @@ bool listingLess(const Component* a, const Component* b) {
   return ia != ib ? ia < ib : a->sequence() < b->sequence();
 }
 bool idLess(const GameObject* a, const GameObject* b) { return a->id() < b->id(); }
+
+// Lists of live components stay in listing order, so every walk over them
+// visits objects as the scene lists them.
+template <class T>
+void listInsert(std::vector<T*>& v, T* x) {
+  auto pos = std::lower_bound(v.begin(), v.end(), x, [](T* a, T* b) { return listingLess(a, b); });
+  if (pos == v.end() || *pos != x) v.insert(pos, x);
+}
+template <class T>
+void listErase(std::vector<T*>& v, T* x) {
+  auto pos = std::lower_bound(v.begin(), v.end(), x, [](T* a, T* b) { return listingLess(a, b); });
+  if (pos != v.end() && *pos == x) v.erase(pos);
+}
 }  // namespace
 
 Engine::Engine(std::uint32_t seed)
@@ -71,29 +84,21 @@ void Engine::unindexTag(GameObject* o) { indexErase(tagIndex_, o->tag_, o); }
 void Engine::indexName(GameObject* o) { indexInsert(nameIndex_, o->name_, o); }
 void Engine::unindexName(GameObject* o) { indexErase(nameIndex_, o->name_, o); }
 
-void Engine::addTaskOwner(Behaviour* b) {
-  auto pos = std::lower_bound(taskOwners_.begin(), taskOwners_.end(), b,
-                              [](Behaviour* x, Behaviour* y) { return listingLess(x, y); });
-  if (pos == taskOwners_.end() || *pos != b) taskOwners_.insert(pos, b);
-}
+void Engine::addTaskOwner(Behaviour* b) { listInsert(taskOwners_, b); }
 
 void Engine::onLive(Component* c, bool live) {
+  auto& ofType = liveByType_[c->typeName()];
+  if (live) listInsert(ofType, c);
+  else listErase(ofType, c);
   auto* b = dynamic_cast<Behaviour*>(c);
   if (!b) return;
   if (!live && b->hasTasks_) {
     // Its tasks end with it; drop it from the owners.
-    auto pos = std::lower_bound(taskOwners_.begin(), taskOwners_.end(), b,
-                                [](Behaviour* x, Behaviour* y) { return listingLess(x, y); });
-    if (pos != taskOwners_.end() && *pos == b) taskOwners_.erase(pos);
+    listErase(taskOwners_, b);
     b->hasTasks_ = false;
   }
-  auto pos = std::lower_bound(live_.begin(), live_.end(), b,
-                              [](Behaviour* x, Behaviour* y) { return listingLess(x, y); });
-  if (live) {
-    if (pos == live_.end() || *pos != b) live_.insert(pos, b);
-  } else if (pos != live_.end() && *pos == b) {
-    live_.erase(pos);
-  }
+  if (live) listInsert(live_, b);
+  else listErase(live_, b);
 }
 
 void Engine::collectSubtree(GameObject* o, std::vector<GameObject*>& out) {
@@ -252,23 +257,23 @@ GameObject* Engine::findPath(const std::string& path) const {
 }
 
 std::vector<Component*> Engine::componentsOfType(const std::string& typeName, bool activeOnly) const {
+  if (activeOnly) {
+    auto it = liveByType_.find(typeName);
+    return it == liveByType_.end() ? std::vector<Component*>{} : it->second;
+  }
   std::vector<Component*> out;
   for (auto& o : objects_)
     for (auto& c : o->components_)
-      if (!c->destroyed_ && typeName == c->typeName() && (!activeOnly || c->live_)) out.push_back(c.get());
+      if (!c->destroyed_ && typeName == c->typeName()) out.push_back(c.get());
   return out;
 }
 
 Camera* Engine::mainCamera() const {
-  Camera* first = nullptr;
-  for (auto& o : objects_) {
-    if (!o->activeInHierarchy_) continue;
-    if (auto* c = o->getComponent<Camera>(); c && c->isActiveAndEnabled()) {
-      if (o->tag_ == "MainCamera") return c;
-      if (!first) first = c;
-    }
-  }
-  return first;
+  auto it = liveByType_.find(Camera::kTypeName);
+  if (it == liveByType_.end() || it->second.empty()) return nullptr;
+  for (Component* c : it->second)
+    if (c->gameObject().tag_ == "MainCamera") return static_cast<Camera*>(c);
+  return static_cast<Camera*>(it->second.front());
 }
 
 // ---------------------------------------------------------------- navigation
@@ -281,13 +286,8 @@ void Engine::setNavWorld(std::unique_ptr<NavWorld> world) {
 }
 
 void Engine::registerNavAgent(NavAgent* agent, bool live) {
-  auto pos = std::lower_bound(navAgents_.begin(), navAgents_.end(), agent,
-                              [](NavAgent* x, NavAgent* y) { return listingLess(x, y); });
-  if (live) {
-    if (pos == navAgents_.end() || *pos != agent) navAgents_.insert(pos, agent);
-  } else if (pos != navAgents_.end() && *pos == agent) {
-    navAgents_.erase(pos);
-  }
+  if (live) listInsert(navAgents_, agent);
+  else listErase(navAgents_, agent);
 }
 
 // ---------------------------------------------------------------- input

@@ -158,6 +158,9 @@ class Engine {
   std::unordered_map<std::string, std::vector<GameObject*>> tagIndex_;
   std::unordered_map<std::string, std::vector<GameObject*>> nameIndex_;
   std::vector<Behaviour*> live_;  // enabled behaviours on active objects, listing order
+  // Live components of each class, listing order: "@Class#i", the main
+  // camera and "is there a well on this farm" cost one lookup.
+  std::unordered_map<std::string, std::vector<Component*>> liveByType_;
   std::vector<Behaviour*> taskOwners_;  // behaviours that may hold tasks, listing order
   std::vector<Behaviour*> taskSnapshot_;
   Snapshot snapshot_;

@@ -105,8 +105,10 @@ void Physics::fixedStep() {
       dispatch(current[i].first, current[i].second, 0);
       ++i;
     } else if (i == current.size() || order(prev[j], current[i])) {
-      auto alive = [&](Collider* c) { return std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end(); };
-      if (alive(prev[j].first) && alive(prev[j].second)) dispatch(prev[j].first, prev[j].second, 2);
+      // A collider hidden by an earlier hook of this step leaves silently,
+      // as remove() promises; its memory lives until the end of the frame.
+      if (prev[j].first->isActiveAndEnabled() && prev[j].second->isActiveAndEnabled())
+        dispatch(prev[j].first, prev[j].second, 2);
       ++j;
     } else {
       dispatch(current[i].first, current[i].second, 1);
@@ -114,11 +116,8 @@ void Physics::fixedStep() {
       ++j;
     }
   }
-  // Drop pairs whose colliders went away during the hooks.
-  auto alive = [&](Collider* c) { return std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end(); };
-  previous_.erase(std::remove_if(previous_.begin(), previous_.end(),
-                                 [&](auto& p) { return !alive(p.first) || !alive(p.second); }),
-                  previous_.end());
+  // Pairs whose colliders went away during the hooks were dropped from
+  // previous_ by remove() as they went.
 
   // 2D contacts: few shapes, so every pair is tested.
   std::vector<std::pair<Collider2D*, Collider2D*>> cur2;

@@ -57,8 +57,12 @@ TEST(FarmLoop, TenMinutesOfANewFarmWithItsFirstStation) {
   o.dataDir = dir.path;
   o.seed = 17;
   ScriptRunner r(o, out);
-  r.run(ScriptRunner::parse("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 2\n"
-                            "call @SahilEklentiler#0 OpenStation\n",
+  // The first station is bought as a player buys it: from the central
+  // building's list.
+  r.run(ScriptRunner::parse("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 8\n"
+                            "tap Farm/MerkezUpgrades\nrun 0.5\n"
+                            "press UpgradeCanvas/BuyStationList/Satirlar/Satir1/SatinAl\nrun 0.5\n"
+                            "press UpgradeCanvas/BuyStationList/Kapat\nrun 0.5\n",
                             "setup"),
         "setup");
   Game& g = r.game();

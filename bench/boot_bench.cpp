@@ -17,7 +17,7 @@
 
 #include "core/FirstRunDefaults.h"
 #include "core/Game.h"
-#include "core/LoadingStart.h"
+#include "core/BootSequence.h"
 #include "platform/SaveStore.h"
 
 namespace {
@@ -93,10 +93,10 @@ void loaders(bc::Game& g) {
   bc::platform::SaveStore& save = g.save();
   benchmark::DoNotOptimize(save.exists("ilkkezgirisyaptim"));
   benchmark::DoNotOptimize(bc::FirstRunDefaults::writeMissing(save, g.random(), g.wallClock().nowUtc()));
-  if (auto m = bc::GameState::ageMultiplierFor(save.loadInt("AktifAge"))) g.state().AgeKatlangac = *m;
-  bc::LoadingStart::runLoaders(g);
-  bc::LoadingStart::guideCheck(g);
-  benchmark::DoNotOptimize(g.state().Para());
+  if (auto m = bc::GameState::ageMultiplierFor(save.loadInt("AktifAge"))) g.state().ageMultiplier = *m;
+  bc::BootSequence::runLoaders(g);
+  bc::BootSequence::guideCheck(g);
+  benchmark::DoNotOptimize(g.state().money());
 }
 
 void reportAgainst(benchmark::State& state, double baselineMicros, double totalMicros) {

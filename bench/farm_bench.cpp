@@ -13,9 +13,9 @@
 
 #include "app/lib/ScriptRunner.h"
 #include "platform/NavAgent.h"
-#include "stations/SahilEklentiler.h"
-#include "visitors/Arabam.h"
-#include "visitors/insan.h"
+#include "stations/AnimalStation.h"
+#include "visitors/Car.h"
+#include "visitors/Visitor.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ struct Farm {
     // without a car having to drive off.
     stand = g.createObject("BenchStand");
     stand->setActive(false);
-    stand->addComponent<Arabam>()->otobusicin = true;
+    stand->addComponent<Car>()->isBusStand = true;
     stand->setPosition(g.find("Start")->position());
     stand->setActive(true);
   }
@@ -60,7 +60,7 @@ struct Farm {
 
   int onFarm() {
     int n = 0;
-    for (auto* c : game().componentsOfType(insan::kTypeName)) n += c->gameObject().activeInHierarchy();
+    for (auto* c : game().componentsOfType(Visitor::kTypeName)) n += c->gameObject().activeInHierarchy();
     return n;
   }
 
@@ -78,10 +78,10 @@ struct Farm {
         }
       if (!o) o = g.resources().instantiate(g, "Spawn/Musteri/insanMod", nullptr);
       if (!o) return;
-      auto* v = o->getComponent<insan>();
-      v->_mycar = stand->getComponent<Arabam>();
-      v->_insanPool = pool;
-      v->otobustengeldim = false;
+      auto* v = o->getComponent<Visitor>();
+      v->vehicle = stand->getComponent<Car>();
+      v->visitorPool = pool;
+      v->cameByBusOrShip = false;
       const Vec3 at{rnd.range(-30.0f, 30.0f), 0, rnd.range(-25.0f, 50.0f)};
       o->setPosition(at);
       o->setName("insan");

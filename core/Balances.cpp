@@ -21,79 +21,79 @@ std::int32_t saturatingAdd(std::int32_t a, std::int32_t b) {
 }  // namespace
 
 void Balances::earnMoney(double amount, Income income) {
-  s_.ParaDeposu_ += amount;
-  s_.Para_ = s_.ParaDeposu_ + s_.ParaDeposu2_;
-  if (income == Income::Counted) s_.SimdiyeKadarKazanilanPara += amount;
+  s_.moneyStore_ += amount;
+  s_.money_ = s_.moneyStore_ + s_.moneyStore2_;
+  if (income == Income::Counted) s_.totalMoneyEarned += amount;
 }
 
 bool Balances::spendMoney(double price) {
-  if (!(price >= 0) || !(s_.Para_ >= price)) return false;
-  s_.Para_ -= price;
-  s_.ParaDeposu_ = s_.Para_ * 0.5;
-  s_.ParaDeposu2_ = s_.Para_ * 0.5;
+  if (!(price >= 0) || !(s_.money_ >= price)) return false;
+  s_.money_ -= price;
+  s_.moneyStore_ = s_.money_ * 0.5;
+  s_.moneyStore2_ = s_.money_ * 0.5;
   return true;
 }
 
 void Balances::earnCrystals(std::int32_t n) {
-  s_.CrystalDeposu_ = saturatingAdd(s_.CrystalDeposu_, n);
-  s_.Crystal_ = saturatingAdd(s_.CrystalDeposu_, s_.CrystalDeposu2_);
+  s_.crystalStore_ = saturatingAdd(s_.crystalStore_, n);
+  s_.crystal_ = saturatingAdd(s_.crystalStore_, s_.crystalStore2_);
   saveCrystals();
 }
 
 bool Balances::spendCrystals(std::int32_t n) {
-  if (n < 0 || s_.Crystal_ < n) return false;
-  s_.Crystal_ -= n;
-  // Crystal is not negative here, so integer division rounds down.
-  s_.CrystalDeposu_ = s_.Crystal_ / 2;
-  s_.CrystalDeposu2_ = s_.Crystal_ - s_.CrystalDeposu_;
+  if (n < 0 || s_.crystal_ < n) return false;
+  s_.crystal_ -= n;
+  // crystal is not negative here, so integer division rounds down.
+  s_.crystalStore_ = s_.crystal_ / 2;
+  s_.crystalStore2_ = s_.crystal_ - s_.crystalStore_;
   saveCrystals();
   return true;
 }
 
 void Balances::gainReputation() {
-  const float gain = 10.0f + s_.PermanentReputation * 0.1f;
-  s_.Reputation_ += static_cast<double>(gain);
-  s_.ReputationDeposu_ = s_.Reputation_ * 0.5;
-  s_.ReputationDeposu2_ = s_.Reputation_ * 0.5;
+  const float gain = 10.0f + s_.permanentReputation * 0.1f;
+  s_.reputation_ += static_cast<double>(gain);
+  s_.reputationStore_ = s_.reputation_ * 0.5;
+  s_.reputationStore2_ = s_.reputation_ * 0.5;
 }
 
 void Balances::loadMoney(double firstStore) {
-  s_.ParaDeposu_ = firstStore;
-  s_.Para_ = s_.ParaDeposu_ + s_.ParaDeposu2_;
+  s_.moneyStore_ = firstStore;
+  s_.money_ = s_.moneyStore_ + s_.moneyStore2_;
 }
 
 void Balances::loadCrystals(std::int32_t firstStore) {
-  s_.CrystalDeposu_ = firstStore;
-  s_.Crystal_ = saturatingAdd(s_.CrystalDeposu_, s_.CrystalDeposu2_);
+  s_.crystalStore_ = firstStore;
+  s_.crystal_ = saturatingAdd(s_.crystalStore_, s_.crystalStore2_);
 }
 
 void Balances::loadReputation(double firstStore) {
-  s_.ReputationDeposu_ = firstStore;
-  s_.Reputation_ = s_.ReputationDeposu_ + s_.ReputationDeposu2_;
+  s_.reputationStore_ = firstStore;
+  s_.reputation_ = s_.reputationStore_ + s_.reputationStore2_;
 }
 
 void Balances::setMoneyStores(double first, double second) {
-  s_.ParaDeposu_ = first;
-  s_.ParaDeposu2_ = second;
-  s_.Para_ = first + second;
+  s_.moneyStore_ = first;
+  s_.moneyStore2_ = second;
+  s_.money_ = first + second;
 }
 
-void Balances::setReputationBalanceOnly(double value) { s_.Reputation_ = value; }
+void Balances::setReputationBalanceOnly(double value) { s_.reputation_ = value; }
 
 void Balances::recompute() {
-  s_.Para_ = s_.ParaDeposu_ + s_.ParaDeposu2_;
-  s_.Crystal_ = saturatingAdd(s_.CrystalDeposu_, s_.CrystalDeposu2_);
-  s_.Reputation_ = s_.ReputationDeposu_ + s_.ReputationDeposu2_;
+  s_.money_ = s_.moneyStore_ + s_.moneyStore2_;
+  s_.crystal_ = saturatingAdd(s_.crystalStore_, s_.crystalStore2_);
+  s_.reputation_ = s_.reputationStore_ + s_.reputationStore2_;
 }
 
-void Balances::saveMoney() { save_().saveText("Para", moneyToText(s_.Para_)); }
+void Balances::saveMoney() { save_().saveText("Para", moneyToText(s_.money_)); }
 
-void Balances::saveReputation() { save_().saveText("Reputation", moneyToText(s_.Reputation_)); }
+void Balances::saveReputation() { save_().saveText("Reputation", moneyToText(s_.reputation_)); }
 
 void Balances::saveEarnedMoney() {
-  save_().saveText("SimdiyeKadarKazanilanPara", moneyToText(s_.SimdiyeKadarKazanilanPara));
+  save_().saveText("SimdiyeKadarKazanilanPara", moneyToText(s_.totalMoneyEarned));
 }
 
-void Balances::saveCrystals() { save_().saveInt("CRYSTAL", s_.Crystal_); }
+void Balances::saveCrystals() { save_().saveInt("CRYSTAL", s_.crystal_); }
 
 }  // namespace bc

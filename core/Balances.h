@@ -11,7 +11,7 @@ class SaveStore;
 
 namespace bc {
 
-// Whether earned money also counts towards SimdiyeKadarKazanilanPara.
+// Whether earned money also counts towards totalMoneyEarned.
 enum class Income { Counted, NotCounted };
 
 // The only way money, crystals and reputation change. Each balance is the sum
@@ -25,17 +25,17 @@ class Balances {
   // Earning money: the first store grows, the balance follows. Callers that
   // keep the balance on disk at once call saveMoney() afterwards.
   void earnMoney(double amount, Income income);
-  // Spending money: only when Para >= price; the rest is split evenly over
+  // Spending money: only when money >= price; the rest is split evenly over
   // both stores. A negative or NaN price is refused (it would create money).
   bool spendMoney(double price);
 
   // Earning crystals (a negative n spends through the same rule); saves CRYSTAL.
   void earnCrystals(std::int32_t n);
-  // Spending crystals: only when Crystal >= n (n >= 0); the rest is split
+  // Spending crystals: only when crystal >= n (n >= 0); the rest is split
   // floor(half) / remainder over the stores; saves CRYSTAL.
   bool spendCrystals(std::int32_t n);
 
-  // One reputation gain: 10 + PermanentReputation * 0.1, formed in float.
+  // One reputation gain: 10 + permanentReputation * 0.1, formed in float.
   void gainReputation();
 
   // Loading: the first store from the save, the balance recomputed, the

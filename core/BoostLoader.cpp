@@ -7,8 +7,8 @@ namespace bc {
 
 void BoostLoader::load(Game& game) {
   platform::SaveStore& save = game.save();
-  game.state().KazancBooster = save.loadInt("EarnBoosted");
-  game.state().BoosterProccess = save.loadInt("SpeedBoosted");
+  game.state().earningsBoost = save.loadInt("EarnBoosted");
+  game.state().speedBoost = save.loadInt("SpeedBoosted");
 }
 
 }  // namespace bc

@@ -32,7 +32,7 @@ platform::SaveStore& Game::save() {
 void Game::closeSave() { save_.reset(); }
 
 Lang& Game::lang() {
-  lang_->select(state_.Language);
+  lang_->select(state_.language);
   return *lang_;
 }
 

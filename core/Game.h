@@ -48,8 +48,8 @@ class Game : public platform::Engine {
   const GameState& state() const { return state_; }
   Balances& balances() { return balances_; }
 
-  // The text tables, with the table of the current Language selected (the
-  // last one chosen stays while Language is 0).
+  // The text tables, with the table of the current language selected (the
+  // last one chosen stays while language is 0).
   Lang& lang();
 
   // The one sound player, once one has woken; null before that.

@@ -11,7 +11,7 @@ struct Preset {
   bool reduced;  // resolution cut to 10/11 of the phone's; otherwise left alone
   float zoom;
 };
-// grafikayar 1 low, 2 medium, 3 high.
+// qualityPreset 1 low, 2 medium, 3 high.
 constexpr Preset kPresets[] = {{0, 2, true, 0.7f}, {1, 1, true, 0.8f}, {2, 1, false, 1.0f}};
 
 }  // namespace
@@ -19,7 +19,7 @@ constexpr Preset kPresets[] = {{0, 2, true, 0.7f}, {1, 1, true, 0.8f}, {2, 1, fa
 void GameManager::awake() {
   Game& g = game();
   if (loadingOverlay_) loadingOverlay_->setActive(true);
-  g.state().PageAcildi = false;
+  g.state().panelOpen = false;
   g.screen().neverSleep = true;
   g.screen().fullScreen = true;
   applySavedRenderScale(g);
@@ -38,18 +38,18 @@ void GameManager::applySavedRenderScale(Game& game) {
   }
 }
 
-void GameManager::applyPreset(Game& game, int grafikayar) {
-  if (grafikayar < 1 || grafikayar > 3) return;
-  const Preset& p = kPresets[grafikayar - 1];
+void GameManager::applyPreset(Game& game, int qualityPreset) {
+  if (qualityPreset < 1 || qualityPreset > 3) return;
+  const Preset& p = kPresets[qualityPreset - 1];
   platform::ScreenSettings& screen = game.screen();
   screen.qualityLevel = p.quality;
   screen.vSyncCount = p.vSync;
   if (p.reduced) {
     // Integer arithmetic: the division rounds toward zero before the multiplication.
-    const platform::Vec2 phone = game.state().telefonResolution;
+    const platform::Vec2 phone = game.state().deviceResolution;
     screen.setResolution(static_cast<int>(phone.x) / 11 * 10, static_cast<int>(phone.y) / 11 * 10, true);
   }
-  game.state().camera.zoomKatlangac = p.zoom;
+  game.state().camera.zoomMultiplier = p.zoom;
 }
 
 }  // namespace bc

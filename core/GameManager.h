@@ -13,9 +13,9 @@ class GameManager : public GameBehaviour {
   explicit GameManager(platform::GameObject* loadingOverlay) : loadingOverlay_(loadingOverlay) {}
 
   // Quality level, vertical sync, resolution and camera zoom of a preset
-  // (grafikayar 1 low, 2 medium, 3 high); any other value changes nothing.
+  // (qualityPreset 1 low, 2 medium, 3 high); any other value changes nothing.
   // The settings screen applies the same presets.
-  static void applyPreset(Game& game, int grafikayar);
+  static void applyPreset(Game& game, int qualityPreset);
   // The saved render scale, written as 1 when there is none yet.
   static void applySavedRenderScale(Game& game);
 

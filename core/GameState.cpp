@@ -4,8 +4,8 @@
 
 namespace bc {
 
-std::optional<float> GameState::ageMultiplierFor(std::int32_t aktifAge) {
-  switch (aktifAge) {
+std::optional<float> GameState::ageMultiplierFor(std::int32_t savedAge) {
+  switch (savedAge) {
     case 1: return 1.0f;
     case 2: return 3.0f;
     case 3: return 5.0f;
@@ -19,63 +19,63 @@ std::optional<float> GameState::ageMultiplierFor(std::int32_t aktifAge) {
 
 void GameState::describe(std::vector<std::pair<std::string, std::string>>& out) const {
   auto put = [&out](const char* name, const nlohmann::json& v) { out.emplace_back(name, v.dump()); };
-  put("Para", Para_);
-  put("ParaDeposu", ParaDeposu_);
-  put("ParaDeposu2", ParaDeposu2_);
-  put("Crystal", Crystal_);
-  put("CrystalDeposu", CrystalDeposu_);
-  put("CrystalDeposu2", CrystalDeposu2_);
-  put("Reputation", Reputation_);
-  put("ReputationDeposu", ReputationDeposu_);
-  put("ReputationDeposu2", ReputationDeposu2_);
+  put("Para", money_);
+  put("ParaDeposu", moneyStore_);
+  put("ParaDeposu2", moneyStore2_);
+  put("Crystal", crystal_);
+  put("CrystalDeposu", crystalStore_);
+  put("CrystalDeposu2", crystalStore2_);
+  put("Reputation", reputation_);
+  put("ReputationDeposu", reputationStore_);
+  put("ReputationDeposu2", reputationStore2_);
 
-  put("AcilanToplamBolge", AcilanToplamBolge);
-  put("AgeNumarasi", AgeNumarasi);
-  put("AgeKatlangac", AgeKatlangac);
-  put("HizmetverileninsanSayisi", HizmetverileninsanSayisi);
-  put("SimdiyeKadarKesilenBilet", SimdiyeKadarKesilenBilet);
-  put("SimdiyeKadarKazanilanPara", SimdiyeKadarKazanilanPara);
-  put("AktifinsanSayisi", AktifinsanSayisi);
-  put("SonAktifinsanSayisi", SonAktifinsanSayisi);
-  put("parkyerisayisi", parkyerisayisi);
-  put("kullanilanparkyeri", kullanilanparkyeri);
-  put("KasaSayisi", KasaSayisi);
-  put("ReklamYuzdesi", ReklamYuzdesi);
-  put("SatilanToplamYemek", SatilanToplamYemek);
-  put("ToplananToplamOtomat", ToplananToplamOtomat);
-  put("EnCokKacUpgradeYapildi", EnCokKacUpgradeYapildi);
-  put("Kacgorevtamamlandi", Kacgorevtamamlandi);
-  put("kazanchesaplaparasi", kazanchesaplaparasi);
-  put("EnCokKazandiranisletme", EnCokKazandiranisletme);
-  put("ManagerKapasitesi", ManagerKapasitesi);
-  put("ShopKapasitesi", ShopKapasitesi);
+  put("AcilanToplamBolge", openedStationCount);
+  put("AgeNumarasi", currentAge);
+  put("AgeKatlangac", ageMultiplier);
+  put("HizmetverileninsanSayisi", servedVisitorCount);
+  put("SimdiyeKadarKesilenBilet", issuedTicketCount);
+  put("SimdiyeKadarKazanilanPara", totalMoneyEarned);
+  put("AktifinsanSayisi", activeVisitorCount);
+  put("SonAktifinsanSayisi", lastFreeParkingSpaces);
+  put("parkyerisayisi", ownedParkingSpaces);
+  put("kullanilanparkyeri", occupiedParkingSpaces);
+  put("KasaSayisi", cashDeskCount);
+  put("ReklamYuzdesi", advertisingLevel);
+  put("SatilanToplamYemek", clinicTreatmentsSold);
+  put("ToplananToplamOtomat", collectiblesPickedUp);
+  put("EnCokKacUpgradeYapildi", highestVarietyUpgradeCount);
+  put("Kacgorevtamamlandi", completedTaskCount);
+  put("kazanchesaplaparasi", earningsTally);
+  put("EnCokKazandiranisletme", topEarningStationName);
+  put("ManagerKapasitesi", kTourGuideCapacity);
+  put("ShopKapasitesi", kFarmVisitorCapacity);
 
-  put("BoosterProccess", BoosterProccess);
-  put("KazancBooster", KazancBooster);
-  put("PermanentProccess", PermanentProccess);
-  put("PermanentKazanc", PermanentKazanc);
-  put("PermanentReputation", PermanentReputation);
-  put("PermanentAdvertising", PermanentAdvertising);
-  put("PermanentMusteriHizi", PermanentMusteriHizi);
-  put("PermanentManagerHizi", PermanentManagerHizi);
+  put("BoosterProccess", speedBoost);
+  put("KazancBooster", earningsBoost);
+  put("PermanentProccess", permanentSpeed);
+  put("PermanentKazanc", permanentEarnings);
+  put("PermanentReputation", permanentReputation);
+  put("PermanentAdvertising", permanentAdvertising);
+  put("PermanentMusteriHizi", permanentVisitorSpeed);
+  put("PermanentManagerHizi", permanentWorkerSpeed);
 
-  put("Language", Language);
-  put("Rated", Rated);
-  put("GuideDone", GuideDone);
-  put("telefonResolution", nlohmann::json::array({telefonResolution.x, telefonResolution.y}));
-  put("PageAcildi", PageAcildi);
+  put("Language", language);
+  put("Rated", rated);
+  put("GuideDone", guideDone);
+  put("telefonResolution", nlohmann::json::array({deviceResolution.x, deviceResolution.y}));
+  put("PageAcildi", panelOpen);
 
-  put("EfektOnOf", settings.EfektOnOf);
-  put("NotificationDurum", settings.NotificationDurum);
-  put("MadenHakki", maden.MadenHakki);
-  put("Maden", nlohmann::json{{"gumus", maden.gumus},
-                              {"altin", maden.altin},
-                              {"bakir", maden.bakir},
-                              {"demir", maden.demir},
-                              {"bronz", maden.bronz},
-                              {"yakut", maden.yakut}});
-  put("aktifgorev", gorevUi.aktifgorev);
-  put("zoomKatlangac", camera.zoomKatlangac);
+  put("EfektOnOf", settings.effectsOff);
+  put("NotificationDurum", settings.notificationsOff);
+  put("MadenHakki", mineStock.mineAttempts);
+  put("Maden", nlohmann::json{{"gumus", mineStock.silver},
+                              {"altin", mineStock.gold},
+                              {"bakir", mineStock.copper},
+                              {"demir", mineStock.iron},
+                              {"bronz", mineStock.bronze},
+                              {"yakut", mineStock.ruby}});
+  put("aktifgorev", taskChain.activeTaskKind);
+  put("zoomKatlangac", camera.zoomMultiplier);
 
   put("saveDamaged", saveDamaged);
   put("saveDamageReport", saveDamageReport);

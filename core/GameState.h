@@ -14,31 +14,31 @@ class Balances;
 
 // Shared fields of the settings screen (MenuGeneralSettings): 0 on, 1 off.
 struct MenuGeneralSettingsShared {
-  std::int32_t EfektOnOf = 0;
-  std::int32_t NotificationDurum = 0;
+  std::int32_t effectsOff = 0;
+  std::int32_t notificationsOff = 0;
 };
 
 // The mine's shared stock (Maden), loaded at boot and carried by the age
 // transition.
-struct MadenShared {
-  std::int32_t MadenHakki = 0;
-  std::int32_t gumus = 0;
-  std::int32_t altin = 0;
-  std::int32_t bakir = 0;
-  std::int32_t demir = 0;
-  std::int32_t bronz = 0;
-  std::int32_t yakut = 0;
+struct MineShared {
+  std::int32_t mineAttempts = 0;
+  std::int32_t silver = 0;
+  std::int32_t gold = 0;
+  std::int32_t copper = 0;
+  std::int32_t iron = 0;
+  std::int32_t bronze = 0;
+  std::int32_t ruby = 0;
 };
 
 // The task chain panel's shared position (GorevUi).
-struct GorevUiShared {
-  std::int32_t aktifgorev = 0;
+struct TaskChainShared {
+  std::int32_t activeTaskKind = 0;
 };
 
 // The camera's shared zoom factor of the graphics preset; boot and the
 // presets set it before any camera reads it.
 struct CameraShared {
-  float zoomKatlangac = 0.8f;
+  float zoomMultiplier = 0.8f;
 };
 
 // Everything the game's behaviours share across scenes: the GameManager
@@ -51,60 +51,60 @@ struct CameraShared {
 class GameState {
  public:
   // ---- balances (read only; see Balances) ----
-  double Para() const { return Para_; }
-  double ParaDeposu() const { return ParaDeposu_; }
-  double ParaDeposu2() const { return ParaDeposu2_; }
-  std::int32_t Crystal() const { return Crystal_; }
-  std::int32_t CrystalDeposu() const { return CrystalDeposu_; }
-  std::int32_t CrystalDeposu2() const { return CrystalDeposu2_; }
-  double Reputation() const { return Reputation_; }
-  double ReputationDeposu() const { return ReputationDeposu_; }
-  double ReputationDeposu2() const { return ReputationDeposu2_; }
+  double money() const { return money_; }
+  double moneyStore() const { return moneyStore_; }
+  double moneyStore2() const { return moneyStore2_; }
+  std::int32_t crystal() const { return crystal_; }
+  std::int32_t crystalStore() const { return crystalStore_; }
+  std::int32_t crystalStore2() const { return crystalStore2_; }
+  double reputation() const { return reputation_; }
+  double reputationStore() const { return reputationStore_; }
+  double reputationStore2() const { return reputationStore2_; }
 
   // ---- progress and counters ----
-  std::int32_t AcilanToplamBolge = 0;
-  std::int32_t AgeNumarasi = 0;
-  float AgeKatlangac = 0;
-  std::int32_t HizmetverileninsanSayisi = 0;
-  std::int32_t SimdiyeKadarKesilenBilet = 0;
-  double SimdiyeKadarKazanilanPara = 0;
-  std::int32_t AktifinsanSayisi = 0;
-  std::int32_t SonAktifinsanSayisi = 0;
-  std::int32_t parkyerisayisi = 0;
-  std::int32_t kullanilanparkyeri = 0;
-  std::int32_t KasaSayisi = 0;
-  float ReklamYuzdesi = 0;
-  std::int32_t SatilanToplamYemek = 0;
-  std::int32_t ToplananToplamOtomat = 0;
-  std::int32_t EnCokKacUpgradeYapildi = 0;
-  std::int32_t Kacgorevtamamlandi = 0;
-  double kazanchesaplaparasi = 0;
-  std::string EnCokKazandiranisletme;
+  std::int32_t openedStationCount = 0;
+  std::int32_t currentAge = 0;
+  float ageMultiplier = 0;
+  std::int32_t servedVisitorCount = 0;
+  std::int32_t issuedTicketCount = 0;
+  double totalMoneyEarned = 0;
+  std::int32_t activeVisitorCount = 0;
+  std::int32_t lastFreeParkingSpaces = 0;
+  std::int32_t ownedParkingSpaces = 0;
+  std::int32_t occupiedParkingSpaces = 0;
+  std::int32_t cashDeskCount = 0;
+  float advertisingLevel = 0;
+  std::int32_t clinicTreatmentsSold = 0;
+  std::int32_t collectiblesPickedUp = 0;
+  std::int32_t highestVarietyUpgradeCount = 0;
+  std::int32_t completedTaskCount = 0;
+  double earningsTally = 0;
+  std::string topEarningStationName;
   // Nothing ever assigns these two; readers see 0.
-  static constexpr std::int32_t ManagerKapasitesi = 0;
-  static constexpr std::int32_t ShopKapasitesi = 0;
+  static constexpr std::int32_t kTourGuideCapacity = 0;
+  static constexpr std::int32_t kFarmVisitorCapacity = 0;
 
   // ---- multipliers (percentages as plain numbers) ----
-  std::int32_t BoosterProccess = 1;
-  std::int32_t KazancBooster = 1;
-  float PermanentProccess = 0;
-  float PermanentKazanc = 0;
-  float PermanentReputation = 0;
-  float PermanentAdvertising = 0;
-  float PermanentMusteriHizi = 0;
-  float PermanentManagerHizi = 0;
+  std::int32_t speedBoost = 1;
+  std::int32_t earningsBoost = 1;
+  float permanentSpeed = 0;
+  float permanentEarnings = 0;
+  float permanentReputation = 0;
+  float permanentAdvertising = 0;
+  float permanentVisitorSpeed = 0;
+  float permanentWorkerSpeed = 0;
 
   // ---- settings mirrors and shared flags ----
-  std::int32_t Language = 0;  // 0 until the player has chosen
-  std::int32_t Rated = 0;
-  std::int32_t GuideDone = 0;
-  platform::Vec2 telefonResolution;
-  bool PageAcildi = false;
+  std::int32_t language = 0;  // 0 until the player has chosen
+  std::int32_t rated = 0;
+  std::int32_t guideDone = 0;
+  platform::Vec2 deviceResolution;
+  bool panelOpen = false;
 
   // ---- shared fields of other classes ----
   MenuGeneralSettingsShared settings;
-  MadenShared maden;
-  GorevUiShared gorevUi;
+  MineShared mineStock;
+  TaskChainShared taskChain;
   CameraShared camera;
 
   // ---- the save file as boot found it ----
@@ -114,23 +114,23 @@ class GameState {
   std::string saveDamageReport;
 
   // Age multiplier of a saved age (AktifAge 1..7); none for any other age,
-  // which leaves AgeKatlangac as it was.
-  static std::optional<float> ageMultiplierFor(std::int32_t aktifAge);
+  // which leaves ageMultiplier as it was.
+  static std::optional<float> ageMultiplierFor(std::int32_t savedAge);
 
   // Every field as (name, JSON text), for the script "state" query.
   void describe(std::vector<std::pair<std::string, std::string>>& out) const;
 
  private:
   friend class Balances;
-  double Para_ = 0;
-  double ParaDeposu_ = 0;
-  double ParaDeposu2_ = 0;
-  std::int32_t Crystal_ = 0;
-  std::int32_t CrystalDeposu_ = 0;
-  std::int32_t CrystalDeposu2_ = 0;
-  double Reputation_ = 0;
-  double ReputationDeposu_ = 0;
-  double ReputationDeposu2_ = 0;
+  double money_ = 0;
+  double moneyStore_ = 0;
+  double moneyStore2_ = 0;
+  std::int32_t crystal_ = 0;
+  std::int32_t crystalStore_ = 0;
+  std::int32_t crystalStore2_ = 0;
+  double reputation_ = 0;
+  double reputationStore_ = 0;
+  double reputationStore2_ = 0;
 };
 
 }  // namespace bc

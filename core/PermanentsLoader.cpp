@@ -8,13 +8,13 @@ namespace bc {
 void PermanentsLoader::load(Game& game) {
   platform::SaveStore& save = game.save();
   GameState& s = game.state();
-  s.PermanentProccess = save.loadFloat("PermanentpermanentProccessUpgyuzde");
-  s.PermanentKazanc = save.loadFloat("PermanentpermanentKazancUpgyuzde");
-  s.PermanentReputation = save.loadFloat("PermanentpermanentReputationUpgyuzde");
-  s.PermanentAdvertising = save.loadFloat("PermanentpermanentAdsUpgyuzde");
-  s.PermanentMusteriHizi = save.loadFloat("PermanentpermanentMusteriHiziUpgyuzde");
-  s.PermanentManagerHizi = save.loadFloat("PermanentManagerHiziUpgyuzde");
-  s.settings.EfektOnOf = save.loadInt("Eff");
+  s.permanentSpeed = save.loadFloat("PermanentpermanentProccessUpgyuzde");
+  s.permanentEarnings = save.loadFloat("PermanentpermanentKazancUpgyuzde");
+  s.permanentReputation = save.loadFloat("PermanentpermanentReputationUpgyuzde");
+  s.permanentAdvertising = save.loadFloat("PermanentpermanentAdsUpgyuzde");
+  s.permanentVisitorSpeed = save.loadFloat("PermanentpermanentMusteriHiziUpgyuzde");
+  s.permanentWorkerSpeed = save.loadFloat("PermanentManagerHiziUpgyuzde");
+  s.settings.effectsOff = save.loadInt("Eff");
 }
 
 }  // namespace bc

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/Game.h"
-#include "facilities/KasiyerContenter.h"
-#include "facilities/KasiyerSatinalUi.h"
-#include "facilities/KasiyerUpgradeUi.h"
-#include "facilities/YazarKasa1.h"
-#include "facilities/YazarKasaAyarlayici.h"
+#include "facilities/CashDeskPanelSizer.h"
+#include "facilities/CashDeskPanel.h"
+#include "facilities/CashierTrainingRow.h"
+#include "facilities/CashDesk.h"
+#include "facilities/CashDeskManager.h"
 #include "platform/Collider.h"
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
@@ -37,7 +37,7 @@ void look(GameObject* o, Visual::Shape shape, Vec3 size, const std::string& labe
   v->label = label;
 }
 
-YazarKasa1* buildDesk(Game& game, const nlohmann::json& d, GameObject* manager, int n) {
+CashDesk* buildDesk(Game& game, const nlohmann::json& d, GameObject* manager, int n) {
   GameObject* o = pointAt(game, manager, "YazarKasa" + std::to_string(n), FarmLayout::vec(d["counter"]));
   o->setActive(false);  // shown once bought
   o->setTag("Kasa");
@@ -57,13 +57,13 @@ YazarKasa1* buildDesk(Game& game, const nlohmann::json& d, GameObject* manager, 
   auto* clerkAnim = clerk->addComponent<platform::Animator>();
   look(clerk, Visual::Shape::Visitor, {0.6f, 1.8f, 0.6f});
 
-  auto* desk = o->addComponent<YazarKasa1>();
-  desk->_gelineceknokta = arrival;
-  desk->_siraParent = places;
-  desk->_beklemealani = spot;
-  desk->_sliderkasa = bar;
-  desk->_casheff = particles;
-  desk->_saticianim = clerkAnim;
+  auto* desk = o->addComponent<CashDesk>();
+  desk->arrivalPoint = arrival;
+  desk->queuePlacesParent = places;
+  desk->serviceSpot = spot;
+  desk->progressBar = bar;
+  desk->cashEffect = particles;
+  desk->clerkAnimator = clerkAnim;
   return desk;
 }
 
@@ -71,21 +71,21 @@ platform::Text* label(Game& game, GameObject* parent, const std::string& name, V
   return SceneWidgets::text(game, name, parent, at, size, "");
 }
 
-KasiyerUpgradeUi* buildRow(Game& game, GameObject* content, int n, YazarKasa1* desk, KasiyerSatinalUi* panel) {
+CashierTrainingRow* buildRow(Game& game, GameObject* content, int n, CashDesk* desk, CashDeskPanel* panel) {
   GameObject* row = SceneWidgets::panel(game, "Kasiyer" + std::to_string(n), content,
                                         {0, 300.0f - 180.0f * static_cast<float>(n)}, {1000, 170});
   row->setActive(false);  // shown once its desk is bought
-  auto* r = row->addComponent<KasiyerUpgradeUi>();
-  r->_kasa = desk;
-  r->_kasiyeral = panel;
-  r->_title = label(game, row, "Title", {-300, 50}, {400, 50});
-  r->_subtitle = label(game, row, "Subtitle", {-300, 0}, {400, 40});
-  r->_level = label(game, row, "Level", {-480, 0}, {60, 60});
-  r->_proccesssaniye = label(game, row, "ProccessSaniye", {-300, -50}, {400, 40});
-  r->_upgradetext = label(game, row, "UpgradeText", {300, 50}, {300, 40});
+  auto* r = row->addComponent<CashierTrainingRow>();
+  r->trainedDesk = desk;
+  r->deskPanel = panel;
+  r->titleText = label(game, row, "Title", {-300, 50}, {400, 50});
+  r->subtitleText = label(game, row, "Subtitle", {-300, 0}, {400, 40});
+  r->levelText = label(game, row, "Level", {-480, 0}, {60, 60});
+  r->serviceTimeText = label(game, row, "ProccessSaniye", {-300, -50}, {400, 40});
+  r->stepText = label(game, row, "UpgradeText", {300, 50}, {300, 40});
   platform::OperationBinding click{row->path(), "KasiyerUpgradeUi::UpgradeKasiyer", {}};
-  r->_upgradebtn = SceneWidgets::button(game, "UpgradeBtn", row, {300, -20}, {300, 90}, click);
-  r->_upgradeprice = label(game, row, "UpgradePrice", {300, -20}, {280, 60});
+  r->trainButton = SceneWidgets::button(game, "UpgradeBtn", row, {300, -20}, {300, 90}, click);
+  r->priceText = label(game, row, "UpgradePrice", {300, -20}, {280, 60});
   return r;
 }
 
@@ -98,7 +98,7 @@ void buildDesks(Game& game, const nlohmann::json& farm, GameObject* root) {
   auto* tap = managerObj->addComponent<platform::BoxCollider>();
   tap->size = {4, 3, 4};
 
-  std::array<YazarKasa1*, 5> deskBehaviours{};
+  std::array<CashDesk*, 5> deskBehaviours{};
   int n = 1;
   for (const auto& d : desks["desks"]) {
     if (n > 5) break;
@@ -120,41 +120,41 @@ void buildDesks(Game& game, const nlohmann::json& farm, GameObject* root) {
   GameObject* uiRoot = SceneWidgets::panel(game, "KasiyerUi", canvas, {0, 0}, {1080, 1500});
   auto* anim = uiRoot->addComponent<platform::Animator>();
   GameObject* content = SceneWidgets::panel(game, "Content", uiRoot, {0, -100}, {1080, 1100});
-  auto* sizer = content->addComponent<KasiyerContenter>();
-  sizer->_this = content->getComponent<platform::RectTransform>();
+  auto* sizer = content->addComponent<CashDeskPanelSizer>();
+  sizer->contentRect = content->getComponent<platform::RectTransform>();
   GameObject* panelObj = SceneWidgets::panel(game, "KasiyerSatinal", content, {0, 450}, {1000, 200});
-  auto* panel = panelObj->addComponent<KasiyerSatinalUi>();
-  panel->satinalstartprice = desks.value("satinalstartprice", 400.0);
-  panel->_kasiyerUiAlan = uiRoot;
-  panel->_anim = anim;
-  panel->headertitle = label(game, uiRoot, "HeaderTitle", {0, 680}, {900, 70});
-  panel->headersubtitle = label(game, uiRoot, "HeaderSubtitle", {0, 610}, {900, 50});
+  auto* panel = panelObj->addComponent<CashDeskPanel>();
+  panel->deskBasePrice = desks.value("satinalstartprice", 400.0);
+  panel->panelRoot = uiRoot;
+  panel->animator = anim;
+  panel->headerTitleText = label(game, uiRoot, "HeaderTitle", {0, 680}, {900, 70});
+  panel->headerSubtitleText = label(game, uiRoot, "HeaderSubtitle", {0, 610}, {900, 50});
   platform::OperationBinding close{panelObj->path(), "KasiyerSatinalUi::KameraDuzelt", {}};
   SceneWidgets::button(game, "CloseBtn", uiRoot, {470, 680}, {90, 90}, close);
-  panel->_titlesatinal = label(game, panelObj, "TitleSatinal", {-250, 60}, {450, 50});
-  panel->_subtitlesatinal = label(game, panelObj, "SubtitleSatinal", {-250, 10}, {450, 40});
-  panel->_cashiercount = label(game, panelObj, "CashierCount", {-250, -40}, {450, 40});
-  panel->_totalproccess = label(game, panelObj, "TotalProccess", {-250, -80}, {450, 40});
-  panel->_hiretext = label(game, panelObj, "HireText", {300, 50}, {300, 40});
+  panel->buyTitleText = label(game, panelObj, "TitleSatinal", {-250, 60}, {450, 50});
+  panel->buySubtitleText = label(game, panelObj, "SubtitleSatinal", {-250, 10}, {450, 40});
+  panel->deskCountText = label(game, panelObj, "CashierCount", {-250, -40}, {450, 40});
+  panel->throughputText = label(game, panelObj, "TotalProccess", {-250, -80}, {450, 40});
+  panel->hireText = label(game, panelObj, "HireText", {300, 50}, {300, 40});
   platform::OperationBinding buy{panelObj->path(), "KasiyerSatinalUi::KasaAl", {}};
-  panel->_satinalbtn = SceneWidgets::button(game, "SatinalBtn", panelObj, {300, -20}, {300, 90}, buy);
-  panel->_satinalprice = label(game, panelObj, "SatinalPrice", {300, -20}, {280, 60});
-  panel->_satinalmadanonce = placeholders;
+  panel->buyButton = SceneWidgets::button(game, "SatinalBtn", panelObj, {300, -20}, {300, 90}, buy);
+  panel->buyPriceText = label(game, panelObj, "SatinalPrice", {300, -20}, {280, 60});
+  panel->deskPlaceholders = placeholders;
 
   for (int k = 1; k <= 5; ++k) {
-    YazarKasa1* desk = deskBehaviours[static_cast<std::size_t>(k - 1)];
-    KasiyerUpgradeUi* row = buildRow(game, content, k, desk, panel);
-    panel->kasiyerlerUi[static_cast<std::size_t>(k - 1)] = &row->gameObject();
+    CashDesk* desk = deskBehaviours[static_cast<std::size_t>(k - 1)];
+    CashierTrainingRow* row = buildRow(game, content, k, desk, panel);
+    panel->trainingRows[static_cast<std::size_t>(k - 1)] = &row->gameObject();
     if (desk) {
-      panel->kasiyerlerBolge[static_cast<std::size_t>(k - 1)] = &desk->gameObject();
-      desk->_kasiyeral = panel;
+      panel->deskObjects[static_cast<std::size_t>(k - 1)] = &desk->gameObject();
+      desk->deskPanel = panel;
     }
   }
   uiRoot->setActive(false);  // hidden until the manager is tapped
 
-  auto* manager = managerObj->addComponent<YazarKasaAyarlayici>();
-  manager->_KasiyerUi = uiRoot;
-  manager->_kasiyerUi = panel;
+  auto* manager = managerObj->addComponent<CashDeskManager>();
+  manager->panelObject = uiRoot;
+  manager->panelUi = panel;
 }
 
 }  // namespace bc

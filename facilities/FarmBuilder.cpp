@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "facilities/AlisverisSepeti.h"
-#include "facilities/AlisverisSepetiUi.h"
-#include "facilities/Bugday.h"
-#include "facilities/Citftci.h"
+#include "facilities/Barn.h"
+#include "facilities/FarmPanel.h"
+#include "facilities/WheatPlot.h"
+#include "facilities/Farmer.h"
 #include "facilities/FarmPanelBuilder.h"
 #include "facilities/FarmerAreaClick.h"
 #include "facilities/OpenMarket.h"
-#include "facilities/OtomatMachine.h"
-#include "facilities/ShowBarnicon.h"
-#include "facilities/TarlaYoneticisi.h"
-#include "facilities/TasiyiciCiftlik.h"
+#include "facilities/VendingMachine.h"
+#include "facilities/BarnIconWatcher.h"
+#include "facilities/FieldManager.h"
+#include "facilities/FeedCarrier.h"
 #include "ui/Lang.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
@@ -49,7 +49,7 @@ Visual* look(GameObject* o, Visual::Shape shape, Vec3 size, std::uint32_t color 
 }
 
 // One wheat plot: model (animator), the point a farmer faces, the growth bar.
-void buildPlot(Game& g, GameObject* field, Vec3 local, float size, AlisverisSepeti* barn, TarlaYoneticisi* manager,
+void buildPlot(Game& g, GameObject* field, Vec3 local, float size, Barn* barn, FieldManager* manager,
                int n) {
   GameObject* plot = child(g, "Bugday" + std::to_string(n), field, local);
   GameObject* model = child(g, "Model", plot);
@@ -58,9 +58,9 @@ void buildPlot(Game& g, GameObject* field, Vec3 local, float size, AlisverisSepe
   child(g, "Bakis", plot, {0, 0, 0.5f});
   GameObject* bar = child(g, "Bar", plot, {0, 2.0f, 0});
   child(g, "Slider", bar)->addComponent<platform::Slider>();
-  auto* b = plot->addComponent<Bugday>();
-  b->_Ciftlik = barn;
-  b->_tarlaYonetici = manager;
+  auto* b = plot->addComponent<WheatPlot>();
+  b->barn = barn;
+  b->fieldManager = manager;
 }
 
 // Farmers and carriers: people with a path agent, standing at their homes
@@ -95,33 +95,33 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
   GameObject* camPoint = child(g, "CameraNoktasi", barnObj, {0, 0, -12});  // 2
   GameObject* drop = child(g, "AtilacakNokta", barnObj, {0, 0, -7});    // 3
   GameObject* label = child(g, "KalanSepet", barnObj, {0, 8, 0});       // 4
-  GameObject* showpress = child(g, "ShowPress", barnObj, {0, 10, 0});   // 5: the tap hint
-  look(showpress, Visual::Shape::Effect, {1.5f, 1.5f, 1.5f});
-  showpress->setActive(false);
+  GameObject* tapHint = child(g, "ShowPress", barnObj, {0, 10, 0});   // 5: the tap hint
+  look(tapHint, Visual::Shape::Effect, {1.5f, 1.5f, 1.5f});
+  tapHint->setActive(false);
   auto* box = barnObj->addComponent<platform::BoxCollider>();
   box->size = {12, 7, 10};
   box->center = {0, 3.5f, 0};
-  for (std::size_t i = 0; i < AlisverisSepeti::kYiginSayisi; ++i) {
+  for (std::size_t i = 0; i < Barn::kPileCount; ++i) {
     GameObject* p = child(g, "Yigin" + std::to_string(i), piles,
                           {-static_cast<float>(i % 10) * 0.9f, 0.4f * static_cast<float>(i / 30),
                            -static_cast<float>((i / 10) % 3) * 0.9f});
     look(p, Visual::Shape::Bale, {0.8f, 0.8f, 0.8f});
     p->setActive(false);
   }
-  auto* barn = barnObj->addComponent<AlisverisSepeti>();
-  barn->_elimizdekimallar = piles;
-  barn->_cameraNoktasi = camPoint;
-  barn->_animKulube = model->addComponent<platform::Animator>();
-  barn->kalansepet = label->addComponent<platform::Text>();
-  barnObj->addComponent<ShowBarnicon>()->_sept = barn;
+  auto* barn = barnObj->addComponent<Barn>();
+  barn->balePilesRoot = piles;
+  barn->panelCameraPoint = camPoint;
+  barn->barnAnimator = model->addComponent<platform::Animator>();
+  barn->stockText = label->addComponent<platform::Text>();
+  barnObj->addComponent<BarnIconWatcher>()->watchedBarn = barn;
 
   // ---- crews: homes in two grids east of the barn ----
   GameObject* homes = child(g, "CiftlikEvleri", root);
   GameObject* farmers = child(g, "Ciftciler", root);
   GameObject* carriers = child(g, "Tasiyicilar", root);
-  barn->_farmersOpener = farmers;
-  barn->_tasiyiciOpener = carriers;
-  for (std::size_t i = 0; i < AlisverisSepeti::kEkipSayisi; ++i) {
+  barn->farmersRoot = farmers;
+  barn->carriersRoot = carriers;
+  for (std::size_t i = 0; i < Barn::kCrewSize; ++i) {
     const float dx = 2.5f * static_cast<float>(i % 5), dz = -2.5f * static_cast<float>(i / 5);
     GameObject* fh = child(g, "CiftciEv" + std::to_string(i), homes);
     fh->setPosition(barnAt + Vec3{8 + dx, 0, -9 + dz});
@@ -132,31 +132,31 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
     GameObject* carried = child(g, "TasinanMal", f, {0, 1.2f, 0.4f});
     look(carried, Visual::Shape::Bale, {0.6f, 0.6f, 0.6f});
     carried->setActive(false);
-    auto* c = f->addComponent<Citftci>();
-    c->_evim = fh;
-    c->_atilacaknokta = drop;
-    c->_tasinanMal = carried;
-    c->_Ciftlik = barn;
+    auto* c = f->addComponent<Farmer>();
+    c->homePoint = fh;
+    c->dropPoint = drop;
+    c->carriedBale = carried;
+    c->barn = barn;
 
     GameObject* t = crewMember(g, "Tasiyici" + std::to_string(i), carriers, th, 0xC9793AFF);
     GameObject* load = child(g, "MalObjects", t, {0, 1.2f, 0.4f});
-    for (int k = 0; k < TasiyiciCiftlik::kMalObjeSayisi; ++k) {
+    for (int k = 0; k < FeedCarrier::kMaxCarriedBales; ++k) {
       GameObject* bale = child(g, "Mal" + std::to_string(k), load, {0, 0.35f * static_cast<float>(k), 0});
       look(bale, Visual::Shape::Bale, {0.5f, 0.35f, 0.5f});
       bale->setActive(false);
     }
-    auto* tc = t->addComponent<TasiyiciCiftlik>();
-    tc->_evim = th;
-    tc->_MalObjects = load;
-    tc->_Ciftlik = barn;
+    auto* carrier = t->addComponent<FeedCarrier>();
+    carrier->homePoint = th;
+    carrier->carriedBales = load;
+    carrier->barn = barn;
   }
 
   // ---- fields: a grid of fields, each a grid of plots ----
   GameObject* managerObj = child(g, "TarlaYoneticisi", root);
-  auto* manager = managerObj->addComponent<TarlaYoneticisi>();
-  manager->_ciftcilerMother = farmers;
+  auto* manager = managerObj->addComponent<FieldManager>();
+  manager->farmersParent = farmers;
   GameObject* fields = child(g, "Tarlalar", root);
-  barn->_tarlaOpener = fields;
+  barn->fieldsRoot = fields;
   const int cols = area.contains("fieldGrid") ? area["fieldGrid"][0].get<int>() : 4;
   const int rows = area.contains("fieldGrid") ? area["fieldGrid"][1].get<int>() : 3;
   const int plotsSide = std::max(1, area.value("plotsPerSide", 2));
@@ -194,11 +194,11 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
   vBox->size = {1.5f, 2.5f, 1.2f};
   vBox->center = {0, 1.25f, 0};
   vBox->setEnabled(false);
-  auto* om = vending->addComponent<OtomatMachine>();
-  om->_showcash = cash;
-  om->_collider = vBox;
-  om->_anim = vending->addComponent<platform::Animator>();
-  om->_casheff = cash->addComponent<platform::ParticleSystem>();
+  auto* machine = vending->addComponent<VendingMachine>();
+  machine->cashMarker = cash;
+  machine->collider = vBox;
+  machine->animator = vending->addComponent<platform::Animator>();
+  machine->cashEffect = cash->addComponent<platform::ParticleSystem>();
 
   GameObject* market = child(g, "OpenMarket", root);
   market->setPosition(area.contains("market") ? vec(area["market"]) : barnAt + Vec3{18, 0, 6});
@@ -209,38 +209,38 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
   GameObject* hint = child(g, "GuideShow", market, {0, 7, 0});
   look(hint, Visual::Shape::Effect, {1, 1, 1});
   // The market panel it opens is bound by whoever builds that panel.
-  market->addComponent<OpenMarket>()->_guideshow = hint;
+  market->addComponent<OpenMarket>()->hintMarker = hint;
 
   // ---- the farm panel ----
-  areaClick->_FarmCanvasUi = &buildFarmPanel(g, barn, area)->gameObject();
+  areaClick->farmPanelObject = &buildFarmPanel(g, barn, area)->gameObject();
 }
 
 void registerFarmOperations(Game& g) {
   platform::OperationRegistry& ops = g.operations();
-  ops.add<AlisverisSepeti>("MusaitiGonder", &AlisverisSepeti::MusaitiGonder);
-  ops.add<AlisverisSepeti>("BurayiGoster", &AlisverisSepeti::BurayiGoster);
-  ops.add<AlisverisSepetiUi>("SepetyenilemeUPG", &AlisverisSepetiUi::SepetyenilemeUPG);
-  ops.add<AlisverisSepetiUi>("SepetsatinalUPG", &AlisverisSepetiUi::SepetsatinalUPG);
-  ops.add<AlisverisSepetiUi>("FarmerHire", &AlisverisSepetiUi::FarmerHire);
-  ops.add<AlisverisSepetiUi>("CalisanHire", &AlisverisSepetiUi::CalisanHire);
-  ops.add<AlisverisSepetiUi>("TekSeferdeTasinanYemek", &AlisverisSepetiUi::TekSeferdeTasinanYemek);
-  ops.add<AlisverisSepetiUi>("KameraDuzelt", &AlisverisSepetiUi::KameraDuzelt);
-  ops.add<AlisverisSepetiUi>("Kaydet", &AlisverisSepetiUi::Kaydet);
+  ops.add<Barn>("MusaitiGonder", &Barn::sendIdleCarrier);
+  ops.add<Barn>("BurayiGoster", &Barn::flyCameraToBarn);
+  ops.add<FarmPanel>("SepetyenilemeUPG", &FarmPanel::upgradeIrrigation);
+  ops.add<FarmPanel>("SepetsatinalUPG", &FarmPanel::upgradeWarehouse);
+  ops.add<FarmPanel>("FarmerHire", &FarmPanel::hireFarmer);
+  ops.add<FarmPanel>("CalisanHire", &FarmPanel::hireCarrier);
+  ops.add<FarmPanel>("TekSeferdeTasinanYemek", &FarmPanel::buyStrength);
+  ops.add<FarmPanel>("KameraDuzelt", &FarmPanel::closePanel);
+  ops.add<FarmPanel>("Kaydet", &FarmPanel::savePurchases);
 
-  auto& sh = g.shared<AlisverisSepetiShared>();
-  if (sh.durumYaziliyor) return;
-  sh.durumYaziliyor = true;
+  auto& sh = g.shared<BarnShared>();
+  if (sh.stateDescriberAdded) return;
+  sh.stateDescriberAdded = true;
   g.addStateDescriber([&g](std::vector<std::pair<std::string, std::string>>& out) {
-    const auto& s = g.shared<AlisverisSepetiShared>();
+    const auto& s = g.shared<BarnShared>();
     int busy = 0;
-    if (s.sepet)
-      for (const TasiyiciCiftlik* t : s.sepet->tasiyicilar) busy += t->Tasiyor ? 1 : 0;
-    out.emplace_back("AktifToplnanMal", std::to_string(s.AktifToplnanMal));
-    out.emplace_back("MaxToplanabilenMal", std::to_string(s.MaxToplanabilenMal));
-    out.emplace_back("TekSeferdeTasinanYemek", std::to_string(s.TekSeferdeTasinanYemek));
-    out.emplace_back("TarlaCalisanSayisi", std::to_string(s.CalisanSayisi));
-    out.emplace_back("TarlaFarmerSayisi", std::to_string(s.FarmerSayisi));
-    out.emplace_back("TarlaSayisi", std::to_string(s.TarlaSayisi));
+    if (s.currentBarn)
+      for (const FeedCarrier* t : s.currentBarn->feedCarriers) busy += t->onTrip ? 1 : 0;
+    out.emplace_back("AktifToplnanMal", std::to_string(s.balesInStock));
+    out.emplace_back("MaxToplanabilenMal", std::to_string(s.baleCapacity));
+    out.emplace_back("TekSeferdeTasinanYemek", std::to_string(s.balesPerTrip));
+    out.emplace_back("TarlaCalisanSayisi", std::to_string(s.carrierCount));
+    out.emplace_back("TarlaFarmerSayisi", std::to_string(s.farmerCount));
+    out.emplace_back("TarlaSayisi", std::to_string(s.openFieldCount));
     out.emplace_back("tasiyanTasiyici", std::to_string(busy));
   });
 }

@@ -9,8 +9,8 @@ namespace bc {
 class FarmerAreaClick : public GameBehaviour {
   BC_COMPONENT(FarmerAreaClick)
  public:
-  platform::GameObject* _FarmCanvasUi = nullptr;  // the farm panel
-  platform::GameObject* _guideMan = nullptr;      // the tutorial, may be absent
+  platform::GameObject* farmPanelObject = nullptr;  // the farm panel
+  platform::GameObject* tutorial = nullptr;      // the tutorial, may be absent
 
  protected:
   void onTap() override;

@@ -7,8 +7,8 @@ namespace bc {
 
 void OpenMarket::update() {
   timer += time().deltaTime;
-  if (timer > kIpucuAraligi) {
-    if (_guideshow) _guideshow->setActive(true);
+  if (timer > kHintInterval) {
+    if (hintMarker) hintMarker->setActive(true);
     timer = 0;
   }
 }
@@ -18,13 +18,13 @@ void OpenMarket::onTap() { startTask(tapSequence()); }
 platform::Task OpenMarket::tapSequence() {
   co_await platform::wait(0.05f);
   auto& s = game().state();
-  if (s.PageAcildi) co_return;
-  if (!CameraHandler::tapAccepted(game()) || s.AgeNumarasi <= 1 || !_marketAlani) co_return;
-  _marketAlani->setActive(true);
+  if (s.panelOpen) co_return;
+  if (!CameraHandler::tapAccepted(game()) || s.currentAge <= 1 || !marketPanel) co_return;
+  marketPanel->setActive(true);
   CameraHandler::tapTaken(game());
-  s.PageAcildi = true;
-  if (SoundManager* snd = game().sound()) snd->RandomizeSfx(SoundManager::_click);
-  if (_guideshow) _guideshow->setActive(false);
+  s.panelOpen = true;
+  if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::clickClip);
+  if (hintMarker) hintMarker->setActive(false);
 }
 
 }  // namespace bc

@@ -10,10 +10,10 @@ namespace bc {
 class OpenMarket : public GameBehaviour {
   BC_COMPONENT(OpenMarket)
  public:
-  static constexpr float kIpucuAraligi = 610;  // seconds until the hint shows again
+  static constexpr float kHintInterval = 610;  // seconds until the hint shows again
 
-  platform::GameObject* _marketAlani = nullptr;  // the market panel
-  platform::GameObject* _guideshow = nullptr;    // hint marker, may be absent
+  platform::GameObject* marketPanel = nullptr;  // the market panel
+  platform::GameObject* hintMarker = nullptr;    // hint marker, may be absent
   float timer = 0;
 
  protected:

@@ -4,7 +4,7 @@
 
 #include "core/Game.h"
 #include "ui/CameraHandler.h"
-#include "ui/MainPageButtonsVb.h"
+#include "ui/PageButtonLayer.h"
 #include "ui/MainScreen.h"
 #include "frontend/ShowcaseCycle.h"
 #include "frontend/ShowcaseEarner.h"
@@ -177,12 +177,12 @@ void screen(Game& game) {
   Game* g = &game;
   close->clickListeners.push_back([anim, g] {
     anim->setBool("close", true);
-    g->state().PageAcildi = false;
+    g->state().panelOpen = false;
   });
   panel->addComponent<ShowcasePanel>();
   anim->setBool("close", true);
   panel->setActive(false);
-  pagesLayer->getComponent<MainPageButtonsVb>()->setPage(MainPageButtonsVb::Page::Menu, panel);
+  pagesLayer->getComponent<PageButtonLayer>()->setPage(PageButtonLayer::Page::Menu, panel);
 
   // Money comes in now and then, with its info line and highlight.
   canvas->addComponent<ShowcaseEarner>();
@@ -191,7 +191,7 @@ void screen(Game& game) {
 }  // namespace
 
 void Showcase::load(Game& game) {
-  game.state().GuideDone = 1;  // the camera pans and pinches from the start
+  game.state().guideDone = 1;  // the camera pans and pinches from the start
   game.scenes().add(kScene, [&game](platform::Engine& e) {
     farm(e);
     screen(game);

@@ -5,7 +5,7 @@
 #include "core/Game.h"
 #include "ui/Lang.h"
 #include "ui/TopCanvas.h"
-#include "ui/infosShower.h"
+#include "ui/InfoLineStack.h"
 
 namespace bc::frontend {
 
@@ -16,11 +16,11 @@ void ShowcaseEarner::update() {
   auto& game = static_cast<Game&>(engine());
   const double amount = 125.0 * (1 + count % 7) * (count % 5 == 4 ? 12000 : 1);
   game.balances().earnMoney(amount, Income::Counted);
-  infosShower::Giveinfo(game, infosShower::moneyLine(game, amount), 1);
-  TopCanvas::CashEffectGoster(game);
+  InfoLineStack::showInfo(game, InfoLineStack::moneyLine(game, amount), 1);
+  TopCanvas::showCashHighlight(game);
   if (++count % 3 == 0) {
     game.balances().earnCrystals(1);
-    infosShower::Giveinfo(game, "1 " + game.lang().Get("infoboxcrystal"), 3);
+    InfoLineStack::showInfo(game, "1 " + game.lang().Get("infoboxcrystal"), 3);
   }
 }
 

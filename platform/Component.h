@@ -7,14 +7,20 @@ namespace bc::platform {
 class Engine;
 class GameObject;
 
-// Declares a component's class name, used by the object tree, by named
-// operations and by scripts that address "@ClassName#i".
-#define BC_COMPONENT(Name)                                           \
+// Declares a component's registered name, used by the object tree, by named
+// operations, by the state hash and by scripts that address
+// "@Name#i". BC_COMPONENT(Canvas) registers the class name itself;
+// BC_COMPONENT(AnimalStation, "SahilEklentiler") keeps the name that scenes,
+// scripts and recordings already use while the code says what the class is.
+#define BC_COMPONENT_1(Class) BC_COMPONENT_2(Class, #Class)
+#define BC_COMPONENT_2(Class, Registered)                            \
  public:                                                             \
-  static constexpr const char* kTypeName = #Name;                    \
+  static constexpr const char* kTypeName = Registered;               \
   const char* typeName() const override { return kTypeName; }        \
                                                                      \
  private:
+#define BC_COMPONENT_PICK(A1, A2, Which, ...) Which
+#define BC_COMPONENT(...) BC_COMPONENT_PICK(__VA_ARGS__, BC_COMPONENT_2, BC_COMPONENT_1, unused)(__VA_ARGS__)
 
 // Anything attached to a scene object. The lifecycle hooks live here so that
 // engine parts (colliders, navigation agents, widgets) can follow activation

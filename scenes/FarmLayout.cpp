@@ -108,7 +108,7 @@ void FarmLayout::addCameraHandler(Game& game, const json& farm) {
   handler->maxX = g[2].get<float>() - 20;
   handler->minZ = g[1].get<float>() - 40;
   handler->maxZ = g[3].get<float>() - 70;
-  handler->gidilecekCameraPos = handler->kayitliCameraPos = cam->position();
+  handler->targetPosition = handler->savedPosition = cam->position();
 }
 
 void FarmLayout::buildPoints(Game& game, const json& farm, GameObject* root) {

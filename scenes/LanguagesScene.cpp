@@ -5,7 +5,7 @@
 #include "core/Game.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/SceneWidgets.h"
-#include "ui/LanguageChooseStart.h"
+#include "ui/StartLanguageChoice.h"
 #include "ui/SoundManager.h"
 
 namespace bc {
@@ -37,13 +37,13 @@ void LanguagesScene::build(Game& game) {
   loading->setActive(false);
 
   platform::GameObject* chooser = SceneWidgets::panel(game, "LanguageChooseStart", canvas, {0, 0}, {1080, 1400});
-  chooser->addComponent<LanguageChooseStart>(loading);
+  chooser->addComponent<StartLanguageChoice>(loading);
   // Two columns of three.
   for (std::size_t i = 0; i < kChoices.size(); ++i) {
     const Choice& c = kChoices[i];
     const float x = i % 2 == 0 ? -250.0f : 250.0f;
     const float y = 400.0f - static_cast<float>(i / 2) * 400.0f;
-    platform::OperationBinding bind{chooser->path(), std::string(LanguageChooseStart::kTypeName) + "::" + c.operation,
+    platform::OperationBinding bind{chooser->path(), std::string(StartLanguageChoice::kTypeName) + "::" + c.operation,
                                     {}};
     platform::Button* b = SceneWidgets::button(game, c.operation, chooser, {x, y}, {400, 320}, bind);
     b->gameObject().getComponent<platform::Image>()->sprite = c.flag;

@@ -1,7 +1,7 @@
 #include "scenes/LoadingScene.h"
 
 #include "core/Game.h"
-#include "core/LoadingStart.h"
+#include "core/BootSequence.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/SoundManager.h"
@@ -15,7 +15,7 @@ void LoadingScene::build(Game& game) {
       "ui/logo";
   platform::Text* version = SceneWidgets::text(game, "VersionText", canvas, {0, -820}, {900, 60}, "");
   platform::Text* playerId = SceneWidgets::text(game, "PlayerIdText", canvas, {0, -880}, {900, 60}, "");
-  game.createObject(Game::kBootScene)->addComponent<LoadingStart>(version, playerId);
+  game.createObject(Game::kBootScene)->addComponent<BootSequence>(version, playerId);
 }
 
 }  // namespace bc

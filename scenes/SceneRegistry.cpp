@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/Game.h"
-#include "core/LoadingStart.h"
+#include "core/BootSequence.h"
 #include "scenes/FarmScene.h"
 #include "scenes/LanguagesScene.h"
 #include "scenes/LoadingScene.h"
-#include "ui/LanguageChooseStart.h"
+#include "ui/StartLanguageChoice.h"
 #include "ui/SoundManager.h"
 
 namespace bc {
@@ -16,12 +16,12 @@ void registerScenes(Game& game) {
   game.scenes().add(Game::kBootScene, [](platform::Engine& e) { LoadingScene::build(static_cast<Game&>(e)); });
   game.scenes().add("Languages", [](platform::Engine& e) { LanguagesScene::build(static_cast<Game&>(e)); });
   for (std::int32_t age = 1; age <= FarmScene::kAges; ++age)
-    game.scenes().add(LoadingStart::farmSceneName(age),
+    game.scenes().add(BootSequence::farmSceneName(age),
                       [age](platform::Engine& e) { FarmScene::build(static_cast<Game&>(e), age); });
 
   FarmScene::registerOperations(game);
   SoundManager::registerOperations(game.operations());
-  LanguageChooseStart::registerOperations(game.operations());
+  StartLanguageChoice::registerOperations(game.operations());
 }
 
 }  // namespace bc

@@ -1,11 +1,11 @@
 #include "stations/BuyStationCanvas.h"
 
 #include "core/NumberFormat.h"
-#include "core/ShortScaleString.h"
+#include "core/ShortScaleText.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
-#include "stations/BolgeStartOpener.h"
-#include "stations/SahilEklentiler.h"
+#include "stations/ZoneOpener.h"
+#include "stations/AnimalStation.h"
 #include "ui/Lang.h"
 #include "ui/SoundManager.h"
 
@@ -23,25 +23,25 @@ void showButton(platform::Button* b, bool on) {
 void BuyStationCanvas::awake() { resolve(); }
 
 void BuyStationCanvas::resolve() {
-  _KacinciSirada = gameObject().siblingIndex();
-  if (!_bolge && _stationsParent)
-    if (platform::GameObject* o = _stationsParent->child(static_cast<std::size_t>(_KacinciSirada)))
-      _bolge = o->getComponent<SahilEklentiler>();
+  rowIndex = gameObject().siblingIndex();
+  if (!station && stationsParent)
+    if (platform::GameObject* o = stationsParent->child(static_cast<std::size_t>(rowIndex)))
+      station = o->getComponent<AnimalStation>();
 }
 
-bool BuyStationCanvas::next() const { return game().state().AcilanToplamBolge == _KacinciSirada; }
+bool BuyStationCanvas::next() const { return game().state().openedStationCount == rowIndex; }
 
-bool BuyStationCanvas::bought() const { return _bolge && _bolge->alinmis; }
+bool BuyStationCanvas::bought() const { return station && station->isBought; }
 
 void BuyStationCanvas::start() {
   resolve();
   started_ = true;
-  if (!_bolge) return;
-  _bolge->GetStart();
-  if (ui.icon) ui.icon->sprite = "Animalicons/" + _bolge->_baslangicHayvani;
-  _stationStr = _bolge->_BolgeName;
-  _fiyatStr = _bolge->SonFiyat;
-  _stationNum = _bolge->NumKac;
+  if (!station) return;
+  station->computePrices();
+  if (ui.icon) ui.icon->sprite = "Animalicons/" + station->startKind;
+  shownStationName = station->displayName;
+  shownPrice = station->stationPrice;
+  shownStationNumber = station->stationNumber;
   if (ui.buy) ui.buy->interactable = false;
   if (bought()) {
     showButton(ui.buy, false);
@@ -56,16 +56,16 @@ void BuyStationCanvas::onEnable() {
 }
 
 void BuyStationCanvas::fillTexts() {
-  if (!_bolge) return;
+  if (!station) return;
   Lang& lang = game().lang();
-  if (ui.name) ui.name->text = lang.Get(_bolge->_baslangicHayvani);
+  if (ui.name) ui.name->text = lang.Get(station->startKind);
   std::string sub;
   if (!bought() && next()) {
     sub = lang.Get("satinalmayauygun");
     if (ui.price)
       ui.price->text = std::string("<sprite index=0 tint=1>") +
-                       ShortScaleString::parseDouble(_fiyatStr, 2, 1'000'000.0,
-                                                     NumberFormat::forLanguage(game().state().Language));
+                       ShortScaleText::formatAmount(shownPrice, 2, 1'000'000.0,
+                                                     NumberFormat::forLanguage(game().state().language));
   } else if (bought()) {
     sub = lang.Get("satinalinmis");
   } else {
@@ -75,10 +75,10 @@ void BuyStationCanvas::fillTexts() {
 }
 
 void BuyStationCanvas::update() {
-  if (!_bolge) return;
+  if (!station) return;
   if (next()) {
     showButton(ui.buy, !bought());
-    if (ui.buy) ui.buy->interactable = _fiyatStr <= game().state().Para();
+    if (ui.buy) ui.buy->interactable = shownPrice <= game().state().money();
     show(ui.questionMark, false);
   } else {
     showButton(ui.buy, false);
@@ -93,37 +93,37 @@ void BuyStationCanvas::update() {
 }
 
 void BuyStationCanvas::refreshPrice() {
-  if (!_bolge) return;
-  _bolge->GetStart();
-  _fiyatStr = _bolge->SonFiyat;
+  if (!station) return;
+  station->computePrices();
+  shownPrice = station->stationPrice;
   fillTexts();
 }
 
 BuyStationCanvas* BuyStationCanvas::nextRow() const {
   platform::GameObject* parent = gameObject().parent();
   if (!parent) return nullptr;
-  platform::GameObject* o = parent->child(static_cast<std::size_t>(_KacinciSirada) + 1);
+  platform::GameObject* o = parent->child(static_cast<std::size_t>(rowIndex) + 1);
   return o ? o->getComponent<BuyStationCanvas>() : nullptr;
 }
 
-void BuyStationCanvas::SatinAlSimdi() {
+void BuyStationCanvas::buyNow() {
   // Out of turn (a row that is not next) buys nothing, whoever calls.
   resolve();
-  if (!_bolge || bought() || !next()) return;
+  if (!station || bought() || !next()) return;
   // The price of a row that has never been shown is not read yet.
-  _bolge->GetStart();
-  _fiyatStr = _bolge->SonFiyat;
-  if (!(_fiyatStr <= game().state().Para())) return;
-  if (!game().balances().spendMoney(_fiyatStr)) return;
+  station->computePrices();
+  shownPrice = station->stationPrice;
+  if (!(shownPrice <= game().state().money())) return;
+  if (!game().balances().spendMoney(shownPrice)) return;
   game().balances().saveMoney();
-  _bolge->OpenStation();
-  _bolge->alinmis = true;
+  station->OpenStation();
+  station->isBought = true;
   showButton(ui.buy, false);
   show(ui.checkMark, true);
   fillTexts();
-  game().save().saveInt("AktifMilestoneMegaUpgrade" + std::to_string(_bolge->NumKac), 20);
-  if (_duvarci) _duvarci->OpenCloseWalls();
-  if (SoundManager* snd = game().sound()) snd->RandomizeSfx(SoundManager::_cashSpend);
+  game().save().saveInt("AktifMilestoneMegaUpgrade" + std::to_string(station->stationNumber), 20);
+  if (zoneOpener) zoneOpener->OpenCloseWalls();
+  if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::cashSpendClip);
   if (BuyStationCanvas* row = nextRow()) row->refreshPrice();
 }
 

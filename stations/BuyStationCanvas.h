@@ -13,8 +13,8 @@ class Text;
 
 namespace bc {
 
-class BolgeStartOpener;
-class SahilEklentiler;
+class ZoneOpener;
+class AnimalStation;
 
 // One row of the station purchase list. Rows are siblings in station order;
 // only the row whose position equals the number of stations bought (the
@@ -33,18 +33,18 @@ class BuyStationCanvas : public GameBehaviour {
   };
   Widgets ui;
 
-  platform::GameObject* _stationsParent = nullptr;  // the stations, in order
-  BolgeStartOpener* _duvarci = nullptr;
+  platform::GameObject* stationsParent = nullptr;  // the stations, in order
+  ZoneOpener* zoneOpener = nullptr;
 
-  std::int32_t _KacinciSirada = 0;
-  SahilEklentiler* _bolge = nullptr;
-  double _fiyatStr = 0;
-  std::int32_t _stationNum = 0;
-  std::string _stationStr;
+  std::int32_t rowIndex = 0;
+  AnimalStation* station = nullptr;
+  double shownPrice = 0;
+  std::int32_t shownStationNumber = 0;
+  std::string shownStationName;
 
   bool next() const;
   bool bought() const;
-  void SatinAlSimdi();
+  void buyNow();
   void fillTexts();
   // The station's prices again, and the row's price with them.
   void refreshPrice();

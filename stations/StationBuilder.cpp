@@ -9,13 +9,13 @@
 #include "platform/NavAgent.h"
 #include "platform/Visual.h"
 #include "platform/ui/Slider.h"
-#include "stations/BalyaYemBolge.h"
-#include "stations/BolgeSc.h"
-#include "stations/HayvanAi.h"
-#include "stations/HayvanYoneticisi.h"
-#include "stations/SahilEklentiler.h"
+#include "stations/FeedBale.h"
+#include "stations/StationZone.h"
+#include "stations/Animal.h"
+#include "stations/AnimalCatalogue.h"
+#include "stations/AnimalStation.h"
 #include "stations/StationStateDescriber.h"
-#include "stations/YumurtaDogum.h"
+#include "stations/AnimalBirths.h"
 
 namespace bc {
 
@@ -82,11 +82,11 @@ void makeBales(Game& game, GameObject* body, const json& s, Vec3 station) {
                              {minX + 1.0f + step * (static_cast<float>(col) + 0.5f), 0.4f + 0.8f * static_cast<float>(row / 2),
                               minZ + 0.8f + 0.9f * static_cast<float>(row % 2)});
     visual(bale, Visual::Shape::Bale, 0, {0.8f, 0.8f, 0.8f});
-    bale->addComponent<BalyaYemBolge>();  // hides itself until the food rises
+    bale->addComponent<FeedBale>();  // hides itself until the food rises
   }
 }
 
-void makeEggs(Game& game, GameObject* body, const json& s, YumurtaDogum& births) {
+void makeEggs(Game& game, GameObject* body, const json& s, AnimalBirths& births) {
   GameObject* eggs = game.createObject("Yumurtalar", body);
   for (std::size_t e = 0; e < 3; ++e) {
     GameObject* egg = point(game, "Yumurta" + std::to_string(e + 1), eggs, vec(s["eggs"][e]));
@@ -95,11 +95,11 @@ void makeEggs(Game& game, GameObject* body, const json& s, YumurtaDogum& births)
     GameObject* bar = game.createObject("Bar", shell);
     bar->setLocalPosition({0, 0.8f, 0});
     bar->addComponent<platform::Slider>()->interactable = false;
-    births.yumurtalar[e] = egg;
+    births.eggSlots[e] = egg;
   }
   // The mother area is the fourth child of the eggs' parent.
   GameObject* mother = point(game, "AnneAlani", eggs, vec(s["motherArea"]));
-  births._motherarea = mother;
+  births.motherArea = mother;
 }
 
 GameObject* makeStation(Game& game, GameObject* parent, const json& s, std::size_t index, GameObject* arrivals) {
@@ -110,14 +110,14 @@ GameObject* makeStation(Game& game, GameObject* parent, const json& s, std::size
 
   // 0: the zone, with its three workers.
   GameObject* zoneObj = point(game, "Bolge", st, vec(s["zone"]));
-  auto* zone = zoneObj->addComponent<BolgeSc>();
+  auto* zone = zoneObj->addComponent<StationZone>();
   for (int k = 1; k <= 3; ++k) {
     const Vec3 home = vec(s["workerHomes"][static_cast<std::size_t>(k - 1)]);
-    zone->_managerNoktalari[static_cast<std::size_t>(k - 1)] = home;
+    zone->workerHomes[static_cast<std::size_t>(k - 1)] = home;
     auto* nav = makeWorker(game, zoneObj, k, home)->getComponent<platform::NavAgent>();
-    (k == 1 ? zone->_calisan1 : k == 2 ? zone->_calisan2 : zone->_calisan3) = nav;
+    (k == 1 ? zone->workerAgent1 : k == 2 ? zone->workerAgent2 : zone->workerAgent3) = nav;
   }
-  zone->_gelinecekNokta = arrivals ? arrivals->child(index) : nullptr;
+  zone->arrivalPoint = arrivals ? arrivals->child(index) : nullptr;
 
   // 1: the placeholder shown until the pen is bought.
   GameObject* placeholder = game.createObject("Placeholder", st);
@@ -129,8 +129,8 @@ GameObject* makeStation(Game& game, GameObject* parent, const json& s, std::size
   GameObject* barn = game.createObject("Ahir", body);
   GameObject* sale = game.createObject("Urunler", barn);  // young animals, four levels below the station
 
-  auto* station = st->addComponent<SahilEklentiler>();
-  auto* births = st->addComponent<YumurtaDogum>();
+  auto* station = st->addComponent<AnimalStation>();
+  auto* births = st->addComponent<AnimalBirths>();
   makeBales(game, body, s, at);
   makeEggs(game, body, s, *births);
 
@@ -144,24 +144,24 @@ GameObject* makeStation(Game& game, GameObject* parent, const json& s, std::size
   auto* tap = st->addComponent<platform::BoxCollider>();
   tap->size = penSize;
 
-  station->KucukAlan = s.value("KucukAlan", false);
-  station->BuyukAlan = s.value("BuyukAlan", false);
-  station->YuvarlakAlan = s.value("YuvarlakAlan", false);
-  station->SulakAlan = s.value("SulakAlan", false);
-  station->_baslangicHayvani = s["startKind"].get<std::string>();
+  station->isSmallPen = s.value("KucukAlan", false);
+  station->isBigPen = s.value("BuyukAlan", false);
+  station->isRoundPen = s.value("YuvarlakAlan", false);
+  station->isWetPen = s.value("SulakAlan", false);
+  station->startKind = s["startKind"].get<std::string>();
   if (s.contains("GezilecekAlan"))
-    station->GezilecekAlan = {s["GezilecekAlan"][0].get<float>(), s["GezilecekAlan"][1].get<float>()};
-  station->BolgeProccessupgfiyat = s.value("BolgeProccessupgfiyat", 0.0);
-  station->BolgeParaartiriciupgfiyat = s.value("BolgeParaartiriciupgfiyat", 0.0);
-  station->_placeholder = placeholder;
-  station->_stationBody = body;
-  station->_cameraFocus = point(game, "KameraOdak", st, vec(s["cameraFocus"]));
-  station->_yemBirakmaNoktasi = point(game, "YemBirakma", st, vec(s["feedDrop"]));
-  station->_urunContainer = sale;
-  station->_balyaContainer = body->findChild("YemAlani")->findChild("Balyalar");
-  station->_motherArea = births->_motherarea;
-  station->_yemYokSign = noFood;
-  station->_yemGeliyorSign = onTheWay;
+    station->strollArea = {s["GezilecekAlan"][0].get<float>(), s["GezilecekAlan"][1].get<float>()};
+  station->waitTimeBasePrice = s.value("BolgeProccessupgfiyat", 0.0);
+  station->varietyBasePrice = s.value("BolgeParaartiriciupgfiyat", 0.0);
+  station->placeholderObject = placeholder;
+  station->stationBody = body;
+  station->cameraFocus = point(game, "KameraOdak", st, vec(s["cameraFocus"]));
+  station->foodDropPoint = point(game, "YemBirakma", st, vec(s["feedDrop"]));
+  station->saleContainer = sale;
+  station->baleContainer = body->findChild("YemAlani")->findChild("Balyalar");
+  station->motherDisplayArea = births->motherArea;
+  station->noFoodSign = noFood;
+  station->foodOnTheWaySign = onTheWay;
   // The upgrade panel, the gem-stone panel and the daily-quest tracker are
   // set here once those exist.
   return st;
@@ -175,7 +175,7 @@ GameObject* StationBuilder::makeAnimal(Game& game, const std::string& kind, Game
   auto* nav = a->addComponent<platform::NavAgent>();
   nav->setSpeed(kAnimalStrollSpeed);
   nav->setArrivalDistance(0.3f);
-  a->addComponent<HayvanAi>()->kind = kind;
+  a->addComponent<Animal>()->kind = kind;
   GameObject* entry = game.createObject("Giris", a);
   entry->addComponent<platform::Animator>()->setEnabled(false);
   GameObject* model = game.createObject("Model", entry);
@@ -186,7 +186,7 @@ GameObject* StationBuilder::makeAnimal(Game& game, const std::string& kind, Game
 
 void StationBuilder::build(Game& game, const json& farm, GameObject* root) {
   // The catalogue first: stations add kinds to it as they open.
-  game.createObject("HayvanYoneticisi", root)->addComponent<HayvanYoneticisi>();
+  game.createObject("HayvanYoneticisi", root)->addComponent<AnimalCatalogue>();
 
   const int poolSize = farm.value("animalPoolSize", 40);
   for (const auto& k : farm["animalKinds"]) {
@@ -212,25 +212,25 @@ void StationBuilder::build(Game& game, const json& farm, GameObject* root) {
 void StationBuilder::registerOperations(Game& game) {
   StationStateDescriber::install(game);
   auto& ops = game.operations();
-  ops.add<SahilEklentiler>("OpenStation", &SahilEklentiler::OpenStation);
-  ops.add<SahilEklentiler>("UpgradeStation", &SahilEklentiler::UpgradeStation);
-  ops.add<SahilEklentiler>("GetStart", &SahilEklentiler::GetStart);
-  ops.add<SahilEklentiler>("ManagerAtandi", &SahilEklentiler::ManagerAtandi);
-  ops.add<SahilEklentiler>("BolgeBeklemeAyarlandi", &SahilEklentiler::BolgeBeklemeAyarlandi);
-  ops.add<SahilEklentiler>("StartYemVer", &SahilEklentiler::StartYemVer);
-  ops.addWithArg<SahilEklentiler>("HayvanDegistir", &SahilEklentiler::HayvanDegistir);
+  ops.add<AnimalStation>("OpenStation", &AnimalStation::OpenStation);
+  ops.add<AnimalStation>("UpgradeStation", &AnimalStation::openUpgradePanel);
+  ops.add<AnimalStation>("GetStart", &AnimalStation::computePrices);
+  ops.add<AnimalStation>("ManagerAtandi", &AnimalStation::addWorker);
+  ops.add<AnimalStation>("BolgeBeklemeAyarlandi", &AnimalStation::applyWaitTimeStep);
+  ops.add<AnimalStation>("StartYemVer", &AnimalStation::giveStartingFood);
+  ops.addWithArg<AnimalStation>("HayvanDegistir", &AnimalStation::changeAnimalKind);
   auto number = [](const platform::OperationRegistry::Args& a) { return a.empty() ? 0.0 : std::strtod(a.front().c_str(), nullptr); };
-  ops.add(SahilEklentiler::kTypeName, "YemVer", [number](platform::Component& c, const auto& a) {
-    static_cast<SahilEklentiler&>(c).YemVer(static_cast<std::int32_t>(number(a)));
+  ops.add(AnimalStation::kTypeName, "YemVer", [number](platform::Component& c, const auto& a) {
+    static_cast<AnimalStation&>(c).giveFood(static_cast<std::int32_t>(number(a)));
   });
-  ops.add(SahilEklentiler::kTypeName, "BolgeCesitlilikAyarlandi", [number](platform::Component& c, const auto& a) {
-    static_cast<SahilEklentiler&>(c).BolgeCesitlilikAyarlandi(a.empty() ? 1.0f : static_cast<float>(number(a)));
+  ops.add(AnimalStation::kTypeName, "BolgeCesitlilikAyarlandi", [number](platform::Component& c, const auto& a) {
+    static_cast<AnimalStation&>(c).applyVarietyStep(a.empty() ? 1.0f : static_cast<float>(number(a)));
   });
-  ops.add(SahilEklentiler::kTypeName, "istasyonMegaUpgradeAyarlandi", [number](platform::Component& c, const auto& a) {
-    static_cast<SahilEklentiler&>(c).istasyonMegaUpgradeAyarlandi(static_cast<std::int32_t>(number(a)));
+  ops.add(AnimalStation::kTypeName, "istasyonMegaUpgradeAyarlandi", [number](platform::Component& c, const auto& a) {
+    static_cast<AnimalStation&>(c).applyMilestone(static_cast<std::int32_t>(number(a)));
   });
-  ops.add(HayvanYoneticisi::kTypeName, "MarketKazanclari", [](platform::Component& c, const auto&) {
-    HayvanYoneticisi::MarketKazanclari(static_cast<Game&>(c.engine()));
+  ops.add(AnimalCatalogue::kTypeName, "MarketKazanclari", [](platform::Component& c, const auto&) {
+    AnimalCatalogue::rollMarketFactors(static_cast<Game&>(c.engine()));
   });
 }
 

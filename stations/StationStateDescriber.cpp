@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Game.h"
-#include "stations/BolgeSc.h"
-#include "stations/HayvanYoneticisi.h"
-#include "stations/SahilEklentiler.h"
+#include "stations/StationZone.h"
+#include "stations/AnimalCatalogue.h"
+#include "stations/AnimalStation.h"
 
 namespace bc {
 
@@ -16,28 +16,28 @@ void StationStateDescriber::install(Game& game) {
   game.addStateDescriber([&game](std::vector<std::pair<std::string, std::string>>& out) {
     nlohmann::json stations = nlohmann::json::array();
     // Looked up afresh each time: the farm scene (and its stations) changes.
-    for (platform::Component* c : game.componentsOfType(SahilEklentiler::kTypeName)) {
-      auto* st = static_cast<SahilEklentiler*>(c);
-      if (!st->alinmis) continue;
-      nlohmann::json j{{"NumKac", st->NumKac},
-                       {"kayitliHayvan", st->kayitliHayvan},
-                       {"Hp", st->Hp},
-                       {"MaxHp", st->MaxHp},
-                       {"isdead", st->isdead},
-                       {"UrunSayisi", st->UrunSayisi},
-                       {"MaxUrunSayisi", st->MaxUrunSayisi},
-                       {"Managersayisi", st->Managersayisi},
-                       {"Milestoneatlandi", st->Milestoneatlandi},
-                       {"SonKazandirdigiPara", st->SonKazandirdigiPara()},
-                       {"BirislemKacSaniyeSuruyor", st->BirislemKacSaniyeSuruyor()}};
-      if (const BolgeSc* z = st->zone()) j["aktifsira"] = z->aktifsira;
+    for (platform::Component* c : game.componentsOfType(AnimalStation::kTypeName)) {
+      auto* st = static_cast<AnimalStation*>(c);
+      if (!st->isBought) continue;
+      nlohmann::json j{{"NumKac", st->stationNumber},
+                       {"kayitliHayvan", st->animalKind},
+                       {"Hp", st->foodStock},
+                       {"MaxHp", st->foodCapacity},
+                       {"isdead", st->isStarving},
+                       {"UrunSayisi", st->youngAnimalCount},
+                       {"MaxUrunSayisi", st->youngAnimalCap},
+                       {"Managersayisi", st->workerCount},
+                       {"Milestoneatlandi", st->milestonesPassed},
+                       {"SonKazandirdigiPara", st->earningsPerService()},
+                       {"BirislemKacSaniyeSuruyor", st->currentProcessSeconds()}};
+      if (const StationZone* z = st->zone()) j["aktifsira"] = z->waitingCount;
       stations.push_back(std::move(j));
     }
     out.emplace_back("stations", stations.dump());
-    const auto& cat = HayvanYoneticisi::data(game);
+    const auto& cat = AnimalCatalogue::data(game);
     nlohmann::json market = nlohmann::json::object();
-    for (std::size_t i = 0; i < cat.tumhayvanlar.size(); ++i)
-      market[cat.tumhayvanlar[i]] = i < cat.hayvankazanclariX.size() ? cat.hayvankazanclariX[i] : 1.0f;
+    for (std::size_t i = 0; i < cat.ownedKinds.size(); ++i)
+      market[cat.ownedKinds[i]] = i < cat.marketFactors.size() ? cat.marketFactors[i] : 1.0f;
     out.emplace_back("hayvankazanclariX", market.dump());
   });
 }

@@ -10,12 +10,12 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/FarmLayout.h"
 #include "scenes/SceneWidgets.h"
-#include "stations/BolgeLocker.h"
-#include "stations/BolgeStartOpener.h"
+#include "stations/MonumentUnlockTimer.h"
+#include "stations/ZoneOpener.h"
 #include "stations/BuyStationCanvas.h"
-#include "stations/MerkezUpgrades.h"
-#include "stations/SahilEklentiler.h"
-#include "stations/UpgradeBasiliTut2.h"
+#include "stations/CentralBuilding.h"
+#include "stations/AnimalStation.h"
+#include "stations/UpgradeHoldToRepeat.h"
 #include "stations/UpgradeEffectLife.h"
 #include "stations/UpgradeStationCanvas.h"
 
@@ -69,14 +69,14 @@ GameObject* buildPanel(Game& g, GameObject* canvas, const nlohmann::json& farm) 
   panel->addComponent<platform::Image>()->sprite = "ui/panel";
   panel->addComponent<platform::Animator>();
   auto* c = panel->addComponent<UpgradeStationCanvas>();
-  const float age = g.state().AgeKatlangac;
-  c->KacinciBolgeAgeSectionSet = farm.value("upgradePriceFactor", age > 0 ? age : 1.0f);
+  const float age = g.state().ageMultiplier;
+  c->stepPriceFactor = farm.value("upgradePriceFactor", age > 0 ? age : 1.0f);
   auto& ui = c->ui;
   ui.anim = panel->getComponent<platform::Animator>();
   ui.stationName = label(g, "Isim", panel, {-120, 620}, {600, 80}, 52);
   ui.animalPicture = W::panel(g, "Resim", panel, {-420, 620}, {140, 140})->addComponent<platform::Image>();
   boundButton(g, "Kapat", panel, {440, 630}, {110, 110}, UpgradeBuilder::kPanel, "UpgradeStationCanvas::KameraDuzelt");
-  ui.upgPageTab =
+  ui.upgradePageTab =
       label(g, "Yazi", &boundButton(g, "SekmeUpg", panel, {-250, 500}, {460, 90}, UpgradeBuilder::kPanel,
                                     "UpgradeStationCanvas::OpenUpgPage")->gameObject(), {0, 0}, {440, 80});
   ui.addonPageTab =
@@ -84,7 +84,7 @@ GameObject* buildPanel(Game& g, GameObject* canvas, const nlohmann::json& farm) 
                                     "UpgradeStationCanvas::OpenAddonPage")->gameObject(), {0, 0}, {440, 80});
 
   GameObject* page = W::panel(g, "UpgSayfa", panel, {0, -60}, {1000, 1040});
-  ui.upgPage = page;
+  ui.upgradePage = page;
   ui.level = label(g, "Seviye", page, {-400, 470}, {160, 70}, 44);
   ui.nextMilestone = label(g, "SonrakiMilestone", page, {330, 470}, {300, 60});
   ui.milestoneReward = label(g, "MilestoneOdul", page, {330, 410}, {300, 50});
@@ -95,19 +95,19 @@ GameObject* buildPanel(Game& g, GameObject* canvas, const nlohmann::json& farm) 
   ui.workers = label(g, "Calisan", page, {-250, 300}, {480, 50}, 30);
   ui.food = label(g, "Yem", page, {250, 300}, {480, 50}, 30);
 
-  UpgradeRow bekleme = upgradeRow(g, "Bekleme", page, 130);
-  UpgradeRow cesitlilik = upgradeRow(g, "Cesitlilik", page, -110);
+  UpgradeRow waitTimeRow = upgradeRow(g, "Bekleme", page, 130);
+  UpgradeRow varietyRow = upgradeRow(g, "Cesitlilik", page, -110);
   UpgradeRow hire = upgradeRow(g, "Hire", page, -350);
-  ui.beklemeTitle = bekleme.title;
-  ui.beklemeSub = bekleme.sub;
-  ui.beklemeStep = bekleme.step;
-  ui.beklemePrice = bekleme.price;
-  ui.beklemeButton = bekleme.button;
-  ui.cesitlilikTitle = cesitlilik.title;
-  ui.cesitlilikSub = cesitlilik.sub;
-  ui.cesitlilikStep = cesitlilik.step;
-  ui.cesitlilikPrice = cesitlilik.price;
-  ui.cesitlilikButton = cesitlilik.button;
+  ui.waitTimeTitle = waitTimeRow.title;
+  ui.waitTimeSub = waitTimeRow.sub;
+  ui.waitTimeStep = waitTimeRow.step;
+  ui.waitTimePrice = waitTimeRow.price;
+  ui.waitTimeButton = waitTimeRow.button;
+  ui.varietyTitle = varietyRow.title;
+  ui.varietySub = varietyRow.sub;
+  ui.varietyStep = varietyRow.step;
+  ui.varietyPrice = varietyRow.price;
+  ui.varietyButton = varietyRow.button;
   ui.hireTitle = hire.title;
   ui.hireSub = hire.sub;
   ui.hireStep = hire.step;
@@ -116,28 +116,28 @@ GameObject* buildPanel(Game& g, GameObject* canvas, const nlohmann::json& farm) 
   hire.button->onClick.push_back({UpgradeBuilder::kPanel, "UpgradeStationCanvas::HireManager", {}});
 
   GameObject* effects = W::panel(g, "EfektKatmani", panel, {0, 0}, {1040, 1400});
-  using Adim = UpgradeBasiliTut2::Adim;
-  bekleme.button->gameObject().addComponent<UpgradeBasiliTut2>(c, Adim::Bekleme)->_effectLayer = effects;
-  cesitlilik.button->gameObject().addComponent<UpgradeBasiliTut2>(c, Adim::Cesitlilik)->_effectLayer = effects;
+  using StepKind = UpgradeHoldToRepeat::StepKind;
+  waitTimeRow.button->gameObject().addComponent<UpgradeHoldToRepeat>(c, StepKind::WaitTime)->effectLayer = effects;
+  varietyRow.button->gameObject().addComponent<UpgradeHoldToRepeat>(c, StepKind::Variety)->effectLayer = effects;
 
   ui.purchaseEffect = W::panel(g, "SatinAlEfekt", page, {320, 130}, {300, 300});
   ui.purchaseEffect->addComponent<platform::ParticleSystem>();
   ui.purchaseEffect->setActive(false);
-  ui.yemYokUyari = W::panel(g, "YemYokUyari", page, {250, 300}, {60, 60});
-  ui.yemYokUyari->addComponent<platform::Image>()->sprite = "ui/warning";
-  ui.yemYokUyari->setActive(false);
+  ui.noFoodWarning = W::panel(g, "YemYokUyari", page, {250, 300}, {60, 60});
+  ui.noFoodWarning->addComponent<platform::Image>()->sprite = "ui/warning";
+  ui.noFoodWarning->setActive(false);
 
   // The add-on page: the animal change and gem stones fill it.
   GameObject* addon = W::panel(g, "EklentiSayfa", panel, {0, -60}, {1000, 1040});
   ui.addonPage = addon;
-  ui.hayvanDegisimSoru = label(g, "HayvanDegisimSoru", addon, {0, 300}, {900, 80});
-  ui.tasEklemeSoru = label(g, "TasEklemeSoru", addon, {0, 100}, {900, 80});
-  ui.evetText = label(g, "Evet", addon, {0, -100}, {300, 80});
+  ui.animalChangeQuestion = label(g, "HayvanDegisimSoru", addon, {0, 300}, {900, 80});
+  ui.gemStoneQuestion = label(g, "TasEklemeSoru", addon, {0, 100}, {900, 80});
+  ui.yesText = label(g, "Evet", addon, {0, -100}, {300, 80});
   addon->setActive(false);
   return panel;
 }
 
-GameObject* buildList(Game& g, GameObject* canvas, GameObject* stations, BolgeStartOpener* opener) {
+GameObject* buildList(Game& g, GameObject* canvas, GameObject* stations, ZoneOpener* opener) {
   GameObject* list = W::panel(g, "BuyStationList", canvas, {0, -100}, {1040, 1500});
   list->addComponent<platform::Image>()->sprite = "ui/panel";
   list->addComponent<platform::Animator>();
@@ -150,8 +150,8 @@ GameObject* buildList(Game& g, GameObject* canvas, GameObject* stations, BolgeSt
     GameObject* row = W::panel(g, name, rows, {0, 600 - 160.0f * static_cast<float>(j)}, {980, 150});
     row->addComponent<platform::Image>()->sprite = "ui/row";
     auto* r = row->addComponent<BuyStationCanvas>();
-    r->_stationsParent = stations;
-    r->_duvarci = opener;
+    r->stationsParent = stations;
+    r->zoneOpener = opener;
     r->ui.name = label(g, "Isim", row, {-160, 35}, {480, 60}, 40);                    // 0
     r->ui.price = label(g, "Fiyat", row, {120, 0}, {200, 60}, 36);                    // 1
     r->ui.subtitle = label(g, "Altyazi", row, {-160, -35}, {480, 50}, 26);            // 2
@@ -169,7 +169,7 @@ GameObject* buildList(Game& g, GameObject* canvas, GameObject* stations, BolgeSt
 
 void registerEffects(Game& g) {
   for (int k = 1; k <= 6; ++k) {
-    const std::string path = UpgradeBasiliTut2::effectPath(k);
+    const std::string path = UpgradeHoldToRepeat::effectPath(k);
     if (g.resources().has(path)) continue;
     g.resources().add(path, [k](platform::Engine& e, GameObject* parent) {
       GameObject* o = e.createObject("Eff" + std::to_string(k), parent);
@@ -197,7 +197,7 @@ void UpgradeBuilder::build(Game& game, const nlohmann::json& farm, GameObject* r
 
   // Zone pieces: one per station, at its zone, shown once it is bought.
   GameObject* openerObj = game.createObject("BolgeStartOpener", root);
-  auto* opener = openerObj->addComponent<BolgeStartOpener>();
+  auto* opener = openerObj->addComponent<ZoneOpener>();
   if (farm.contains("stations")) {
     std::size_t k = 0;
     for (const auto& s : farm["stations"]) {
@@ -217,35 +217,35 @@ void UpgradeBuilder::build(Game& game, const nlohmann::json& farm, GameObject* r
   GameObject* list = buildList(game, canvas, stations, opener);
   list->setActive(false);
 
-  GameObject* merkez = game.createObject("MerkezUpgrades", root);
+  GameObject* centralBuilding = game.createObject("MerkezUpgrades", root);
   if (farm.contains("points") && farm["points"].contains("MerkezUpgrades"))
-    merkez->setPosition(FarmLayout::vec(farm["points"]["MerkezUpgrades"]));
-  auto* house = merkez->addComponent<platform::Visual>();
+    centralBuilding->setPosition(FarmLayout::vec(farm["points"]["MerkezUpgrades"]));
+  auto* house = centralBuilding->addComponent<platform::Visual>();
   house->shape = platform::Visual::Shape::Building;
   house->size = {7, 5, 7};
   house->label = game.lang().Get("merkeztitle");
-  merkez->addComponent<platform::BoxCollider>()->size = {7, 6, 7};
-  GameObject* hint = game.createObject("Ipucu", merkez);  // first child: the hint marker
+  centralBuilding->addComponent<platform::BoxCollider>()->size = {7, 6, 7};
+  GameObject* hint = game.createObject("Ipucu", centralBuilding);  // first child: the hint marker
   hint->setLocalPosition({0, 7, 0});
   auto* arrow = hint->addComponent<platform::Visual>();
   arrow->shape = platform::Visual::Shape::Coin;
   hint->setActive(false);
-  auto* m = merkez->addComponent<MerkezUpgrades>();
-  m->_buyPanel = list;
+  auto* m = centralBuilding->addComponent<CentralBuilding>();
+  m->buyPanel = list;
   // The list's close button reaches the building by its path.
   if (GameObject* close = list->findChild("Kapat"))
-    close->getComponent<platform::Button>()->onClick.front().targetPath = merkez->path();
+    close->getComponent<platform::Button>()->onClick.front().targetPath = centralBuilding->path();
 
   if (stations)
     for (GameObject* st : stations->children())
-      if (auto* s = st->getComponent<SahilEklentiler>()) s->_upgradePanel = panel;
+      if (auto* s = st->getComponent<AnimalStation>()) s->upgradePanel = panel;
 }
 
-BolgeLocker* UpgradeBuilder::buildLocker(Game& game, GameObject* parent, std::int32_t stationNumber) {
+MonumentUnlockTimer* UpgradeBuilder::buildLocker(Game& game, GameObject* parent, std::int32_t stationNumber) {
   GameObject* o = W::panel(game, "BolgeLocker" + std::to_string(stationNumber), parent, {0, 0}, {600, 300});
   o->setActive(false);
-  auto* l = o->addComponent<BolgeLocker>();
-  l->StationNumber = stationNumber;
+  auto* l = o->addComponent<MonumentUnlockTimer>();
+  l->monumentNumber = stationNumber;
   l->ui.countdown = label(game, "Sayac", o, {0, 80}, {500, 80}, 48);
   l->ui.bar = W::panel(game, "Bar", o, {0, 0}, {500, 40})->addComponent<platform::Slider>();
   l->ui.bar->interactable = false;
@@ -261,19 +261,19 @@ BolgeLocker* UpgradeBuilder::buildLocker(Game& game, GameObject* parent, std::in
 
 void UpgradeBuilder::registerOperations(Game& game) {
   auto& ops = game.operations();
-  ops.add<UpgradeStationCanvas>("bolgeBeklemeUpgYap", &UpgradeStationCanvas::bolgeBeklemeUpgYap);
-  ops.add<UpgradeStationCanvas>("bolgeCesitlilikUpgYap", &UpgradeStationCanvas::bolgeCesitlilikUpgYap);
-  ops.add<UpgradeStationCanvas>("HireManager", &UpgradeStationCanvas::HireManager);
-  ops.add<UpgradeStationCanvas>("KameraDuzelt", &UpgradeStationCanvas::KameraDuzelt);
-  ops.add<UpgradeStationCanvas>("OpenUpgPage", &UpgradeStationCanvas::OpenUpgPage);
-  ops.add<UpgradeStationCanvas>("OpenAddonPage", &UpgradeStationCanvas::OpenAddonPage);
-  ops.add<MerkezUpgrades>("Open", &MerkezUpgrades::Open);
-  ops.add<MerkezUpgrades>("Kapat", &MerkezUpgrades::Kapat);
-  ops.add<BuyStationCanvas>("SatinAlSimdi", &BuyStationCanvas::SatinAlSimdi);
-  ops.add<BolgeStartOpener>("OpenCloseWalls", &BolgeStartOpener::OpenCloseWalls);
-  ops.add<BolgeLocker>("OdulVer", &BolgeLocker::OdulVer);
-  ops.add<BolgeLocker>("OpenPayments", &BolgeLocker::OpenPayments);
-  ops.add<BolgeLocker>("ClosePayments", &BolgeLocker::ClosePayments);
+  ops.add<UpgradeStationCanvas>("bolgeBeklemeUpgYap", &UpgradeStationCanvas::buyWaitTimeStep);
+  ops.add<UpgradeStationCanvas>("bolgeCesitlilikUpgYap", &UpgradeStationCanvas::buyVarietyStep);
+  ops.add<UpgradeStationCanvas>("HireManager", &UpgradeStationCanvas::hireWorker);
+  ops.add<UpgradeStationCanvas>("KameraDuzelt", &UpgradeStationCanvas::closePanel);
+  ops.add<UpgradeStationCanvas>("OpenUpgPage", &UpgradeStationCanvas::openUpgradePage);
+  ops.add<UpgradeStationCanvas>("OpenAddonPage", &UpgradeStationCanvas::openAddonPage);
+  ops.add<CentralBuilding>("Open", &CentralBuilding::Open);
+  ops.add<CentralBuilding>("Kapat", &CentralBuilding::closeList);
+  ops.add<BuyStationCanvas>("SatinAlSimdi", &BuyStationCanvas::buyNow);
+  ops.add<ZoneOpener>("OpenCloseWalls", &ZoneOpener::OpenCloseWalls);
+  ops.add<MonumentUnlockTimer>("OdulVer", &MonumentUnlockTimer::shortenByReward);
+  ops.add<MonumentUnlockTimer>("OpenPayments", &MonumentUnlockTimer::OpenPayments);
+  ops.add<MonumentUnlockTimer>("ClosePayments", &MonumentUnlockTimer::ClosePayments);
 }
 
 void buildUpgradePanels(Game& game, const nlohmann::json& farm, GameObject* root) {

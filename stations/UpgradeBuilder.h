@@ -7,7 +7,7 @@
 namespace bc {
 
 class Game;
-class BolgeLocker;
+class MonumentUnlockTimer;
 
 namespace platform {
 class GameObject;
@@ -18,21 +18,21 @@ class GameObject;
 // under root) must be built first.
 //
 // Objects (paths as scripts address them):
-//   <root>/MerkezUpgrades                         tap: opens the purchase list
-//   <root>/BolgeStartOpener/BolgeParcaK           zone pieces, K = 1..stations
+//   <root>/CentralBuilding                         tap: opens the purchase list
+//   <root>/ZoneOpener/BolgeParcaK           zone pieces, K = 1..stations
 //   UpgradeCanvas/BuyStationList                  the purchase list
-//   UpgradeCanvas/BuyStationList/Kapat            closes it
+//   UpgradeCanvas/BuyStationList/closeList            closes it
 //   UpgradeCanvas/BuyStationList/Satirlar/SatirK  row K; its button SatinAl
 //   UpgradeCanvas/UpgradeStationCanvas            the upgrade panel
-//     .../UpgSayfa/Bekleme/Buton, .../Cesitlilik/Buton   hold or tap
-//     .../UpgSayfa/Hire/Buton, .../Kapat, .../SekmeUpg, .../SekmeEklenti
+//     .../UpgSayfa/WaitTime/Buton, .../Variety/Buton   hold or tap
+//     .../UpgSayfa/Hire/Buton, .../closeList, .../SekmeUpg, .../SekmeEklenti
 class UpgradeBuilder {
  public:
   static void build(Game& game, const nlohmann::json& farm, platform::GameObject* root);
   static void registerOperations(Game& game);
   // One unlock timer with its countdown, bar and payment area, inactive
   // until its monument is bought.
-  static BolgeLocker* buildLocker(Game& game, platform::GameObject* parent, std::int32_t stationNumber);
+  static MonumentUnlockTimer* buildLocker(Game& game, platform::GameObject* parent, std::int32_t stationNumber);
 
   static constexpr const char* kCanvas = "UpgradeCanvas";
   static constexpr const char* kPanel = "UpgradeCanvas/UpgradeStationCanvas";

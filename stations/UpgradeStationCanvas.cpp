@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/NumberFormat.h"
-#include "core/ShortScaleString.h"
+#include "core/ShortScaleText.h"
 #include "platform/Animator.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
-#include "stations/SahilEklentiler.h"
+#include "stations/AnimalStation.h"
 #include "ui/Lang.h"
 #include "ui/SoundManager.h"
 
@@ -46,7 +46,7 @@ double UpgradeStationCanvas::stepPrice(double base, float factor, std::int32_t c
          static_cast<double>(count);
 }
 
-double UpgradeStationCanvas::managerPrice(double base, std::int32_t workers) {
+double UpgradeStationCanvas::workerPrice(double base, std::int32_t workers) {
   return base * static_cast<double>(workers * 10);
 }
 
@@ -60,14 +60,14 @@ std::int32_t UpgradeStationCanvas::milestoneBand(std::int32_t row, std::int32_t 
 std::string UpgradeStationCanvas::priceText(double price) const {
   Game& g = const_cast<UpgradeStationCanvas*>(this)->game();
   return std::string(kCurrency) +
-         ShortScaleString::parseDouble(price, 2, 1'000'000.0, NumberFormat::forLanguage(g.state().Language));
+         ShortScaleText::formatAmount(price, 2, 1'000'000.0, NumberFormat::forLanguage(g.state().language));
 }
 
 UpgradeStationCanvasShared& UpgradeStationCanvas::shared() const {
   return const_cast<UpgradeStationCanvas*>(this)->game().shared<UpgradeStationCanvasShared>();
 }
 
-SahilEklentiler* UpgradeStationCanvas::station() const { return _station; }
+AnimalStation* UpgradeStationCanvas::station() const { return shownStation; }
 
 std::string UpgradeStationCanvas::key(const char* prefix, std::int32_t n) const {
   return std::string(prefix) + std::to_string(n);
@@ -76,7 +76,7 @@ std::string UpgradeStationCanvas::key(const char* prefix, std::int32_t n) const 
 std::string UpgradeStationCanvas::key(const char* prefix) const { return key(prefix, countsFor_); }
 
 void UpgradeStationCanvas::playSound(std::string_view clip) {
-  if (SoundManager* s = game().sound()) s->RandomizeSfx(clip);
+  if (SoundManager* s = game().sound()) s->EffectSound(clip);
 }
 
 // ---------------------------------------------------------------- opening
@@ -86,18 +86,18 @@ void UpgradeStationCanvas::onEnable() {
   // station: write them before this opening loads another one's.
   if (dirty_) saveCounts();
   countsFor_ = 0;
-  _station = nullptr;
-  timerplus = 0;
+  shownStation = nullptr;
+  sinceTextRefresh = 0;
   warningOn_ = false;
   // Each station starts from the panel's own band, not the last station's.
-  MilestoneMax = kStartMilestoneMax;
+  milestoneBandWidth = kStartBandWidth;
   if (ui.anim) ui.anim->setBool("close", false);
   show(ui.purchaseEffect, false);
   fillFixedTexts();
-  show(ui.upgPage, true);
+  show(ui.upgradePage, true);
   show(ui.addonPage, false);
-  if (SahilEklentiler* st = shared()._station)
-    if (ui.animalPicture) ui.animalPicture->sprite = "Animalicons/" + st->kayitliHayvan;
+  if (AnimalStation* st = shared().shownStation)
+    if (ui.animalPicture) ui.animalPicture->sprite = "Animalicons/" + st->animalKind;
   startTask(openSequence());
 }
 
@@ -106,165 +106,165 @@ platform::Task UpgradeStationCanvas::openSequence() {
   // from the next frame on.
   co_await platform::wait(0.01f);
   UpgradeStationCanvasShared& sh = shared();
-  SahilEklentiler* st = sh._station;
+  AnimalStation* st = sh.shownStation;
   if (!st) co_return;
-  _station = st;
-  const std::int32_t n = sh._stationNum != 0 ? sh._stationNum : st->NumKac;
+  shownStation = st;
+  const std::int32_t n = sh.shownStationNumber != 0 ? sh.shownStationNumber : st->stationNumber;
   platform::SaveStore& save = game().save();
   auto loadOr = [&](const std::string& k, std::int32_t fallback) {
     return save.exists(k) ? save.loadInt(k) : fallback;
   };
-  AktifSatirMilestoneMegaUpgrade = loadOr(key("AktifSatirMilestoneMegaUpgrade", n), 1);
-  AktifMilestoneMegaUpgrade = loadOr(key("AktifMilestoneMegaUpgrade", n), 20);
-  sh.GenelUpgradeToplami = loadOr(key("GenelUpgradeToplami", n), sh.GenelUpgradeToplami);
+  milestoneRow = loadOr(key("AktifSatirMilestoneMegaUpgrade", n), 1);
+  nextMilestoneAt = loadOr(key("AktifMilestoneMegaUpgrade", n), 20);
+  sh.shownUpgradeTotal = loadOr(key("GenelUpgradeToplami", n), sh.shownUpgradeTotal);
   updateBar();
-  setText(ui.nextMilestone, std::to_string(AktifMilestoneMegaUpgrade) + " " + game().lang().Get("upgisletmelevel"));
+  setText(ui.nextMilestone, std::to_string(nextMilestoneAt) + " " + game().lang().Get("upgisletmelevel"));
 
   co_await platform::wait(0.01f);
-  bolgeBeklemeupgkac = loadOr(key("BolgeProccessupgkac", n), 0);
-  bolgeCesitlilikupgkac = loadOr(key("BolgeParaartiriciupgkac", n), 0);
-  AktifSatirMilestonebolgeCesitlilik = loadOr(key("AktifSatirMilestoneBolgeParaartirici", n), 1);
-  sh.GenelUpgradeToplami = bolgeBeklemeupgkac + bolgeCesitlilikupgkac;
+  waitTimeSteps = loadOr(key("BolgeProccessupgkac", n), 0);
+  varietySteps = loadOr(key("BolgeParaartiriciupgkac", n), 0);
+  varietyMilestoneRow = loadOr(key("AktifSatirMilestoneBolgeParaartirici", n), 1);
+  sh.shownUpgradeTotal = waitTimeSteps + varietySteps;
   countsFor_ = n;
-  st->BirislemKacSaniyeSuruyor();
+  st->currentProcessSeconds();
   // Prices at once, so nothing can be bought at a stale price in between.
   refreshPrices();
 
   co_await platform::wait(0.01f);
   refreshTexts();
   Lang& lang = game().lang();
-  setText(ui.stationName, sh._stationStr.empty() ? st->_BolgeName : sh._stationStr);
+  setText(ui.stationName, sh.shownStationName.empty() ? st->displayName : sh.shownStationName);
   setText(ui.hireStep, "+1 " + lang.Get("upgmanagerhiremini"));
-  setText(ui.beklemeStep, "+0.01/" + lang.Get("saniyekisaltma"));
-  setText(ui.cesitlilikStep, lang.Get("upgisletmeupgtext"));
+  setText(ui.waitTimeStep, "+0.01/" + lang.Get("saniyekisaltma"));
+  setText(ui.varietyStep, lang.Get("upgisletmeupgtext"));
   setText(ui.hireTitle, lang.Get("upgcalisantitle"));
-  setText(ui.cesitlilikTitle, lang.Get("upgcesitliliktitle"));
-  setText(ui.beklemeTitle, lang.Get("upgegitimtitle"));
-  if (ui.animalPicture) ui.animalPicture->sprite = "Animalicons/" + st->kayitliHayvan;
+  setText(ui.varietyTitle, lang.Get("upgcesitliliktitle"));
+  setText(ui.waitTimeTitle, lang.Get("upgegitimtitle"));
+  if (ui.animalPicture) ui.animalPicture->sprite = "Animalicons/" + st->animalKind;
 }
 
 void UpgradeStationCanvas::fillFixedTexts() {
   Lang& lang = game().lang();
-  setText(ui.beklemeSub, lang.Get("upgbolgebeklemesub"));
-  setText(ui.cesitlilikSub, lang.Get("upgbolgecesitliliksub"));
+  setText(ui.waitTimeSub, lang.Get("upgbolgebeklemesub"));
+  setText(ui.varietySub, lang.Get("upgbolgecesitliliksub"));
   setText(ui.hireSub, lang.Get("upghiresubtitle"));
-  setText(ui.upgPageTab, lang.Get("merkezupgrades"));
+  setText(ui.upgradePageTab, lang.Get("merkezupgrades"));
   setText(ui.addonPageTab, lang.Get("Eklenti"));
-  setText(ui.hayvanDegisimSoru, lang.Get("hayvandegisimareusure"));
-  setText(ui.tasEklemeSoru, lang.Get("taseklemeareusure"));
-  setText(ui.evetText, lang.Get("yes"));
+  setText(ui.animalChangeQuestion, lang.Get("hayvandegisimareusure"));
+  setText(ui.gemStoneQuestion, lang.Get("taseklemeareusure"));
+  setText(ui.yesText, lang.Get("yes"));
 }
 
 // ---------------------------------------------------------------- texts
 
 void UpgradeStationCanvas::refreshPrices() {
-  SahilEklentiler* st = station();
+  AnimalStation* st = station();
   if (!st || !ready()) return;
   const UpgradeStationCanvasShared& sh = shared();
-  bolgeBeklemeupgfiyatguncel = stepPrice(sh.bolgeBeklemeupgfiyat, KacinciBolgeAgeSectionSet, bolgeBeklemeupgkac,
-                                         AktifSatirMilestonebolgeCesitlilik, countsFor_);
-  bolgeCesitlilikupgfiyatguncel = stepPrice(sh.bolgeCesitlilikupgfiyat, KacinciBolgeAgeSectionSet,
-                                            bolgeCesitlilikupgkac, AktifSatirMilestonebolgeCesitlilik, countsFor_);
-  ManagerFiyat = managerPrice(sh.ManagerSabitfiyat, sh.Managersayisi);
+  nextWaitTimePrice = stepPrice(sh.shownWaitTimeBasePrice, stepPriceFactor, waitTimeSteps,
+                                         varietyMilestoneRow, countsFor_);
+  nextVarietyPrice = stepPrice(sh.shownVarietyBasePrice, stepPriceFactor,
+                                            varietySteps, varietyMilestoneRow, countsFor_);
+  nextWorkerPrice = workerPrice(sh.shownWorkerBasePrice, sh.workerCount);
 
-  if (st->proccessHesaplayici <= kMinProccess) {
-    setText(ui.beklemePrice, kMax);
-    setInteractable(ui.beklemeButton, false);
+  if (st->unflooredProcessSeconds <= kMinProcessSeconds) {
+    setText(ui.waitTimePrice, kMax);
+    setInteractable(ui.waitTimeButton, false);
   } else {
-    setText(ui.beklemePrice, priceText(bolgeBeklemeupgfiyatguncel));
+    setText(ui.waitTimePrice, priceText(nextWaitTimePrice));
   }
-  if (bolgeCesitlilikupgkac >= kCesitlilikMax) {
-    setText(ui.cesitlilikPrice, kMax);
-    setInteractable(ui.cesitlilikButton, false);
+  if (varietySteps >= kMaxVarietySteps) {
+    setText(ui.varietyPrice, kMax);
+    setInteractable(ui.varietyButton, false);
   } else {
-    setText(ui.cesitlilikPrice, priceText(bolgeCesitlilikupgfiyatguncel));
+    setText(ui.varietyPrice, priceText(nextVarietyPrice));
   }
-  if (sh.Managersayisi >= kManagerMax) {
+  if (sh.workerCount >= kMaxWorkers) {
     setText(ui.hirePrice, kMax);
     setInteractable(ui.hireButton, false);
   } else {
-    setText(ui.hirePrice, priceText(ManagerFiyat));
+    setText(ui.hirePrice, priceText(nextWorkerPrice));
   }
 }
 
 void UpgradeStationCanvas::refreshTexts() {
-  SahilEklentiler* st = station();
+  AnimalStation* st = station();
   if (!st || !ready()) return;
   UpgradeStationCanvasShared& sh = shared();
   Lang& lang = game().lang();
-  const NumberFormat format = NumberFormat::forLanguage(game().state().Language);
+  const NumberFormat format = NumberFormat::forLanguage(game().state().language);
 
   refreshPrices();
-  setText(ui.level, std::to_string(sh.GenelUpgradeToplami));
+  setText(ui.level, std::to_string(sh.shownUpgradeTotal));
   setText(ui.earnings, lang.Get("upgisletmebilet") + " : " + kCurrency + "<color=#60FFD8><b>" +
-                           ShortScaleString::parseDouble(st->SonKazandirdigiPara(), 2, 1'000'000.0, format) +
+                           ShortScaleText::formatAmount(st->earningsPerService(), 2, 1'000'000.0, format) +
                            "</b></color>");
   // Two decimals in the player's own decimal separator.
-  const float perSecond = st->tas_hizartisi != 0 ? sh._stationWaittime / st->tas_hizartisi : sh._stationWaittime;
+  const float perSecond = st->gemSpeedTerm != 0 ? sh.shownProcessSeconds / st->gemSpeedTerm : sh.shownProcessSeconds;
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(perSecond));
   std::string speed = buf;
   if (auto dot = speed.find('.'); dot != std::string::npos) speed.replace(dot, 1, format.decimalSeparator());
   setText(ui.speed, lang.Get("upgisletmehiz") + " : " + kCurrency + "<color=#FF8732><b>" + speed + "/s</b></color>");
   setText(ui.workers, lang.Get("upgmanagerhire") + " : " + kCurrency + "<color=#FFC790><b>" +
-                          std::to_string(sh.Managersayisi) + "/3</b></color>");
+                          std::to_string(sh.workerCount) + "/3</b></color>");
   updateFoodText();
-  setText(ui.milestoneReward, "+" + std::to_string(st->Milestoneatlandi * 20 + 40));
-  setText(ui.nextMilestone, std::to_string(AktifMilestoneMegaUpgrade) + " " + lang.Get("upgisletmelevel"));
+  setText(ui.milestoneReward, "+" + std::to_string(st->milestonesPassed * 20 + 40));
+  setText(ui.nextMilestone, std::to_string(nextMilestoneAt) + " " + lang.Get("upgisletmelevel"));
   updateBar();
 }
 
 void UpgradeStationCanvas::updateFoodText() {
-  SahilEklentiler* st = station();
+  AnimalStation* st = station();
   if (!st) return;
-  setText(ui.food, game().lang().Get("Saman") + " : " + kCurrency + "<color=#FEF28F><b>" + std::to_string(st->Hp) +
-                       "/" + capacityText(st->tas_yemartisi * static_cast<float>(st->MaxHp)) + "</b></color>");
+  setText(ui.food, game().lang().Get("Saman") + " : " + kCurrency + "<color=#FEF28F><b>" + std::to_string(st->foodStock) +
+                       "/" + capacityText(st->gemFoodFactor * static_cast<float>(st->foodCapacity)) + "</b></color>");
 }
 
 void UpgradeStationCanvas::updateBar() {
   if (!ui.milestoneBar) return;
   ui.milestoneBar->minValue = 0;
-  ui.milestoneBar->maxValue = static_cast<float>(MilestoneMax);
+  ui.milestoneBar->maxValue = static_cast<float>(milestoneBandWidth);
   ui.milestoneBar->setValueWithoutNotify(
-      static_cast<float>(MilestoneMax + bolgeBeklemeupgkac + bolgeCesitlilikupgkac - AktifMilestoneMegaUpgrade));
+      static_cast<float>(milestoneBandWidth + waitTimeSteps + varietySteps - nextMilestoneAt));
 }
 
 // ---------------------------------------------------------------- frame
 
 void UpgradeStationCanvas::update() {
   if (!ready() || !station()) return;
-  MilestoneMax = milestoneBand(AktifSatirMilestoneMegaUpgrade, MilestoneMax);
+  milestoneBandWidth = milestoneBand(milestoneRow, milestoneBandWidth);
   updateButtons();
   updateFoodText();
   updateWarning();
-  timerplus += time().deltaTime;
-  if (timerplus > 3.0f) {
-    timerplus = 0;
+  sinceTextRefresh += time().deltaTime;
+  if (sinceTextRefresh > 3.0f) {
+    sinceTextRefresh = 0;
     refreshTexts();
   }
 }
 
 void UpgradeStationCanvas::updateButtons() {
-  SahilEklentiler* st = station();
-  const double para = game().state().Para();
+  AnimalStation* st = station();
+  const double balance = game().state().money();
   const UpgradeStationCanvasShared& sh = shared();
 
-  const bool cesitlilik = bolgeCesitlilikupgfiyatguncel <= para && bolgeCesitlilikupgkac < kCesitlilikMax;
-  setInteractable(ui.cesitlilikButton, cesitlilik);
-  if (!cesitlilik) {
+  const bool varietyBuyable = nextVarietyPrice <= balance && varietySteps < kMaxVarietySteps;
+  setInteractable(ui.varietyButton, varietyBuyable);
+  if (!varietyBuyable) {
     show(ui.purchaseEffect, false);
-    if (bolgeCesitlilikupgkac >= kCesitlilikMax) setText(ui.cesitlilikPrice, kMax);
+    if (varietySteps >= kMaxVarietySteps) setText(ui.varietyPrice, kMax);
   }
-  setInteractable(ui.beklemeButton, bolgeBeklemeupgfiyatguncel <= para && st->proccessHesaplayici > kMinProccess);
-  if (st->proccessHesaplayici <= kMinProccess) setText(ui.beklemePrice, kMax);
-  setInteractable(ui.hireButton, ManagerFiyat <= para && sh.Managersayisi < kManagerMax);
-  if (sh.Managersayisi >= kManagerMax) setText(ui.hirePrice, kMax);
+  setInteractable(ui.waitTimeButton, nextWaitTimePrice <= balance && st->unflooredProcessSeconds > kMinProcessSeconds);
+  if (st->unflooredProcessSeconds <= kMinProcessSeconds) setText(ui.waitTimePrice, kMax);
+  setInteractable(ui.hireButton, nextWorkerPrice <= balance && sh.workerCount < kMaxWorkers);
+  if (sh.workerCount >= kMaxWorkers) setText(ui.hirePrice, kMax);
 }
 
 void UpgradeStationCanvas::updateWarning() {
-  platform::GameObject* w = ui.yemYokUyari;
+  platform::GameObject* w = ui.noFoodWarning;
   if (!w) return;
-  if (station()->Hp > 0) {
+  if (station()->foodStock > 0) {
     show(w, false);
     warningOn_ = false;
     return;
@@ -276,47 +276,47 @@ void UpgradeStationCanvas::updateWarning() {
 
 // ---------------------------------------------------------------- buying
 
-void UpgradeStationCanvas::bolgeBeklemeUpgYap() {
-  SahilEklentiler* st = station();
+void UpgradeStationCanvas::buyWaitTimeStep() {
+  AnimalStation* st = station();
   if (!ready() || !st) return;
-  st->BirislemKacSaniyeSuruyor();
-  const double price = bolgeBeklemeupgfiyatguncel;
-  if (!(price <= game().state().Para()) || !(st->proccessHesaplayici > kMinProccess)) return;
+  st->currentProcessSeconds();
+  const double price = nextWaitTimePrice;
+  if (!(price <= game().state().money()) || !(st->unflooredProcessSeconds > kMinProcessSeconds)) return;
   if (!game().balances().spendMoney(price)) return;
   // The money goes to disk with the step the station saves, so a lost
   // process never keeps one without the other.
   game().balances().saveMoney();
-  st->BolgeBeklemeAyarlandi();
+  st->applyWaitTimeStep();
   UpgradeStationCanvasShared& sh = shared();
-  sh._stationWaittime = st->BirislemKacSaniyeSuruyor();
-  sh.bolgeBeklemekac = st->ProccesSec;
-  ++bolgeBeklemeupgkac;
+  sh.shownProcessSeconds = st->currentProcessSeconds();
+  sh.shownBaseProcessSeconds = st->processSeconds;
+  ++waitTimeSteps;
   dirty_ = true;
   refreshPrices();
   afterStep();
 }
 
-void UpgradeStationCanvas::bolgeCesitlilikUpgYap() {
-  SahilEklentiler* st = station();
+void UpgradeStationCanvas::buyVarietyStep() {
+  AnimalStation* st = station();
   if (!ready() || !st) return;
-  const double price = bolgeCesitlilikupgfiyatguncel;
-  if (!(price <= game().state().Para()) || bolgeCesitlilikupgkac > kCesitlilikMax - 1) return;
+  const double price = nextVarietyPrice;
+  if (!(price <= game().state().money()) || varietySteps > kMaxVarietySteps - 1) return;
   if (!game().balances().spendMoney(price)) return;
   game().balances().saveMoney();
-  st->BolgeCesitlilikAyarlandi(1);
-  shared().bolgeCesitlilikkac = st->Paraartirici;
-  ++bolgeCesitlilikupgkac;
+  st->applyVarietyStep(1);
+  shared().shownVarietyFactor = st->varietyFactor;
+  ++varietySteps;
   dirty_ = true;
   refreshPrices();
   afterStep();
 }
 
 void UpgradeStationCanvas::afterStep() {
-  shared().GenelUpgradeToplami = bolgeBeklemeupgkac + bolgeCesitlilikupgkac;
+  shared().shownUpgradeTotal = waitTimeSteps + varietySteps;
   updateBar();
   show(ui.purchaseEffect, true);
   milestoneCheck();
-  playSound(SoundManager::_cashSpend);
+  playSound(SoundManager::cashSpendClip);
   refreshTexts();
   // The buttons follow the money left at once, not only next frame.
   updateButtons();
@@ -324,35 +324,35 @@ void UpgradeStationCanvas::afterStep() {
 
 void UpgradeStationCanvas::milestoneCheck() {
   UpgradeStationCanvasShared& sh = shared();
-  if (sh.GenelUpgradeToplami < AktifMilestoneMegaUpgrade) return;
+  if (sh.shownUpgradeTotal < nextMilestoneAt) return;
   platform::SaveStore& save = game().save();
   // The band of the row just finished, as the frame step sets it, so that
   // several steps within one frame still find the right width.
-  MilestoneMax = milestoneBand(AktifSatirMilestoneMegaUpgrade, MilestoneMax);
-  ++AktifSatirMilestoneMegaUpgrade;
-  save.saveInt(key("AktifSatirMilestoneMegaUpgrade"), AktifSatirMilestoneMegaUpgrade);
-  save.saveInt(key("AktifMilestoneMegaUpgrade"), MilestoneMax + AktifMilestoneMegaUpgrade);
-  station()->istasyonMegaUpgradeAyarlandi(AktifSatirMilestoneMegaUpgrade);
-  sh._megaUpgradeEklenenPara = station()->MegaUpgradeEklenenPara;
+  milestoneBandWidth = milestoneBand(milestoneRow, milestoneBandWidth);
+  ++milestoneRow;
+  save.saveInt(key("AktifSatirMilestoneMegaUpgrade"), milestoneRow);
+  save.saveInt(key("AktifMilestoneMegaUpgrade"), milestoneBandWidth + nextMilestoneAt);
+  station()->applyMilestone(milestoneRow);
+  sh.shownMilestoneEarnings = station()->milestoneEarnings;
   // A free count: towards the next milestone and the variety price only.
-  ++bolgeCesitlilikupgkac;
-  sh.GenelUpgradeToplami = bolgeBeklemeupgkac + bolgeCesitlilikupgkac;
-  AktifMilestoneMegaUpgrade = save.loadInt(key("AktifMilestoneMegaUpgrade"));
-  setText(ui.nextMilestone, std::to_string(AktifMilestoneMegaUpgrade) + " " + game().lang().Get("upgisletmelevel"));
+  ++varietySteps;
+  sh.shownUpgradeTotal = waitTimeSteps + varietySteps;
+  nextMilestoneAt = save.loadInt(key("AktifMilestoneMegaUpgrade"));
+  setText(ui.nextMilestone, std::to_string(nextMilestoneAt) + " " + game().lang().Get("upgisletmelevel"));
   updateBar();
 }
 
-void UpgradeStationCanvas::HireManager() {
-  SahilEklentiler* st = station();
+void UpgradeStationCanvas::hireWorker() {
+  AnimalStation* st = station();
   if (!ready() || !st) return;
   UpgradeStationCanvasShared& sh = shared();
-  if (!(ManagerFiyat <= game().state().Para()) || sh.Managersayisi > kManagerMax - 1) return;
-  if (!game().balances().spendMoney(ManagerFiyat)) return;
+  if (!(nextWorkerPrice <= game().state().money()) || sh.workerCount > kMaxWorkers - 1) return;
+  if (!game().balances().spendMoney(nextWorkerPrice)) return;
   game().balances().saveMoney();
-  ++sh.Managersayisi;
-  st->ManagerAtandi();
-  game().save().saveInt(key("Managersayisi"), sh.Managersayisi);
-  playSound(SoundManager::_cashSpend);
+  ++sh.workerCount;
+  st->addWorker();
+  game().save().saveInt(key("Managersayisi"), sh.workerCount);
+  playSound(SoundManager::cashSpendClip);
   refreshTexts();
   updateButtons();
 }
@@ -362,9 +362,9 @@ void UpgradeStationCanvas::HireManager() {
 void UpgradeStationCanvas::saveCounts() {
   if (countsFor_ == 0) return;
   platform::SaveStore& save = game().save();
-  save.saveInt(key("BolgeProccessupgkac"), bolgeBeklemeupgkac);
-  save.saveInt(key("BolgeParaartiriciupgkac"), bolgeCesitlilikupgkac);
-  save.saveInt(key("GenelUpgradeToplami"), bolgeBeklemeupgkac + bolgeCesitlilikupgkac);
+  save.saveInt(key("BolgeProccessupgkac"), waitTimeSteps);
+  save.saveInt(key("BolgeParaartiriciupgkac"), varietySteps);
+  save.saveInt(key("GenelUpgradeToplami"), waitTimeSteps + varietySteps);
   game().balances().saveReputation();
   game().balances().saveMoney();
   dirty_ = false;
@@ -394,8 +394,8 @@ void UpgradeStationCanvas::onApplicationQuit() {
 
 // ---------------------------------------------------------------- closing and pages
 
-void UpgradeStationCanvas::KameraDuzelt() {
-  playSound(SoundManager::close);
+void UpgradeStationCanvas::closePanel() {
+  playSound(SoundManager::closeClip);
   if (ui.anim) ui.anim->setBool("close", true);
   startTask(closeSequence());
 }
@@ -406,26 +406,26 @@ platform::Task UpgradeStationCanvas::closeSequence() {
   show(ui.purchaseEffect, false);
   // The task chain keeps the most variety upgrades made at any one station.
   GameState& s = game().state();
-  if (countsFor_ != 0 && bolgeCesitlilikupgkac > s.EnCokKacUpgradeYapildi) {
-    s.EnCokKacUpgradeYapildi = bolgeCesitlilikupgkac;
-    game().save().saveInt("EnCokUpgradeYapilanYer", s.EnCokKacUpgradeYapildi);
+  if (countsFor_ != 0 && varietySteps > s.highestVarietyUpgradeCount) {
+    s.highestVarietyUpgradeCount = varietySteps;
+    game().save().saveInt("EnCokUpgradeYapilanYer", s.highestVarietyUpgradeCount);
   }
   co_await platform::wait(0.2f);
-  s.PageAcildi = false;
+  s.panelOpen = false;
   // The camera's zone-shown flag is cleared here once the camera keeps one.
   gameObject().setActive(false);
 }
 
-void UpgradeStationCanvas::OpenUpgPage() {
-  show(ui.upgPage, true);
+void UpgradeStationCanvas::openUpgradePage() {
+  show(ui.upgradePage, true);
   show(ui.addonPage, false);
-  playSound(SoundManager::_click);
+  playSound(SoundManager::clickClip);
 }
 
-void UpgradeStationCanvas::OpenAddonPage() {
-  show(ui.upgPage, false);
+void UpgradeStationCanvas::openAddonPage() {
+  show(ui.upgradePage, false);
   show(ui.addonPage, true);
-  playSound(SoundManager::_click);
+  playSound(SoundManager::clickClip);
   // The gem-stone tutorial moves to its second step here once it exists.
 }
 

@@ -17,7 +17,7 @@ class Text;
 
 namespace bc {
 
-class SahilEklentiler;
+class AnimalStation;
 
 // The one upgrade panel shared by every animal station: wait-time, variety
 // and hire purchases, the milestone counter, and the add-on page. A tapped
@@ -29,16 +29,16 @@ class UpgradeStationCanvas : public GameBehaviour {
   // Widgets the builder wires in; any may be null.
   struct Widgets {
     platform::Animator* anim = nullptr;  // bool "close"
-    platform::GameObject* upgPage = nullptr;
+    platform::GameObject* upgradePage = nullptr;
     platform::GameObject* addonPage = nullptr;
     platform::GameObject* purchaseEffect = nullptr;
-    platform::GameObject* yemYokUyari = nullptr;  // blinking no-food warning
+    platform::GameObject* noFoodWarning = nullptr;  // blinking no-food warning
     platform::Image* animalPicture = nullptr;
-    platform::Button* beklemeButton = nullptr;
-    platform::Button* cesitlilikButton = nullptr;
+    platform::Button* waitTimeButton = nullptr;
+    platform::Button* varietyButton = nullptr;
     platform::Button* hireButton = nullptr;
-    platform::Text* beklemePrice = nullptr;
-    platform::Text* cesitlilikPrice = nullptr;
+    platform::Text* waitTimePrice = nullptr;
+    platform::Text* varietyPrice = nullptr;
     platform::Text* hirePrice = nullptr;
     platform::Text* stationName = nullptr;
     platform::Text* level = nullptr;
@@ -49,58 +49,58 @@ class UpgradeStationCanvas : public GameBehaviour {
     platform::Text* milestoneReward = nullptr;
     platform::Text* nextMilestone = nullptr;
     platform::Slider* milestoneBar = nullptr;
-    platform::Text* beklemeSub = nullptr;
-    platform::Text* cesitlilikSub = nullptr;
+    platform::Text* waitTimeSub = nullptr;
+    platform::Text* varietySub = nullptr;
     platform::Text* hireSub = nullptr;
-    platform::Text* beklemeTitle = nullptr;
-    platform::Text* cesitlilikTitle = nullptr;
+    platform::Text* waitTimeTitle = nullptr;
+    platform::Text* varietyTitle = nullptr;
     platform::Text* hireTitle = nullptr;
-    platform::Text* beklemeStep = nullptr;     // "+0.01/sec"
-    platform::Text* cesitlilikStep = nullptr;  // "+1 Variety"
+    platform::Text* waitTimeStep = nullptr;     // "+0.01/sec"
+    platform::Text* varietyStep = nullptr;  // "+1 Variety"
     platform::Text* hireStep = nullptr;        // "+1 Worker"
-    platform::Text* upgPageTab = nullptr;
+    platform::Text* upgradePageTab = nullptr;
     platform::Text* addonPageTab = nullptr;
-    platform::Text* hayvanDegisimSoru = nullptr;
-    platform::Text* tasEklemeSoru = nullptr;
-    platform::Text* evetText = nullptr;
+    platform::Text* animalChangeQuestion = nullptr;
+    platform::Text* gemStoneQuestion = nullptr;
+    platform::Text* yesText = nullptr;
   };
   Widgets ui;
 
   // ---- scene-set ----
-  float KacinciBolgeAgeSectionSet = 1;  // price factor of the farm
+  float stepPriceFactor = 1;  // price factor of the farm
 
   // ---- panel fields ----
-  SahilEklentiler* _station = nullptr;
-  std::int32_t bolgeBeklemeupgkac = 0;
-  std::int32_t bolgeCesitlilikupgkac = 0;
-  std::int32_t AktifSatirMilestonebolgeCesitlilik = 1;
-  std::int32_t AktifSatirMilestoneMegaUpgrade = 1;
-  std::int32_t AktifMilestoneMegaUpgrade = 20;
-  static constexpr std::int32_t kStartMilestoneMax = 20;
-  std::int32_t MilestoneMax = kStartMilestoneMax;
-  double bolgeBeklemeupgfiyatguncel = 0;
-  double bolgeCesitlilikupgfiyatguncel = 0;
-  double ManagerFiyat = 0;
-  float timerplus = 0;
+  AnimalStation* shownStation = nullptr;
+  std::int32_t waitTimeSteps = 0;
+  std::int32_t varietySteps = 0;
+  std::int32_t varietyMilestoneRow = 1;
+  std::int32_t milestoneRow = 1;
+  std::int32_t nextMilestoneAt = 20;
+  static constexpr std::int32_t kStartBandWidth = 20;
+  std::int32_t milestoneBandWidth = kStartBandWidth;
+  double nextWaitTimePrice = 0;
+  double nextVarietyPrice = 0;
+  double nextWorkerPrice = 0;
+  float sinceTextRefresh = 0;
 
-  static constexpr std::int32_t kCesitlilikMax = 10000;
-  static constexpr std::int32_t kManagerMax = 3;
-  static constexpr float kMinProccess = 0.7f;
+  static constexpr std::int32_t kMaxVarietySteps = 10000;
+  static constexpr std::int32_t kMaxWorkers = 3;
+  static constexpr float kMinProcessSeconds = 0.7f;
   static constexpr const char* kMax = "MAX";
   static constexpr const char* kCurrency = "<sprite index=0 tint=1>";
 
   // ---- operations ----
-  void bolgeBeklemeUpgYap();
-  void bolgeCesitlilikUpgYap();
-  void HireManager();
-  void KameraDuzelt();
-  void OpenUpgPage();
-  void OpenAddonPage();
+  void buyWaitTimeStep();
+  void buyVarietyStep();
+  void hireWorker();
+  void closePanel();
+  void openUpgradePage();
+  void openAddonPage();
 
   // Price of the next wait-time or variety step.
   static double stepPrice(double base, float factor, std::int32_t count, std::int32_t row, std::int32_t stationNum);
   // Price of the next worker.
-  static double managerPrice(double base, std::int32_t workers);
+  static double workerPrice(double base, std::int32_t workers);
   // Width of the milestone band for a row; row 3 keeps the band it finds.
   static std::int32_t milestoneBand(std::int32_t row, std::int32_t current);
   // "<sprite index=0 tint=1>" and the short-scale text of a price.
@@ -115,7 +115,7 @@ class UpgradeStationCanvas : public GameBehaviour {
   // The same after 0.05 s, as a release or closing does.
   void saveCountsSoon();
   UpgradeStationCanvasShared& shared() const;
-  SahilEklentiler* station() const;
+  AnimalStation* station() const;
 
   // Refreshing (on opening, after purchases, every 3 s).
   void refreshTexts();

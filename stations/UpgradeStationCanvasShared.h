@@ -5,27 +5,27 @@
 
 namespace bc {
 
-class SahilEklentiler;
+class AnimalStation;
 
 // What a tapped station hands to the one upgrade panel before showing it;
 // the panel reads these when it opens.
 struct UpgradeStationCanvasShared {
-  SahilEklentiler* _station = nullptr;
-  std::string _stationStr;
-  std::int32_t _stationNum = 0;
-  std::int32_t _kacincisirada = 0;
-  double _ilkkazandirdigipara = 0;
-  float _stationWaittime = 0;
-  float _ilkmaxsaniyesi = 0;
-  double _megaUpgradeEklenenPara = 0;
-  std::int32_t GenelUpgradeToplami = 0;
-  double ManagerSabitfiyat = 0;
-  std::int32_t Managersayisi = 0;
-  double bolgeBeklemeupgfiyat = 0;
-  float bolgeBeklemekac = 0;  // the station's ProccesSec
-  double bolgeCesitlilikupgfiyat = 0;
-  float bolgeCesitlilikkac = 0;  // the station's Paraartirici
-  std::int32_t MegakazancKacx = 0;
+  AnimalStation* shownStation = nullptr;
+  std::string shownStationName;
+  std::int32_t shownStationNumber = 0;
+  std::int32_t shownStationIndex = 0;
+  double shownBaseEarnings = 0;
+  float shownProcessSeconds = 0;
+  float shownStartProcessSeconds = 0;
+  double shownMilestoneEarnings = 0;
+  std::int32_t shownUpgradeTotal = 0;
+  double shownWorkerBasePrice = 0;
+  std::int32_t workerCount = 0;
+  double shownWaitTimeBasePrice = 0;
+  float shownBaseProcessSeconds = 0;  // the station's processSeconds
+  double shownVarietyBasePrice = 0;
+  float shownVarietyFactor = 0;  // the station's varietyFactor
+  std::int32_t shownMilestoneMultiplier = 0;
 };
 
 }  // namespace bc

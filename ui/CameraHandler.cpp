@@ -18,44 +18,44 @@ CameraHandler* CameraHandler::of(Game& game) { return game.findObjectOfType<Came
 platform::Camera* CameraHandler::camera() const { return gameObject().getComponent<platform::Camera>(); }
 
 void CameraHandler::awake() {
-  if (auto* cam = camera()) kayitliPOV = cam->fieldOfView;
+  if (auto* cam = camera()) savedFieldOfView = cam->fieldOfView;
 }
 
 void CameraHandler::focusZone(Vec3 cameraPoint) {
-  kayitliCameraPos = gameObject().position();
-  if (auto* cam = camera()) kayitliPOV = cam->fieldOfView;
-  gidilecekCameraPos = cameraPoint;
-  game().state().PageAcildi = true;
-  BolgeTiklandi = true;
-  tiklamahazirtimer = 0;
+  savedPosition = gameObject().position();
+  if (auto* cam = camera()) savedFieldOfView = cam->fieldOfView;
+  targetPosition = cameraPoint;
+  game().state().panelOpen = true;
+  zoneFocused = true;
+  tapReadyTimer = 0;
 }
 
 void CameraHandler::endFocus() {
-  BolgeTiklandi = false;
-  game().state().PageAcildi = false;
+  zoneFocused = false;
+  game().state().panelOpen = false;
 }
 
 void CameraHandler::flyTo(Vec3 point) {
-  gidilecekCameraPos = point;
-  kayitliCameraPos = point;
-  goherhangipos = true;
-  realesetimer = 0;
+  targetPosition = point;
+  savedPosition = point;
+  flyingTo = true;
+  releaseTimer = 0;
 }
 
 bool CameraHandler::tapAccepted(Game& game) {
-  if (game.state().PageAcildi) return false;
+  if (game.state().panelOpen) return false;
   const CameraHandler* h = of(game);
   if (!h) return true;
-  return !h->flag && h->tiklamahazirtimer > 0.5f && !h->BolgeTiklandi;
+  return !h->tapsBlocked && h->tapReadyTimer > 0.5f && !h->zoneFocused;
 }
 
 void CameraHandler::tapTaken(Game& game) {
-  if (CameraHandler* h = of(game)) h->tiklamahazirtimer = 0;
+  if (CameraHandler* h = of(game)) h->tapReadyTimer = 0;
 }
 
 Vec3 CameraHandler::clampToBounds(Vec3 p, float minY, float maxY) const {
-  return {std::clamp(p.x, minX + zoomDegeri, std::max(minX + zoomDegeri, maxX)), std::clamp(p.y, minY, maxY),
-          std::clamp(p.z, minZ + zoomDegeri, std::max(minZ + zoomDegeri, maxZ))};
+  return {std::clamp(p.x, minX + boundOffset, std::max(minX + boundOffset, maxX)), std::clamp(p.y, minY, maxY),
+          std::clamp(p.z, minZ + boundOffset, std::max(minZ + boundOffset, maxZ))};
 }
 
 bool CameraHandler::groundUnderPointer(Vec3& out) const {
@@ -73,117 +73,117 @@ void CameraHandler::update() {
   platform::Camera* cam = camera();
   const auto& input = engine().input();
   GameState& st = game().state();
-  const bool guideDone = st.GuideDone == 1;
-  const float zk = st.camera.zoomKatlangac;
+  const bool guideDone = st.guideDone == 1;
+  const float presetZoom = st.camera.zoomMultiplier;
   // Two touches: a pinch arrived this frame. The mouse is not a touch in
   // pointer mode; on a touch screen a held finger is one.
   const bool pinch = input.pinchScale != 1;
   if (pinch) pinchHold_ = kPinchHold;
   const bool twoFingers = pinch || pinchHold_ > 0;
   pinchHold_ = std::max(0.0f, pinchHold_ - dt);
-  const int touches = twoFingers ? 2 : (!Pc && input.pointerHeld ? 1 : 0);
+  const int touches = twoFingers ? 2 : (!usesPointer && input.pointerHeld ? 1 : 0);
 
   // 1.
-  saldimtimer += dt;
+  glideIdleTimer += dt;
   Vec3 pos = self.position();
-  zoomDegeri = pos.y * (pos.y < 130 ? -0.6f : 0.1f);
-  if (input.pointerDownThisFrame) flag = false;
+  boundOffset = pos.y * (pos.y < 130 ? -0.6f : 0.1f);
+  if (input.pointerDownThisFrame) tapsBlocked = false;
 
   // 2. Zone focus.
-  if (BolgeTiklandi) {
-    pos = toward(pos, gidilecekCameraPos, 5 * dt);
+  if (zoneFocused) {
+    pos = toward(pos, targetPosition, 5 * dt);
     if (cam) cam->fieldOfView += (22 - cam->fieldOfView) * 0.02f;
   }
 
   // 3. Return to the saved view.
-  if (kayitliCameraPos.y > pos.y + 0.1f && !BolgeTiklandi && guideDone && !isZooming && !goherhangipos &&
-      timertozoomout >= 0.4f) {
-    realesetimer = 1;
-    const Vec3 target{kayitliCameraPos.x, kayitliCameraPos.y + 0.1f, kayitliCameraPos.z};
+  if (savedPosition.y > pos.y + 0.1f && !zoneFocused && guideDone && !isZooming && !flyingTo &&
+      pinchIdleTimer >= 0.4f) {
+    releaseTimer = 1;
+    const Vec3 target{savedPosition.x, savedPosition.y + 0.1f, savedPosition.z};
     pos = toward(pos, target, 10 * dt);
-    if (cam) cam->fieldOfView += (kayitliPOV - cam->fieldOfView) * 0.2f;
-    if (pos.y + 0.2f > kayitliCameraPos.y + 0.1f) pos = kayitliCameraPos;
+    if (cam) cam->fieldOfView += (savedFieldOfView - cam->fieldOfView) * 0.2f;
+    if (pos.y + 0.2f > savedPosition.y + 0.1f) pos = savedPosition;
   }
 
   // 4. Glide after a drag.
-  if (!BolgeTiklandi && !st.PageAcildi && guideDone && !isZooming && timertozoomout >= 0.4f && !goherhangipos) {
-    tiklamahazirtimer += dt;
-    if (realesetimer < 0.8f) {
-      speed = 6.7f - 8 * realesetimer;
+  if (!zoneFocused && !st.panelOpen && guideDone && !isZooming && pinchIdleTimer >= 0.4f && !flyingTo) {
+    tapReadyTimer += dt;
+    if (releaseTimer < 0.8f) {
+      speed = 6.7f - 8 * releaseTimer;
       move = direction * speed;
       const Vec3 target = clampToBounds(pos + direction, 70, 250);
-      saldimtimer = 0;
+      glideIdleTimer = 0;
       pos = toward(pos, target, speed * dt);
     }
   }
 
   // 5. Fly-to.
-  if (goherhangipos) {
-    pos = toward(pos, gidilecekCameraPos, 11 * dt);
-    flag = true;
-    if (realesetimer > 1) goherhangipos = false;
+  if (flyingTo) {
+    pos = toward(pos, targetPosition, 11 * dt);
+    tapsBlocked = true;
+    if (releaseTimer > 1) flyingTo = false;
   }
 
   // 6.
-  realesetimer += dt;
+  releaseTimer += dt;
   self.setPosition(pos);
 
   // 7. Drag: the ground under the pointer stays under the pointer. A press
   // that lands on a widget (a held purchase button) is not a drag.
-  if (Pc && !isZooming && !BolgeTiklandi && !st.PageAcildi && realesetimer > 0.05f && !goherhangipos &&
-      timertozoomout > 0.2f) {
+  if (usesPointer && !isZooming && !zoneFocused && !st.panelOpen && releaseTimer > 0.05f && !flyingTo &&
+      pinchIdleTimer > 0.2f) {
     if (input.pointerDownThisFrame) {
       dragging_ = platform::UiHitTest::topmost(engine(), input.pointerPosition) == nullptr;
       if (dragging_) {
         move = {};
-        flag = false;
-        saldimtimer = 1;
+        tapsBlocked = false;
+        glideIdleTimer = 1;
         if (!groundUnderPointer(touchStart)) dragging_ = false;
       }
     }
     Vec3 now;
     if (dragging_ && input.pointerHeld && groundUnderPointer(now)) {
       direction = touchStart - now;
-      realesetimer = 0.1f;
+      releaseTimer = 0.1f;
       speed = 0.1f;
-      if (move.length() > 0.8f) flag = true;
+      if (move.length() > 0.8f) tapsBlocked = true;
     }
   }
   if (!input.pointerHeld) dragging_ = false;
 
   // 8. A fly-to keeps taps off for its whole flight.
-  timertozoomout += dt;
-  if (timertozoomout < 0.4f)
-    flag = true;
-  else if (move.length() < 0.2f && saldimtimer > 0.3f && !goherhangipos)
-    flag = false;
+  pinchIdleTimer += dt;
+  if (pinchIdleTimer < 0.4f)
+    tapsBlocked = true;
+  else if (move.length() < 0.2f && glideIdleTimer > 0.3f && !flyingTo)
+    tapsBlocked = false;
 
   // 9.
-  if (st.PageAcildi || BolgeTiklandi) return;
+  if (st.panelOpen || zoneFocused) return;
 
   // 10.
   if (touches == 0) {
     isZooming = false;
-    zoompoint = 0;
-    timertozoomout = 5;
+    zoomStep = 0;
+    pinchIdleTimer = 5;
   }
 
   // 11. Pinch.
   if (touches == 2 && guideDone) {
-    flag = true;
-    tiklamahazirtimer = 0.3f;
-    kayitliCameraPos = self.position();
-    timertozoomout = 0;
+    tapsBlocked = true;
+    tapReadyTimer = 0.3f;
+    savedPosition = self.position();
+    pinchIdleTimer = 0;
     if (pinch) {
       isZooming = true;
       const float before = kPinchSpan, after = kPinchSpan * input.pinchScale;
       const Vec3 forward = self.forward();
       Vec3 p = self.position();
-      if (p.y < zk * 215 && p.y > 85) {
-        p = clampToBounds(p + forward * (0.3f * (after - before)), 80, zk * 220);
+      if (p.y < presetZoom * 215 && p.y > 85) {
+        p = clampToBounds(p + forward * (0.3f * (after - before)), 80, presetZoom * 220);
       } else {
-        zoompoint = p.y > zk * 215 ? 0.4f : -0.4f;
-        p = p + forward * zoompoint;
+        zoomStep = p.y > presetZoom * 215 ? 0.4f : -0.4f;
+        p = p + forward * zoomStep;
       }
       self.setPosition(p);
     }

@@ -31,30 +31,30 @@ class CameraHandler : public GameBehaviour {
   static constexpr float kPinchHold = 0.15f;
 
   // ---- shared ----
-  bool flag = false;
-  bool BolgeTiklandi = false;
-  bool goherhangipos = false;
-  platform::Vec3 gidilecekCameraPos{kStartX, kStartY, kStartZ};
-  platform::Vec3 kayitliCameraPos{kStartX, kStartY, kStartZ};
-  float kayitliPOV = 0;
-  float realesetimer = 0;
-  float tiklamahazirtimer = 0;
+  bool tapsBlocked = false;
+  bool zoneFocused = false;
+  bool flyingTo = false;
+  platform::Vec3 targetPosition{kStartX, kStartY, kStartZ};
+  platform::Vec3 savedPosition{kStartX, kStartY, kStartZ};
+  float savedFieldOfView = 0;
+  float releaseTimer = 0;
+  float tapReadyTimer = 0;
 
   // ---- this camera ----
   float speed = 0;
   platform::Vec3 direction;
   platform::Vec3 touchStart;
   platform::Vec3 move;
-  float saldimtimer = 0;
-  float timertozoomout = 0;
+  float glideIdleTimer = 0;
+  float pinchIdleTimer = 0;
   bool isZooming = false;
-  float zoompoint = 0;
-  float zoomDegeri = 0;
+  float zoomStep = 0;
+  float boundOffset = 0;
 
   // ---- from the scene ----
   float minX = -1000, maxX = 1000, minZ = -1000, maxZ = 1000;
   float groundY = 0;
-  bool Pc = true;
+  bool usesPointer = true;
 
   // The scene's handler, or null in a scene without one.
   static CameraHandler* of(Game& game);

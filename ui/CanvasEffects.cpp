@@ -16,11 +16,11 @@ Vec2 CanvasEffects::positionOf(platform::GameObject& widget) {
   return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
-void CanvasEffects::CashEffectVer(Game& game) {
+void CanvasEffects::launchCashEffect(Game& game) {
   if (auto* fx = game.findObjectOfType<CanvasEffects>()) fx->launch(fx->cash);
 }
 
-void CanvasEffects::CrystalEffectVer(Game& game) {
+void CanvasEffects::launchCrystalEffect(Game& game) {
   if (auto* fx = game.findObjectOfType<CanvasEffects>()) fx->launch(fx->crystal);
 }
 

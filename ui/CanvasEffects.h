@@ -24,9 +24,9 @@ class CanvasEffects : public GameBehaviour {
   Flight cash, crystal;
 
   // Starts the cash effect at the last tap and sends it to the money.
-  static void CashEffectVer(Game& game);
+  static void launchCashEffect(Game& game);
   // The same for crystals.
-  static void CrystalEffectVer(Game& game);
+  static void launchCrystalEffect(Game& game);
 
   // Where an effect is and where its target is, in reference units.
   static platform::Vec2 positionOf(platform::GameObject& widget);

@@ -12,9 +12,9 @@ namespace bc {
 
 namespace {
 
-constexpr std::array<LangTable, 5> kAllTables = {LangTable::LangEN, LangTable::LangSP,
-                                                 LangTable::LangFR, LangTable::LangTR,
-                                                 LangTable::LangGR};
+constexpr std::array<LangTable, 5> kAllTables = {LangTable::English, LangTable::Spanish,
+                                                 LangTable::French, LangTable::Turkish,
+                                                 LangTable::German};
 
 std::size_t indexOf(LangTable table) { return static_cast<std::size_t>(table); }
 
@@ -75,7 +75,7 @@ Lang::Lang(const std::filesystem::path& assetDir, LogSink log) : log_(std::move(
     Texts& texts = tables_[indexOf(table)];
     texts.reserve(entries.size());
     for (auto& [key, text] : entries) {
-      if (table == LangTable::LangEN) {
+      if (table == LangTable::English) {
         keys_.push_back(key);
       }
       texts.insert_or_assign(std::move(key), std::move(text));
@@ -87,15 +87,15 @@ std::optional<LangTable> Lang::tableForCode(std::int32_t languageCode) {
   switch (languageCode) {
     case 1:
     case 3:  // Russian: no table of its own
-      return LangTable::LangEN;
+      return LangTable::English;
     case 2:
-      return LangTable::LangSP;
+      return LangTable::Spanish;
     case 4:
-      return LangTable::LangFR;
+      return LangTable::French;
     case 5:
-      return LangTable::LangTR;
+      return LangTable::Turkish;
     case 6:
-      return LangTable::LangGR;
+      return LangTable::German;
     default:
       return std::nullopt;
   }
@@ -103,15 +103,15 @@ std::optional<LangTable> Lang::tableForCode(std::int32_t languageCode) {
 
 std::string_view Lang::fileCode(LangTable table) {
   switch (table) {
-    case LangTable::LangEN:
+    case LangTable::English:
       return "en";
-    case LangTable::LangSP:
+    case LangTable::Spanish:
       return "sp";
-    case LangTable::LangFR:
+    case LangTable::French:
       return "fr";
-    case LangTable::LangTR:
+    case LangTable::Turkish:
       return "tr";
-    case LangTable::LangGR:
+    case LangTable::German:
       return "gr";
   }
   return "en";
@@ -131,7 +131,7 @@ const std::string& Lang::Get(LangTable table, std::string_view key) const {
   if (const auto it = texts.find(key); it != texts.end()) {
     return it->second;
   }
-  const Texts& english = tables_[indexOf(LangTable::LangEN)];
+  const Texts& english = tables_[indexOf(LangTable::English)];
   if (const auto it = english.find(key); it != english.end()) {
     reportOnce(table, key,
                "language table " + std::string(fileCode(table)) + " has no text for \"" +
@@ -148,15 +148,15 @@ const std::string& Lang::Get(LangTable table, std::string_view key) const {
 
 NumberFormat Lang::numberFormat() const {
   switch (currentLang_) {
-    case LangTable::LangEN:
+    case LangTable::English:
       return NumberFormat::forLanguage(1);
-    case LangTable::LangSP:
+    case LangTable::Spanish:
       return NumberFormat::forLanguage(2);
-    case LangTable::LangFR:
+    case LangTable::French:
       return NumberFormat::forLanguage(4);
-    case LangTable::LangTR:
+    case LangTable::Turkish:
       return NumberFormat::forLanguage(5);
-    case LangTable::LangGR:
+    case LangTable::German:
       return NumberFormat::forLanguage(6);
   }
   return NumberFormat::english();

@@ -16,8 +16,8 @@
 namespace bc {
 
 // The five text tables. Russian (language code 3) has no table of its own and
-// shows LangEN.
-enum class LangTable : std::uint8_t { LangEN, LangSP, LangFR, LangTR, LangGR };
+// shows English.
+enum class LangTable : std::uint8_t { English, Spanish, French, Turkish, German };
 
 // Every text the player reads, fetched by key from the table of the chosen
 // language at the moment it is set. Animal display names are keys too (the
@@ -77,7 +77,7 @@ class Lang {
 
   std::array<Texts, 5> tables_;
   std::vector<std::string> keys_;
-  LangTable currentLang_ = LangTable::LangEN;
+  LangTable currentLang_ = LangTable::English;
   LogSink log_;
   // Fallback texts for keys no table knows; node-based, so references handed
   // out by Get stay valid as more are added.

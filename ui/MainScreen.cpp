@@ -6,11 +6,11 @@
 #include "platform/Animator.h"
 #include "platform/ui/Widgets.h"
 #include "ui/CanvasEffects.h"
-#include "ui/MainPageButtonsVb.h"
-#include "ui/SetFalseSecond.h"
+#include "ui/PageButtonLayer.h"
+#include "ui/HideTimer.h"
 #include "ui/TopCanvas.h"
-#include "ui/infoboxself.h"
-#include "ui/infosShower.h"
+#include "ui/InfoLine.h"
+#include "ui/InfoLineStack.h"
 
 namespace bc {
 
@@ -56,9 +56,9 @@ platform::Text* text(platform::Engine& e, const std::string& name, GameObject* p
 }
 
 GameObject* hiddenFor(GameObject* o, float seconds) {
-  auto* s = o->addComponent<SetFalseSecond>();
-  s->second = seconds;
-  s->falseit = true;
+  auto* s = o->addComponent<HideTimer>();
+  s->delaySeconds = seconds;
+  s->hidesObject = true;
   o->setActive(false);
   return o;
 }
@@ -76,11 +76,11 @@ GameObject* balance(Game& g, const std::string& name, GameObject* bar, Vec2 anch
 
 GameObject* infoLine(platform::Engine& e, GameObject* parent, std::uint32_t back, std::uint32_t ink) {
   // 40 units tall: the stack's places are about 40 units apart.
-  GameObject* line = widget(e, "infobox", parent, {0.5f, 1}, {infoboxself::kX, infoboxself::kPlaces[0].y}, {600, 40},
+  GameObject* line = widget(e, "infobox", parent, {0.5f, 1}, {InfoLine::kX, InfoLine::kPlaces[0].y}, {600, 40},
                             {0.5f, 1});
   image(line, back);
   line->addComponent<platform::Animator>();
-  line->addComponent<infoboxself>();
+  line->addComponent<InfoLine>();
   text(e, "Text", line, 30, ink, {24, 0});
   return line;
 }
@@ -88,7 +88,7 @@ GameObject* infoLine(platform::Engine& e, GameObject* parent, std::uint32_t back
 struct PageButton {
   const char* name;
   const char* operation;
-  MainPageButtonsVb::Page page;
+  PageButtonLayer::Page page;
   const char* icon;
 };
 
@@ -101,13 +101,13 @@ void MainScreen::registerTemplates(Game& game) {
   };
   for (const Style s : {Style{1, 0xfff6e5ee, 0x2e7d32ff}, Style{2, 0xe6f1fbee, 0x1e5aa8ff},
                         Style{3, 0xe2f7faee, 0x00737dff}, Style{5, 0xfff1c4ee, 0x8a5a00ff}})
-    game.resources().add(infosShower::kTemplatePrefix + std::to_string(s.number),
+    game.resources().add(InfoLineStack::kTemplatePrefix + std::to_string(s.number),
                          [s](platform::Engine& e, GameObject* parent) { return infoLine(e, parent, s.back, s.ink); });
 }
 
 GameObject* MainScreen::build(Game& game) {
   registerTemplates(game);
-  MainPageButtonsVb::registerOperations(game.operations());
+  PageButtonLayer::registerOperations(game.operations());
 
   GameObject* canvas = game.createObject(kCanvas);
   canvas->addComponent<platform::Canvas>()->sortOrder = 1;
@@ -117,29 +117,29 @@ GameObject* MainScreen::build(Game& game) {
   GameObject* bar = widget(game, "TopBar", canvas, {0.5f, 1}, {0, -18}, {1044, 196}, {0.5f, 1});
   image(bar, 0x2f6f4ed9);
   auto* top = bar->addComponent<TopCanvas>();
-  GameObject* money = balance(game, "Money", bar, {0, 1}, {190, -60}, 340, "ui/coin", top->paraText);
-  GameObject* highlight = filling(game, TopCanvas::kCashEffectName, money);
+  GameObject* money = balance(game, "Money", bar, {0, 1}, {190, -60}, 340, "ui/coin", top->moneyText);
+  GameObject* highlight = filling(game, TopCanvas::kCashHighlightName, money);
   image(highlight, 0xffe27a70);
   hiddenFor(highlight, 0.5f);
-  GameObject* gems = balance(game, "Crystal", bar, {0.5f, 1}, {40, -60}, 240, "ui/crystal", top->crystalText);
-  GameObject* people = balance(game, "Visitors", bar, {1, 1}, {-180, -60}, 310, "ui/visitor", top->canliText);
-  top->gecenText = text(game, "Served", widget(game, "ServedLine", bar, {1, 0}, {-180, 28}, {310, 40}), 30, 0xffe27aff);
-  top->girisText = text(game, "FarmName", widget(game, "Entrance", bar, {0.3f, 0}, {0, 28}, {420, 40}), 32);
+  GameObject* crystals = balance(game, "Crystal", bar, {0.5f, 1}, {40, -60}, 240, "ui/crystal", top->crystalText);
+  GameObject* people = balance(game, "Visitors", bar, {1, 1}, {-180, -60}, 310, "ui/visitor", top->activeVisitorsText);
+  top->servedText = text(game, "Served", widget(game, "ServedLine", bar, {1, 0}, {-180, 28}, {310, 40}), 30, 0xffe27aff);
+  top->entranceText = text(game, "FarmName", widget(game, "Entrance", bar, {0.3f, 0}, {0, 28}, {420, 40}), 32);
   GameObject* exit = widget(game, "Exit", bar, {0.3f, 0}, {0, 28}, {420, 40});
-  top->cikisText = text(game, "ExitText", exit, 28);
+  top->exitText = text(game, "ExitText", exit, 28);
   exit->setActive(false);  // the exit gate shows it once the farm has one
   hiddenFor(widget(game, "CashArrival", money, {0, 0.5f}, {50, 0}, {96, 96}), 0.4f);
   image(money->findChild("CashArrival"), 0xfff3b0a0);
-  hiddenFor(widget(game, "CrystalArrival", gems, {0, 0.5f}, {50, 0}, {96, 96}), 0.4f);
-  image(gems->findChild("CrystalArrival"), 0xd8f7ffa0);
+  hiddenFor(widget(game, "CrystalArrival", crystals, {0, 0.5f}, {50, 0}, {96, 96}), 0.4f);
+  image(crystals->findChild("CrystalArrival"), 0xd8f7ffa0);
   (void)people;
   // The bar rewrites a balance only when it changes, so it starts showing 0.
-  top->paraText->text = "0";
+  top->moneyText->text = "0";
   top->crystalText->text = "0";
 
   // The info lines, under the bar.
-  GameObject* infos = widget(game, "Infos", canvas, {0.5f, 1}, {0, -226}, {700, 220}, {0.5f, 1});
-  infos->addComponent<infosShower>()->_rect = infos;
+  GameObject* infoStack = widget(game, "Infos", canvas, {0.5f, 1}, {0, -226}, {700, 220}, {0.5f, 1});
+  infoStack->addComponent<InfoLineStack>()->lineContainer = infoStack;
 
   // The flying effects.
   GameObject* effects = filling(game, "CanvasEffects", canvas);
@@ -152,14 +152,14 @@ GameObject* MainScreen::build(Game& game) {
     return CanvasEffects::Flight{e, target, arrival, false};
   };
   fx->cash = flight("CashEffect", "ui/coin", money->findChild("Icon"), money->findChild("CashArrival"));
-  fx->crystal = flight("CrystalEffect", "ui/crystal", gems->findChild("Icon"), gems->findChild("CrystalArrival"));
+  fx->crystal = flight("CrystalEffect", "ui/crystal", crystals->findChild("Icon"), crystals->findChild("CrystalArrival"));
 
   // The page buttons: a row along the bottom and the offer icons on the right.
-  GameObject* pagesLayer = game.createObject(MainPageButtonsVb::kObjectName);
+  GameObject* pagesLayer = game.createObject(PageButtonLayer::kObjectName);
   pagesLayer->addComponent<platform::Canvas>()->sortOrder = 2;
   pagesLayer->addComponent<platform::RectTransform>()->stretch();
-  auto* pages = pagesLayer->addComponent<MainPageButtonsVb>();
-  using P = MainPageButtonsVb::Page;
+  auto* pages = pagesLayer->addComponent<PageButtonLayer>();
+  using P = PageButtonLayer::Page;
   const PageButton row[] = {
       {"Permanent", "OpenPermanent", P::Permanent, "icons/permanent"}, {"Quests", "OpenQuests", P::Quests, "icons/quests"},
       {"Exchange", "OpenExchange", P::Exchange, "icons/exchange"},     {"Ages", "OpenAges", P::Ages, "icons/ages"},
@@ -176,7 +176,7 @@ GameObject* MainScreen::build(Game& game) {
     GameObject* o = widget(game, b.name, parent, anchor, pos, {128, 128});
     image(o, 0xffffffffu, b.icon);
     auto* button = o->addComponent<platform::Button>();
-    button->onClick.push_back({pagesLayer->path(), std::string(MainPageButtonsVb::kTypeName) + "::" + b.operation, {}});
+    button->onClick.push_back({pagesLayer->path(), std::string(PageButtonLayer::kTypeName) + "::" + b.operation, {}});
     return o;
   };
   GameObject* rowObj = widget(game, "Row", pagesLayer, {0.5f, 0}, {0, 100}, {1040, 140});

@@ -6,12 +6,12 @@ namespace bc {
 
 void SliderEffect::update() {
   auto* slider = gameObject().getComponent<platform::Slider>();
-  if (!slider || slider->value() == range) return;
+  if (!slider || slider->value() == recordedValue) return;
   if (effect) effect->setActive(true);
   timer += time().deltaTime;
   if (timer > 0.1f) {
     if (effect) effect->setActive(false);
-    range = slider->value();
+    recordedValue = slider->value();
     timer = 0;
   }
 }

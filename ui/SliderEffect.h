@@ -5,13 +5,13 @@
 namespace bc {
 
 // On a slider: while its value differs from the one last recorded
-// (`range`), shows the effect object; after a tenth of a second it hides the
+// (`recordedValue`), shows the effect object; after a tenth of a second it hides the
 // effect again and records the value.
 class SliderEffect : public GameBehaviour {
   BC_COMPONENT(SliderEffect)
  public:
   platform::GameObject* effect = nullptr;
-  float range = 0;
+  float recordedValue = 0;
   float timer = 0;
 
  protected:

@@ -19,10 +19,10 @@ platform::GameObject* SoundManager::create(Game& game, platform::GameObject* par
     source->loop = loop;
     return source;
   };
-  platform::AudioSource* efx = channel("efxSource", false);
+  platform::AudioSource* effectsChannel = channel("efxSource", false);
   platform::AudioSource* music = channel("musicSource", true);
   platform::AudioSource* cash = channel("CashSource", false);
-  root->addComponent<SoundManager>(efx, music, cash);
+  root->addComponent<SoundManager>(effectsChannel, music, cash);
   return root;
 }
 
@@ -55,31 +55,31 @@ std::string_view SoundManager::choose(std::span<const std::string_view> clips) {
 
 float SoundManager::randomPitch() { return game().random().range(lowPitchRange, highPitchRange); }
 
-void SoundManager::RandomizeSfx(std::span<const std::string_view> clips) {
-  if (clips.empty() || !efxSource) return;
-  const std::int32_t effects = game().state().settings.EfektOnOf;
+void SoundManager::EffectSound(std::span<const std::string_view> clips) {
+  if (clips.empty() || !effectsSource) return;
+  const std::int32_t effects = game().state().settings.effectsOff;
   if (effects == 0) {
     const std::string_view clip = choose(clips);
-    efxSource->pitch = randomPitch();
-    efxSource->clip = std::string(clip);
-    efxSource->play();
+    effectsSource->pitch = randomPitch();
+    effectsSource->clip = std::string(clip);
+    effectsSource->play();
   } else if (effects == 1) {
-    efxSource->clip = std::string(choose(clips));
-    efxSource->stop();
+    effectsSource->clip = std::string(choose(clips));
+    effectsSource->stop();
   }
 }
 
 void SoundManager::CashSound(std::span<const std::string_view> clips) {
-  if (clips.empty() || !CashSource) return;
-  const std::int32_t effects = game().state().settings.EfektOnOf;
-  if (effects == 0 && !game().state().PageAcildi) {
+  if (clips.empty() || !cashSource) return;
+  const std::int32_t effects = game().state().settings.effectsOff;
+  if (effects == 0 && !game().state().panelOpen) {
     const std::string_view clip = choose(clips);
-    CashSource->pitch = randomPitch();
-    CashSource->clip = std::string(clip);
-    CashSource->play();
+    cashSource->pitch = randomPitch();
+    cashSource->clip = std::string(clip);
+    cashSource->play();
   } else if (effects == 1) {
-    CashSource->clip = std::string(choose(clips));
-    CashSource->stop();
+    cashSource->clip = std::string(choose(clips));
+    cashSource->stop();
   }
 }
 
@@ -98,13 +98,13 @@ void SoundManager::BackgroundMusic(std::span<const std::string_view> clips) {
 }
 
 void SoundManager::PlaySingle(std::string_view clip) {
-  if (efxSource) {
-    efxSource->clip = std::string(clip);
-    efxSource->play();
+  if (effectsSource) {
+    effectsSource->clip = std::string(clip);
+    effectsSource->play();
   }
-  if (CashSource) {
-    CashSource->clip = std::string(clip);
-    CashSource->play();
+  if (cashSource) {
+    cashSource->clip = std::string(clip);
+    cashSource->play();
   }
 }
 
@@ -117,11 +117,11 @@ void SoundManager::stopMusic() {
 }
 
 void SoundManager::startEffects() {
-  if (efxSource) efxSource->play();
+  if (effectsSource) effectsSource->play();
 }
 
 void SoundManager::stopEffects() {
-  if (efxSource) efxSource->stop();
+  if (effectsSource) effectsSource->stop();
 }
 
 void SoundManager::registerOperations(platform::OperationRegistry& ops) {
@@ -141,7 +141,7 @@ void SoundManager::registerOperations(platform::OperationRegistry& ops) {
       (static_cast<SoundManager&>(c).*fn)(clips);
     };
   };
-  ops.add(kTypeName, "RandomizeSfx", request(&SoundManager::RandomizeSfx));
+  ops.add(kTypeName, "RandomizeSfx", request(&SoundManager::EffectSound));
   ops.add(kTypeName, "CashSound", request(&SoundManager::CashSound));
   ops.add(kTypeName, "BackgroundMusic", request(&SoundManager::BackgroundMusic));
   ops.add(kTypeName, "PlaySingle", [assets](platform::Component& c, const Args& args) {

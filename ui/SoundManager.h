@@ -23,31 +23,31 @@ class SoundManager : public GameBehaviour {
   BC_COMPONENT(SoundManager)
  public:
   // Clip slots, by the sound asset each one loads.
-  static constexpr std::string_view _cashSpend = "Music/buy";
-  static constexpr std::string_view _cashEarned = "Music/earncash4";
-  static constexpr std::string_view _cashEarned2 = "Music/buble";
-  static constexpr std::string_view _click = "Music/click2";
-  static constexpr std::string_view _jetonspend = "Music/jetonspend";
-  static constexpr std::string_view _jetonEarned = "Music/crystalget";
-  static constexpr std::string_view _levelup = "Music/levelup2";
-  static constexpr std::string_view _bubble = "Music/crystalcollect";
-  static constexpr std::string_view close = "Music/clickring";
-  static constexpr std::string_view _clickring = "Music/clickring2";
-  static constexpr std::string_view _kutuac = "Music/positive2";
-  static constexpr std::string_view _leader = "Music/positive4";
-  static constexpr std::string_view _beachmusic = "Music/farm";
-  static constexpr std::string_view _clap = "Music/farmclap";
+  static constexpr std::string_view cashSpendClip = "Music/buy";
+  static constexpr std::string_view cashEarnedClip = "Music/earncash4";
+  static constexpr std::string_view bubbleClip = "Music/buble";
+  static constexpr std::string_view clickClip = "Music/click2";
+  static constexpr std::string_view crystalSpendClip = "Music/jetonspend";
+  static constexpr std::string_view crystalEarnedClip = "Music/crystalget";
+  static constexpr std::string_view levelUpClip = "Music/levelup2";
+  static constexpr std::string_view crystalCollectClip = "Music/crystalcollect";
+  static constexpr std::string_view closeClip = "Music/clickring";
+  static constexpr std::string_view nameRingClip = "Music/clickring2";
+  static constexpr std::string_view boxOpenClip = "Music/positive2";
+  static constexpr std::string_view fanfareClip = "Music/positive4";
+  static constexpr std::string_view farmMusicClip = "Music/farm";
+  static constexpr std::string_view clapClip = "Music/farmclap";
 
   struct Slot {
     std::string_view slot;
     std::string_view asset;
   };
   static constexpr std::array<Slot, 14> kSlots = {{
-      {"_cashSpend", _cashSpend}, {"_cashEarned", _cashEarned}, {"_cashEarned2", _cashEarned2},
-      {"_click", _click},         {"_jetonspend", _jetonspend}, {"_jetonEarned", _jetonEarned},
-      {"_levelup", _levelup},     {"_bubble", _bubble},         {"close", close},
-      {"_clickring", _clickring}, {"_kutuac", _kutuac},         {"_leader", _leader},
-      {"_beachmusic", _beachmusic}, {"_clap", _clap},
+      {"_cashSpend", cashSpendClip}, {"_cashEarned", cashEarnedClip}, {"_cashEarned2", bubbleClip},
+      {"_click", clickClip},         {"_jetonspend", crystalSpendClip}, {"_jetonEarned", crystalEarnedClip},
+      {"_levelup", levelUpClip},     {"_bubble", crystalCollectClip},         {"close", closeClip},
+      {"_clickring", nameRingClip}, {"_kutuac", boxOpenClip},         {"_leader", fanfareClip},
+      {"_beachmusic", farmMusicClip}, {"_clap", clapClip},
   }};
   // The asset of a slot name ("_click"), empty for an unknown name.
   static std::string_view assetOfSlot(std::string_view slot);
@@ -56,16 +56,16 @@ class SoundManager : public GameBehaviour {
   float highPitchRange = 1.05f;
 
   // The channels are set up by the scene that builds the sound player.
-  SoundManager(platform::AudioSource* efx, platform::AudioSource* music, platform::AudioSource* cash)
-      : efxSource(efx), musicSource(music), CashSource(cash) {}
+  SoundManager(platform::AudioSource* effectsChannel, platform::AudioSource* music, platform::AudioSource* cash)
+      : effectsSource(effectsChannel), musicSource(music), cashSource(cash) {}
 
   // Builds the sound player object with its three channels.
   static platform::GameObject* create(Game& game, platform::GameObject* parent = nullptr);
   static void registerOperations(platform::OperationRegistry& ops);
 
   // Requests. Each takes a list of clips and plays one of them at random.
-  void RandomizeSfx(std::span<const std::string_view> clips);
-  void RandomizeSfx(std::string_view clip) { RandomizeSfx(std::span(&clip, 1)); }
+  void EffectSound(std::span<const std::string_view> clips);
+  void EffectSound(std::string_view clip) { EffectSound(std::span(&clip, 1)); }
   void CashSound(std::span<const std::string_view> clips);
   void CashSound(std::string_view clip) { CashSound(std::span(&clip, 1)); }
   void BackgroundMusic(std::span<const std::string_view> clips);
@@ -79,9 +79,9 @@ class SoundManager : public GameBehaviour {
   void startEffects();
   void stopEffects();
 
-  platform::AudioSource* efxSource;
+  platform::AudioSource* effectsSource;
   platform::AudioSource* musicSource;
-  platform::AudioSource* CashSource;
+  platform::AudioSource* cashSource;
 
  protected:
   void awake() override;

@@ -30,19 +30,19 @@ std::vector<Tone> run(std::initializer_list<float> notes, float step, float leng
 platform::AudioClip click() {
   // A dry tick: a burst of bright noise over a very short high blip.
   const Tone tones[] = {{0, 0.006f, 3800, 0, 0.5f, W::Noise, 0.006f}, {0, 0.03f, 1500, 1100, 1, W::Sine, 0.012f}};
-  return ClipSynth::render(std::string(SoundManager::_click), 0.06f, tones, 0.7f, 11);
+  return ClipSynth::render(std::string(SoundManager::clickClip), 0.06f, tones, 0.7f, 11);
 }
 
 platform::AudioClip closeRing() {
   // Lower and rounder than the click: a panel settling shut.
   const Tone tones[] = {{0, 0.01f, 2200, 0, 0.3f, W::Noise, 0.008f}, {0, 0.09f, 760, 520, 1, W::Bell, 0.05f}};
-  return ClipSynth::render(std::string(SoundManager::close), 0.14f, tones, 0.65f, 12);
+  return ClipSynth::render(std::string(SoundManager::closeClip), 0.14f, tones, 0.65f, 12);
 }
 
 platform::AudioClip nameRing() {
   // Two bright rings a fifth apart, to say a name was taken.
   const Tone tones[] = {{0, 0.08f, hz(81), 0, 1, W::Bell, 0.07f}, {0.07f, 0.12f, hz(88), 0, 0.9f, W::Bell, 0.09f}};
-  return ClipSynth::render(std::string(SoundManager::_clickring), 0.24f, tones, 0.65f);
+  return ClipSynth::render(std::string(SoundManager::nameRingClip), 0.24f, tones, 0.65f);
 }
 
 platform::AudioClip cashSpend() {
@@ -50,39 +50,39 @@ platform::AudioClip cashSpend() {
   std::vector<Tone> t = {{0, 0.01f, 5200, 0, 0.25f, W::Noise, 0.01f}};
   auto notes = run({88, 83}, 0.07f, 0.1f, 0.09f, W::Bell);
   t.insert(t.end(), notes.begin(), notes.end());
-  return ClipSynth::render(std::string(SoundManager::_cashSpend), 0.3f, t, 0.7f, 13);
+  return ClipSynth::render(std::string(SoundManager::cashSpendClip), 0.3f, t, 0.7f, 13);
 }
 
 platform::AudioClip cashEarned() {
   // A quick upward coin jingle.
   auto t = run({84, 88, 91, 96}, 0.055f, 0.08f, 0.12f, W::Bell);
   t.push_back({0.17f, 0.15f, hz(96), 0, 0.5f, W::Sine, 0.1f});
-  return ClipSynth::render(std::string(SoundManager::_cashEarned), 0.42f, t, 0.7f);
+  return ClipSynth::render(std::string(SoundManager::cashEarnedClip), 0.42f, t, 0.7f);
 }
 
 platform::AudioClip bubble() {
   // A bubble: a sine that swoops up.
   const Tone tones[] = {{0, 0.11f, 320, 980, 1, W::Sine, 0.06f}};
-  return ClipSynth::render(std::string(SoundManager::_cashEarned2), 0.16f, tones, 0.7f);
+  return ClipSynth::render(std::string(SoundManager::bubbleClip), 0.16f, tones, 0.7f);
 }
 
 platform::AudioClip crystalSpend() {
   // Glass falling: a triangle run downwards.
   auto t = run({93, 88, 84}, 0.06f, 0.09f, 0.08f, W::Triangle);
-  return ClipSynth::render(std::string(SoundManager::_jetonspend), 0.32f, t, 0.65f);
+  return ClipSynth::render(std::string(SoundManager::crystalSpendClip), 0.32f, t, 0.65f);
 }
 
 platform::AudioClip crystalGet() {
   // Sparkle: a fast rising major run with a shimmering top note.
   auto t = run({88, 92, 95, 100}, 0.05f, 0.07f, 0.1f, W::Bell);
   t.push_back({0.2f, 0.22f, hz(100), hz(100.3f), 0.6f, W::Sine, 0.15f});
-  return ClipSynth::render(std::string(SoundManager::_jetonEarned), 0.48f, t, 0.7f);
+  return ClipSynth::render(std::string(SoundManager::crystalEarnedClip), 0.48f, t, 0.7f);
 }
 
 platform::AudioClip crystalCollect() {
   // A quick glide with a bell on top: picking something shiny up.
   const Tone tones[] = {{0, 0.08f, 700, 1700, 0.8f, W::Sine, 0.05f}, {0.06f, 0.1f, hz(96), 0, 0.7f, W::Bell, 0.08f}};
-  return ClipSynth::render(std::string(SoundManager::_bubble), 0.22f, tones, 0.7f);
+  return ClipSynth::render(std::string(SoundManager::crystalCollectClip), 0.22f, tones, 0.7f);
 }
 
 platform::AudioClip levelUp() {
@@ -90,7 +90,7 @@ platform::AudioClip levelUp() {
   auto t = run({72, 76, 79}, 0.09f, 0.1f, 0.2f, W::SoftSquare, 0.8f);
   t.push_back({0.27f, 0.3f, hz(84), 0, 0.9f, W::SoftSquare, 0.35f});
   t.push_back({0.27f, 0.3f, hz(72), 0, 0.4f, W::Triangle, 0.35f});
-  return ClipSynth::render(std::string(SoundManager::_levelup), 0.65f, t, 0.7f);
+  return ClipSynth::render(std::string(SoundManager::levelUpClip), 0.65f, t, 0.7f);
 }
 
 platform::AudioClip boxOpen() {
@@ -98,7 +98,7 @@ platform::AudioClip boxOpen() {
   std::vector<Tone> t;
   for (float n : {67.0f, 71.0f, 74.0f, 79.0f}) t.push_back({0, 0.4f, hz(n), 0, 0.5f, W::Triangle, 0.35f});
   t.push_back({0.02f, 0.2f, hz(86), 0, 0.4f, W::Bell, 0.15f});
-  return ClipSynth::render(std::string(SoundManager::_kutuac), 0.5f, t, 0.65f);
+  return ClipSynth::render(std::string(SoundManager::boxOpenClip), 0.5f, t, 0.65f);
 }
 
 platform::AudioClip fanfare() {
@@ -106,7 +106,7 @@ platform::AudioClip fanfare() {
   auto t = run({72, 79}, 0.1f, 0.09f, 0.2f, W::SoftSquare, 0.8f);
   t.push_back({0.2f, 0.3f, hz(84), 0, 1, W::SoftSquare, 0.4f});
   t.push_back({0.2f, 0.3f, hz(76), 0, 0.5f, W::Triangle, 0.4f});
-  return ClipSynth::render(std::string(SoundManager::_leader), 0.58f, t, 0.7f);
+  return ClipSynth::render(std::string(SoundManager::fanfareClip), 0.58f, t, 0.7f);
 }
 
 platform::AudioClip clap() {
@@ -121,7 +121,7 @@ platform::AudioClip clap() {
     const float centre = 900.0f + static_cast<float>((x >> 10) % 1400u);
     t.push_back({when, 0.015f, centre, 0, 0.6f + static_cast<float>((x >> 20) % 40u) / 100.0f, W::Noise, 0.02f});
   }
-  return ClipSynth::render(std::string(SoundManager::_clap), 1.2f, t, 0.7f, 14);
+  return ClipSynth::render(std::string(SoundManager::clapClip), 1.2f, t, 0.7f, 14);
 }
 
 // The farm tune: four bars in C at 120 beats a minute, melody over a plucked
@@ -159,7 +159,7 @@ platform::AudioClip farmTune() {
   }
   // A soft hen-like cluck on the last off-beat, for the farm.
   t.push_back({30 * kEighth, 0.05f, 1100, 700, 0.25f, W::Triangle, 0.03f});
-  return ClipSynth::render(std::string(SoundManager::_beachmusic), 32 * kEighth, t, 0.5f);
+  return ClipSynth::render(std::string(SoundManager::farmMusicClip), 32 * kEighth, t, 0.5f);
 }
 
 }  // namespace
@@ -172,20 +172,20 @@ std::vector<platform::AudioClip> SoundRecipes::makeAll() {
 }
 
 platform::AudioClip SoundRecipes::make(std::string_view asset) {
-  if (asset == SoundManager::_cashSpend) return cashSpend();
-  if (asset == SoundManager::_cashEarned) return cashEarned();
-  if (asset == SoundManager::_cashEarned2) return bubble();
-  if (asset == SoundManager::_click) return click();
-  if (asset == SoundManager::_jetonspend) return crystalSpend();
-  if (asset == SoundManager::_jetonEarned) return crystalGet();
-  if (asset == SoundManager::_levelup) return levelUp();
-  if (asset == SoundManager::_bubble) return crystalCollect();
-  if (asset == SoundManager::close) return closeRing();
-  if (asset == SoundManager::_clickring) return nameRing();
-  if (asset == SoundManager::_kutuac) return boxOpen();
-  if (asset == SoundManager::_leader) return fanfare();
-  if (asset == SoundManager::_beachmusic) return farmTune();
-  if (asset == SoundManager::_clap) return clap();
+  if (asset == SoundManager::cashSpendClip) return cashSpend();
+  if (asset == SoundManager::cashEarnedClip) return cashEarned();
+  if (asset == SoundManager::bubbleClip) return bubble();
+  if (asset == SoundManager::clickClip) return click();
+  if (asset == SoundManager::crystalSpendClip) return crystalSpend();
+  if (asset == SoundManager::crystalEarnedClip) return crystalGet();
+  if (asset == SoundManager::levelUpClip) return levelUp();
+  if (asset == SoundManager::crystalCollectClip) return crystalCollect();
+  if (asset == SoundManager::closeClip) return closeRing();
+  if (asset == SoundManager::nameRingClip) return nameRing();
+  if (asset == SoundManager::boxOpenClip) return boxOpen();
+  if (asset == SoundManager::fanfareClip) return fanfare();
+  if (asset == SoundManager::farmMusicClip) return farmTune();
+  if (asset == SoundManager::clapClip) return clap();
   platform::AudioClip none;
   none.name = std::string(asset);
   return none;

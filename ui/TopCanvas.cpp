@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ShortScaleString.h"
+#include "core/ShortScaleText.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Graphic.h"
 #include "ui/Lang.h"
@@ -10,66 +10,66 @@
 
 namespace bc {
 
-void TopCanvas::CashEffectGoster(Game& game) {
+void TopCanvas::showCashHighlight(Game& game) {
   if (auto* bar = game.findObjectOfType<TopCanvas>())
-    if (bar->_casheffect) bar->_casheffect->setActive(true);
-  if (SoundManager* s = game.sound()) s->CashSound(SoundManager::_cashEarned);
+    if (bar->cashHighlight) bar->cashHighlight->setActive(true);
+  if (SoundManager* s = game.sound()) s->CashSound(SoundManager::cashEarnedClip);
 }
 
 void TopCanvas::start() {
   // The highlight starts hidden, so it is looked up among every object.
   for (const auto& o : engine().objects())
-    if (o->name() == kCashEffectName && !o->destroyed()) {
-      _casheffect = o.get();
+    if (o->name() == kCashHighlightName && !o->destroyed()) {
+      cashHighlight = o.get();
       break;
     }
-  if (makshizmetSource) makshizmetsayisi = makshizmetSource();
+  if (servedTargetSource) servedTarget = servedTargetSource();
   showVisitors();
   showServed();
   auto& save = game().save();
-  if (girisText && save.exists("PlayerBusinessName")) girisText->text = save.loadText("PlayerBusinessName");
-  if (cikisText) cikisText->text = game().lang().Get("closetitle");
+  if (entranceText && save.exists("PlayerBusinessName")) entranceText->text = save.loadText("PlayerBusinessName");
+  if (exitText) exitText->text = game().lang().Get("closetitle");
 }
 
 void TopCanvas::showVisitors() {
   const GameState& st = game().state();
-  if (canliText) canliText->text = std::to_string(st.AktifinsanSayisi) + "/" + std::to_string(GameState::ShopKapasitesi);
+  if (activeVisitorsText) activeVisitorsText->text = std::to_string(st.activeVisitorCount) + "/" + std::to_string(GameState::kFarmVisitorCapacity);
 }
 
 void TopCanvas::showServed() {
-  if (gecenText)
-    gecenText->text = std::to_string(game().state().HizmetverileninsanSayisi) + "/" + std::to_string(makshizmetsayisi);
+  if (servedText)
+    servedText->text = std::to_string(game().state().servedVisitorCount) + "/" + std::to_string(servedTarget);
 }
 
 void TopCanvas::update() {
   const float dt = time().deltaTime;
   const GameState& st = game().state();
-  timer += dt;
-  timer2 += dt;
-  if (st.Para() != oldpara) {
-    if (paraText) paraText->text = ShortScaleString::parseDouble(st.Para(), 2, 1000000, game().lang().numberFormat());
+  visitorSaveTimer += dt;
+  moneySaveTimer += dt;
+  if (st.money() != shownMoney) {
+    if (moneyText) moneyText->text = ShortScaleText::formatAmount(st.money(), 2, 1000000, game().lang().numberFormat());
     showVisitors();
-    oldpara = st.Para();
+    shownMoney = st.money();
   }
-  if (st.AktifinsanSayisi != oldcanli) {
+  if (st.activeVisitorCount != shownActiveVisitors) {
     showVisitors();
-    oldcanli = st.AktifinsanSayisi;
+    shownActiveVisitors = st.activeVisitorCount;
   }
-  if (st.HizmetverileninsanSayisi != oldgecen) {
+  if (st.servedVisitorCount != shownServedVisitors) {
     showServed();
-    oldgecen = st.HizmetverileninsanSayisi;
+    shownServedVisitors = st.servedVisitorCount;
   }
-  if (static_cast<double>(st.Crystal()) != oldcrystal) {
-    if (crystalText) crystalText->text = std::to_string(st.Crystal());
-    oldcrystal = st.Crystal();
+  if (static_cast<double>(st.crystal()) != shownCrystal) {
+    if (crystalText) crystalText->text = std::to_string(st.crystal());
+    shownCrystal = st.crystal();
   }
-  if (timer2 > kMoneySaveSeconds) {
+  if (moneySaveTimer > kMoneySaveSeconds) {
     saveBalances();
-    timer2 = 0;
+    moneySaveTimer = 0;
   }
-  if (timer > kVisitorSaveSeconds) {
+  if (visitorSaveTimer > kVisitorSaveSeconds) {
     saveVisitorCount();
-    timer = 0;
+    visitorSaveTimer = 0;
   }
 }
 
@@ -77,11 +77,11 @@ void TopCanvas::saveBalances() {
   Balances& b = game().balances();
   b.saveMoney();
   b.saveEarnedMoney();
-  game().save().saveInt("SimdiyeKadarKesilenBilet", game().state().SimdiyeKadarKesilenBilet);
+  game().save().saveInt("SimdiyeKadarKesilenBilet", game().state().issuedTicketCount);
   b.saveReputation();
 }
 
-void TopCanvas::saveVisitorCount() { game().save().saveInt("Soninsansayisi", game().state().SonAktifinsanSayisi); }
+void TopCanvas::saveVisitorCount() { game().save().saveInt("Soninsansayisi", game().state().lastFreeParkingSpaces); }
 
 // Closing the game or sending it away must not lose the last seconds'
 // earnings that only the periodic save would have kept.

@@ -23,29 +23,29 @@ class TopCanvas : public GameBehaviour {
   static constexpr float kMoneySaveSeconds = 25;
   static constexpr float kVisitorSaveSeconds = 35;
   // The cash highlight, found by name when the bar starts.
-  static constexpr const char* kCashEffectName = "TopCashEffect";
+  static constexpr const char* kCashHighlightName = "TopCashEffect";
 
-  double oldpara = 0;
-  double oldcrystal = 0;
-  std::int32_t oldcanli = 0;
-  std::int32_t oldgecen = 0;
-  std::int32_t makshizmetsayisi = 0;
-  float timer = 0;   // visitor count save
-  float timer2 = 0;  // money save
-  platform::GameObject* _casheffect = nullptr;
+  double shownMoney = 0;
+  double shownCrystal = 0;
+  std::int32_t shownActiveVisitors = 0;
+  std::int32_t shownServedVisitors = 0;
+  std::int32_t servedTarget = 0;
+  float visitorSaveTimer = 0;   // visitor count save
+  float moneySaveTimer = 0;  // money save
+  platform::GameObject* cashHighlight = nullptr;
 
-  platform::Text* paraText = nullptr;
+  platform::Text* moneyText = nullptr;
   platform::Text* crystalText = nullptr;
-  platform::Text* canliText = nullptr;   // visitors on the farm / capacity
-  platform::Text* gecenText = nullptr;   // visitors served / needed for the next age
-  platform::Text* girisText = nullptr;   // the entrance: the farm's name
-  platform::Text* cikisText = nullptr;   // the exit
+  platform::Text* activeVisitorsText = nullptr;   // visitors on the farm / capacity
+  platform::Text* servedText = nullptr;   // visitors served / needed for the next age
+  platform::Text* entranceText = nullptr;   // the entrance: the farm's name
+  platform::Text* exitText = nullptr;   // the exit
   // The age transition page's served-visitor target (makshizmet), read at
   // start; until that page exists the target is 0.
-  std::function<std::int32_t()> makshizmetSource;
+  std::function<std::int32_t()> servedTargetSource;
 
   // Lights the bar's cash highlight and plays the money sound.
-  static void CashEffectGoster(Game& game);
+  static void showCashHighlight(Game& game);
   // The periodic saves, all at once.
   void saveBalances();
   void saveVisitorCount();

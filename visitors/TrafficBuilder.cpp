@@ -4,21 +4,21 @@
 #include <string>
 
 #include "core/Game.h"
-#include "facilities/KasiyerSatinalUi.h"
-#include "facilities/KasiyerUpgradeUi.h"
+#include "facilities/CashDeskPanel.h"
+#include "facilities/CashierTrainingRow.h"
 #include "platform/Collider.h"
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/FarmLayout.h"
-#include "visitors/BosArabaSpawner.h"
-#include "visitors/CarSpawner.h"
-#include "visitors/CheckAvaliableStores.h"
+#include "visitors/IdleCarSpawner.h"
+#include "visitors/PassingCarSpawner.h"
+#include "visitors/OpenDestinationTracker.h"
 #include "visitors/MaterialPalette.h"
-#include "visitors/ParkYeriController.h"
-#include "visitors/Parkbina.h"
-#include "visitors/ParkyeriSelf.h"
+#include "visitors/ParkingController.h"
+#include "visitors/ParkingBuilding.h"
+#include "visitors/ParkingBlocks.h"
 #include "visitors/TrafficTemplates.h"
-#include "visitors/insan.h"
+#include "visitors/Visitor.h"
 
 namespace bc {
 
@@ -85,7 +85,7 @@ void buildParkingBlocks(Game& game, const nlohmann::json& parking, GameObject* r
     fence->size = {15, 1, 0.2f};
     ++b;
   }
-  container->addComponent<ParkyeriSelf>();
+  container->addComponent<ParkingBlocks>();
 }
 
 void buildParkingBuilding(Game& game, const nlohmann::json& parking, GameObject* root) {
@@ -102,12 +102,12 @@ void buildParkingBuilding(Game& game, const nlohmann::json& parking, GameObject*
   GameObject* counter = game.createObject("BosYerSayisi", o);
   counter->setLocalPosition({0, 3.5f, 0});
   auto* text = counter->addComponent<platform::Text>();
-  auto* p = o->addComponent<Parkbina>();
-  p->_parkaktif = text;
-  p->_anim = barrier->getComponent<platform::Animator>();
+  auto* p = o->addComponent<ParkingBuilding>();
+  p->freeSpacesText = text;
+  p->animator = barrier->getComponent<platform::Animator>();
   // The parking and advertising panel and its camera point come with the
   // parking upgrades; the building looks the panel up by name when tapped.
-  p->_ParkReklamCanvas = game.find("ParkReklamCanvas");
+  p->parkingPanel = game.find("ParkReklamCanvas");
 }
 
 void buildCarPool(Game& game, const nlohmann::json& parking, GameObject* root) {
@@ -122,28 +122,28 @@ void buildDecorTraffic(Game& game, const nlohmann::json& parking, GameObject* ro
   const auto& to = parking["decorEnd"];
   if (from.size() < 2 || to.size() < 2) return;
   GameObject* o = game.createObject("CarSpawner", root);
-  auto* sp = o->addComponent<CarSpawner>();
-  sp->_gelis1 = pointAt(game, o, "Gelis1", FarmLayout::vec(from[0]));
-  sp->_gelis2 = pointAt(game, o, "Gelis2", FarmLayout::vec(from[1]));
-  sp->_cikis1 = pointAt(game, o, "Cikis1", FarmLayout::vec(to[0]));
-  sp->_cikis2 = pointAt(game, o, "Cikis2", FarmLayout::vec(to[1]));
-  for (int k = 1; k <= 5; ++k) sp->_Car[static_cast<std::size_t>(k - 1)] = std::string(TrafficTemplates::kPassingCar) + std::to_string(k);
+  auto* sp = o->addComponent<PassingCarSpawner>();
+  sp->laneStart1 = pointAt(game, o, "Gelis1", FarmLayout::vec(from[0]));
+  sp->laneStart2 = pointAt(game, o, "Gelis2", FarmLayout::vec(from[1]));
+  sp->laneEnd1 = pointAt(game, o, "Cikis1", FarmLayout::vec(to[0]));
+  sp->laneEnd2 = pointAt(game, o, "Cikis2", FarmLayout::vec(to[1]));
+  for (int k = 1; k <= 5; ++k) sp->carTemplates[static_cast<std::size_t>(k - 1)] = std::string(TrafficTemplates::kPassingCar) + std::to_string(k);
 
   // Idle cars that now and then ease along the far lane; car 0 never moves.
   GameObject* idle = game.createObject("BosArabaSpawner", root);
-  auto* bs = idle->addComponent<BosArabaSpawner>();
+  auto* idleSpawner = idle->addComponent<IdleCarSpawner>();
   GameObject* start = pointAt(game, idle, "BosArabaBaslangic", FarmLayout::vec(from[1]));
   GameObject* end = pointAt(game, idle, "BosArabaBitis", FarmLayout::vec(to[1]));
   for (int i = 0; i < 4; ++i) {
     GameObject* car = TrafficTemplates::passingCar(game, idle, i + 1);
-    if (auto* mover = car->getComponent<CarCevresel>()) game.destroy(mover);
+    if (auto* mover = car->getComponent<PassingCar>()) game.destroy(mover);
     car->setName("BosAraba" + std::to_string(i));
     car->setPosition(start->position());
     car->setActive(false);
-    auto* a = car->addComponent<BosAraba>();
-    a->spawner = start;
+    auto* a = car->addComponent<IdleCar>();
+    a->startPoint = start;
     a->exit = end;
-    bs->arabalar.push_back(car);
+    idleSpawner->idleCars.push_back(car);
   }
 }
 
@@ -151,8 +151,8 @@ void buildDecorTraffic(Game& game, const nlohmann::json& parking, GameObject* ro
 
 void buildTraffic(Game& game, const nlohmann::json& farm, GameObject* root) {
   TrafficTemplates::registerAll(game);
-  GameObject* stores = game.createObject("CheckAvaliableStores", root);
-  stores->addComponent<CheckAvaliableStores>();
+  GameObject* tracker = game.createObject("CheckAvaliableStores", root);
+  tracker->addComponent<OpenDestinationTracker>();
 
   palette(game, root, "insanMatPool", kVisitorColours);
   palette(game, root, "ArabaMatPool", kCarColours);
@@ -165,30 +165,30 @@ void buildTraffic(Game& game, const nlohmann::json& farm, GameObject* root) {
   buildParkingBuilding(game, parking, root);
 
   GameObject* c = game.createObject("ParkYeriController", root);
-  auto* ctrl = c->addComponent<ParkYeriController>();
-  ctrl->_carPool = game.find("ArabaPool");
-  ctrl->_arabaspawnnoktasi = game.find("ArabaSpawn");
-  ctrl->_Cikis = game.find("ArabaCikis");
-  ctrl->_girisalani = game.find("GirisAlani");
+  auto* ctrl = c->addComponent<ParkingController>();
+  ctrl->carPool = game.find("ArabaPool");
+  ctrl->carSpawnPoint = game.find("ArabaSpawn");
+  ctrl->carExitPoint = game.find("ArabaCikis");
+  ctrl->entranceArea = game.find("GirisAlani");
 
   buildDecorTraffic(game, parking, root);
 }
 
 void registerVisitorOperations(Game& game) {
   auto& ops = game.operations();
-  ops.add<KasiyerSatinalUi>("KasaAl", &KasiyerSatinalUi::KasaAl);
-  ops.add<KasiyerSatinalUi>("KameraDuzelt", &KasiyerSatinalUi::KameraDuzelt);
-  ops.add<KasiyerSatinalUi>("GetText", &KasiyerSatinalUi::GetText);
-  ops.add<KasiyerUpgradeUi>("UpgradeKasiyer", &KasiyerUpgradeUi::UpgradeKasiyer);
-  ops.add<KasiyerUpgradeUi>("GetText", &KasiyerUpgradeUi::GetText);
-  ops.add<ParkyeriSelf>("Parkyeriayarla", &ParkyeriSelf::Parkyeriayarla);
-  ops.add<insan>("FindNewLocation", &insan::FindNewLocation);
-  ops.add(ParkYeriController::kTypeName, "TopluMusteriBaslangic",
+  ops.add<CashDeskPanel>("KasaAl", &CashDeskPanel::buyDesk);
+  ops.add<CashDeskPanel>("KameraDuzelt", &CashDeskPanel::closePanel);
+  ops.add<CashDeskPanel>("GetText", &CashDeskPanel::refreshTexts);
+  ops.add<CashierTrainingRow>("UpgradeKasiyer", &CashierTrainingRow::trainCashier);
+  ops.add<CashierTrainingRow>("GetText", &CashierTrainingRow::refreshTexts);
+  ops.add<ParkingBlocks>("Parkyeriayarla", &ParkingBlocks::showBoughtBlocks);
+  ops.add<Visitor>("FindNewLocation", &Visitor::FindNewLocation);
+  ops.add(ParkingController::kTypeName, "TopluMusteriBaslangic",
           [](platform::Component& c, const platform::OperationRegistry::Args& a) {
             // A script's bad number counts as one period rather than stopping the game.
             int hours = 1;
             if (!a.empty()) std::from_chars(a.front().data(), a.front().data() + a.front().size(), hours);
-            static_cast<ParkYeriController&>(c).TopluMusteriBaslangic(hours);
+            static_cast<ParkingController&>(c).startArrivalBurst(hours);
           });
 }
 

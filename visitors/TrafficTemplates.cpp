@@ -5,9 +5,9 @@
 #include "platform/Collider.h"
 #include "platform/NavAgent.h"
 #include "platform/Visual.h"
-#include "visitors/Arabam.h"
-#include "visitors/CarSpawner.h"
-#include "visitors/insan.h"
+#include "visitors/Car.h"
+#include "visitors/PassingCarSpawner.h"
+#include "visitors/Visitor.h"
 
 namespace bc {
 
@@ -52,13 +52,13 @@ GameObject* TrafficTemplates::visitor(platform::Engine& e, GameObject* parent, b
   coinVis->shape = Visual::Shape::Coin;
   coinVis->size = {0.25f, 0.25f, 0.05f};
 
-  auto* v = o->addComponent<insan>();
-  v->TasimaEli = hand;
-  v->HayvanTakipNoktasi = follow;
-  v->_vucut = model;
-  v->_sapkalar = hats;
-  v->_ifadeler = faces;
-  v->_paracoinel = coin;
+  auto* v = o->addComponent<Visitor>();
+  v->carryHand = hand;
+  v->animalFollowPoint = follow;
+  v->bodyModel = model;
+  v->hatSet = hats;
+  v->expressionSigns = faces;
+  v->coinInHand = coin;
   if (active) o->setActive(true);
   return o;
 }
@@ -80,8 +80,8 @@ GameObject* TrafficTemplates::poolCar(platform::Engine& e, GameObject* pool, std
   o->addComponent<platform::SphereCollider>()->radius = 1.5f;
   GameObject* crates = child(e, o, "HayvanKasasi", {0, 1.0f, -1.4f});
   for (int i = 0; i < 3; ++i) child(e, crates, "Kasa" + std::to_string(i), {-0.6f + 0.6f * static_cast<float>(i), 0, 0});
-  auto* car = o->addComponent<Arabam>();
-  car->_hayvankasasi = crates;
+  auto* car = o->addComponent<Car>();
+  car->animalCrates = crates;
   return o;
 }
 
@@ -91,7 +91,7 @@ GameObject* TrafficTemplates::passingCar(platform::Engine& e, GameObject* parent
   vis->shape = Visual::Shape::Car;
   vis->size = {1.9f, 1.5f, 4.2f};
   vis->color = kPassingColours[(kind - 1) % 5];
-  o->addComponent<CarCevresel>();
+  o->addComponent<PassingCar>();
   return o;
 }
 

@@ -35,7 +35,7 @@ TEST(CameraDrag, TheGroundStaysUnderTheFinger) {
   EXPECT_LT(rig.pos().x, start.x - 1);
   EXPECT_LT(rig.pos().z, start.z - 1);
   EXPECT_FLOAT_EQ(rig.pos().y, start.y);
-  EXPECT_TRUE(rig.handler->flag) << "a drag is not a tap";
+  EXPECT_TRUE(rig.handler->tapsBlocked) << "a drag is not a tap";
 }
 
 TEST(CameraDrag, AReleasedDragGlidesForSevenTenthsOfASecondWithFallingSpeed) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CameraRig.h"
-#include "ui/CameraTest.h"
+#include "ui/CameraFollower.h"
 
 namespace bc {
 namespace {
@@ -17,8 +17,8 @@ TEST(CameraFocus, APanelFocusFliesCloseAndClosingItReturnsToTheSavedView) {
   const Vec3 saved = rig.pos();
   const Vec3 building{90, 60, 120};
   rig.handler->focusZone(building);
-  EXPECT_TRUE(rig.game->state().PageAcildi);
-  EXPECT_TRUE(rig.handler->BolgeTiklandi);
+  EXPECT_TRUE(rig.game->state().panelOpen);
+  EXPECT_TRUE(rig.handler->zoneFocused);
   EXPECT_FALSE(CameraHandler::tapAccepted(*rig.game));
 
   rig.frames(120);
@@ -27,7 +27,7 @@ TEST(CameraFocus, APanelFocusFliesCloseAndClosingItReturnsToTheSavedView) {
   EXPECT_GT(rig.camera->fieldOfView, 22);
 
   rig.handler->endFocus();
-  EXPECT_FALSE(rig.game->state().PageAcildi);
+  EXPECT_FALSE(rig.game->state().panelOpen);
   rig.frames(90);
   EXPECT_EQ(rig.pos(), saved) << "the return ends by snapping onto the saved position";
   EXPECT_NEAR(rig.camera->fieldOfView, 30, 0.01f);
@@ -36,7 +36,7 @@ TEST(CameraFocus, APanelFocusFliesCloseAndClosingItReturnsToTheSavedView) {
 TEST(CameraFocus, WhileAPanelIsOpenDragsDoNothing) {
   CameraRig rig;
   rig.frames(40);
-  rig.game->state().PageAcildi = true;
+  rig.game->state().panelOpen = true;
   const Vec3 start = rig.pos();
   rig.press({540, 1300});
   for (int i = 0; i < 20; ++i) rig.dragBy({20, 0});
@@ -51,11 +51,11 @@ TEST(CameraFocus, FlyToGoesThereInAboutASecondAndStays) {
   const Vec3 place{60, 120, 150};
   rig.handler->flyTo(place);
   int frames = 0;
-  while (rig.handler->goherhangipos && frames < 300) {
+  while (rig.handler->flyingTo && frames < 300) {
     rig.frames(1);
     ++frames;
-    if (rig.handler->goherhangipos) {
-      EXPECT_TRUE(rig.handler->flag) << "no taps during the flight";
+    if (rig.handler->flyingTo) {
+      EXPECT_TRUE(rig.handler->tapsBlocked) << "no taps during the flight";
     }
   }
   EXPECT_NEAR(frames * CameraRig::kDt, 1.0f, 3 * CameraRig::kDt);
@@ -88,7 +88,7 @@ TEST(CameraFocus, TapsCountOnlyWhenTheCameraIsSettled) {
   for (int i = 0; i < 10; ++i) rig.dragBy({15, 0});
   EXPECT_FALSE(CameraHandler::tapAccepted(*rig.game)) << "during a drag";
 
-  rig.game->state().PageAcildi = true;
+  rig.game->state().panelOpen = true;
   rig.release({690, 1300});
   rig.frames(120);
   EXPECT_FALSE(CameraHandler::tapAccepted(*rig.game)) << "behind an open panel";
@@ -99,7 +99,7 @@ TEST(CameraFocus, WithoutAHandlerOnlyAnOpenPanelBlocksTaps) {
   rig.game->destroyImmediate(&rig.cam());
   rig.handler = nullptr;
   EXPECT_TRUE(CameraHandler::tapAccepted(*rig.game));
-  rig.game->state().PageAcildi = true;
+  rig.game->state().panelOpen = true;
   EXPECT_FALSE(CameraHandler::tapAccepted(*rig.game));
 }
 
@@ -108,7 +108,7 @@ TEST(CameraFollower, ClosesPartOfTheDistanceEachFrame) {
   platform::GameObject* target = rig.game->createObject("Target");
   target->setPosition({10, 0, 0});
   platform::GameObject* f = rig.game->createObject("Follower");
-  f->addComponent<CameraTest>()->targetPath = "Target";
+  f->addComponent<CameraFollower>()->targetPath = "Target";
   rig.frames(2);  // the first frame starts it
   const float t = 0.8f * CameraRig::kDt;
   EXPECT_NEAR(f->position().x, 10 * (1 - (1 - t) * (1 - t)), 1e-4f);

@@ -14,7 +14,7 @@ using testing::CameraRig;
 
 struct Preset {
   const char* name;
-  float zoomKatlangac;
+  float zoomMultiplier;
   float bandTop;   // pinching moves freely below this height (and above 85)
   float ceiling;   // and never above this one
 };
@@ -26,7 +26,7 @@ constexpr Preset kPresets[] = {
 
 TEST(CameraPinch, InsideTheBandAPinchMovesAlongTheView) {
   for (const Preset& p : kPresets) {
-    CameraRig rig(true, p.zoomKatlangac);
+    CameraRig rig(true, p.zoomMultiplier);
     rig.placeAt({100, p.bandTop - 20, 90});
     rig.frames(5);
     const Vec3 before = rig.pos();
@@ -40,7 +40,7 @@ TEST(CameraPinch, InsideTheBandAPinchMovesAlongTheView) {
 
 TEST(CameraPinch, AboveTheBandEachPinchFrameStepsBackInside) {
   for (const Preset& p : kPresets) {
-    CameraRig rig(true, p.zoomKatlangac);
+    CameraRig rig(true, p.zoomMultiplier);
     const float startY = p.bandTop + 15;
     rig.placeAt({100, startY, 90});
     rig.frames(5);
@@ -54,33 +54,33 @@ TEST(CameraPinch, AboveTheBandEachPinchFrameStepsBackInside) {
       ++frames;
     }
     EXPECT_EQ(frames, expected) << p.name;
-    EXPECT_EQ(rig.handler->zoompoint, 0.4f) << p.name;
+    EXPECT_EQ(rig.handler->zoomStep, 0.4f) << p.name;
   }
 }
 
 TEST(CameraPinch, BelowTheFloorEachPinchFrameStepsBackUp) {
   for (const Preset& p : kPresets) {
-    CameraRig rig(true, p.zoomKatlangac);
+    CameraRig rig(true, p.zoomMultiplier);
     rig.placeAt({100, 82, 90});
     rig.frames(5);
     const Vec3 before = rig.pos();
     rig.pinch(1.2f);
     EXPECT_NEAR(rig.pos().y - before.y, 0.4f * -rig.cam().forward().y, 1e-4f) << p.name;
-    EXPECT_EQ(rig.handler->zoompoint, -0.4f) << p.name;
+    EXPECT_EQ(rig.handler->zoomStep, -0.4f) << p.name;
   }
 }
 
 TEST(CameraPinch, APinchInsideTheBandIsClampedToItsLimits) {
   for (const Preset& p : kPresets) {
     {
-      CameraRig rig(true, p.zoomKatlangac);
+      CameraRig rig(true, p.zoomMultiplier);
       rig.placeAt({100, p.bandTop - 1, 90});
       rig.frames(5);
       rig.pinch(0.5f);  // a wide pinch out would rise far past the ceiling
       EXPECT_FLOAT_EQ(rig.pos().y, p.ceiling) << p.name;
     }
     {
-      CameraRig rig(true, p.zoomKatlangac);
+      CameraRig rig(true, p.zoomMultiplier);
       rig.placeAt({100, 90, 90});
       rig.frames(5);
       rig.pinch(2.0f);

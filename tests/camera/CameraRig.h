@@ -20,7 +20,7 @@ class CameraRig {
  public:
   static constexpr float kDt = 1.0f / 60.0f;
 
-  explicit CameraRig(bool guideDone = true, float zoomKatlangac = 1.0f) {
+  explicit CameraRig(bool guideDone = true, float zoomMultiplier = 1.0f) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "bc_camera_test_XXXXXX").string();
     dir_ = mkdtemp(tmpl.data());
     GameOptions o;
@@ -28,8 +28,8 @@ class CameraRig {
     game = std::make_unique<Game>(o);
     game->screen().width = 1080;
     game->screen().height = 1920;
-    game->state().GuideDone = guideDone ? 1 : 0;
-    game->state().camera.zoomKatlangac = zoomKatlangac;
+    game->state().guideDone = guideDone ? 1 : 0;
+    game->state().camera.zoomMultiplier = zoomMultiplier;
     game->scenes().add("CameraScene", [this](platform::Engine& e) {
       platform::GameObject* o = e.createObject("Main Camera");
       o->setTag("MainCamera");
@@ -75,7 +75,7 @@ class CameraRig {
   // Puts the camera somewhere without it wanting to come back.
   void placeAt(platform::Vec3 p) {
     cam().setPosition(p);
-    handler->kayitliCameraPos = p;
+    handler->savedPosition = p;
   }
 
   std::unique_ptr<Game> game;

@@ -14,9 +14,9 @@ namespace {
 using testing::TestGame;
 
 void expectConsistent(const GameState& s) {
-  EXPECT_EQ(s.Para(), s.ParaDeposu() + s.ParaDeposu2());
-  EXPECT_EQ(s.Crystal(), s.CrystalDeposu() + s.CrystalDeposu2());
-  EXPECT_EQ(s.Reputation(), s.ReputationDeposu() + s.ReputationDeposu2());
+  EXPECT_EQ(s.money(), s.moneyStore() + s.moneyStore2());
+  EXPECT_EQ(s.crystal(), s.crystalStore() + s.crystalStore2());
+  EXPECT_EQ(s.reputation(), s.reputationStore() + s.reputationStore2());
 }
 
 struct SpendCase {
@@ -24,7 +24,7 @@ struct SpendCase {
   double first, second;  // stores before
   double price;
   bool paid;
-  double para, deposu, deposu2;  // after
+  double moneyAfter, storeAfter, store2After;  // after
 };
 
 class SpendMoney : public ::testing::TestWithParam<SpendCase> {};
@@ -36,9 +36,9 @@ TEST_P(SpendMoney, FollowsTheRule) {
   b.setMoneyStores(c.first, c.second);
   EXPECT_EQ(b.spendMoney(c.price), c.paid);
   const GameState& s = t->state();
-  EXPECT_EQ(s.Para(), c.para);
-  EXPECT_EQ(s.ParaDeposu(), c.deposu);
-  EXPECT_EQ(s.ParaDeposu2(), c.deposu2);
+  EXPECT_EQ(s.money(), c.moneyAfter);
+  EXPECT_EQ(s.moneyStore(), c.storeAfter);
+  EXPECT_EQ(s.moneyStore2(), c.store2After);
   expectConsistent(s);
 }
 
@@ -62,7 +62,7 @@ struct EarnCase {
   double first, second, earnedBefore;
   double amount;
   Income income;
-  double para, deposu, earnedAfter;
+  double moneyAfter, storeAfter, earnedAfter;
 };
 
 class EarnMoney : public ::testing::TestWithParam<EarnCase> {};
@@ -71,13 +71,13 @@ TEST_P(EarnMoney, GrowsTheFirstStore) {
   const EarnCase& c = GetParam();
   TestGame t;
   t->balances().setMoneyStores(c.first, c.second);
-  t->state().SimdiyeKadarKazanilanPara = c.earnedBefore;
+  t->state().totalMoneyEarned = c.earnedBefore;
   t->balances().earnMoney(c.amount, c.income);
   const GameState& s = t->state();
-  EXPECT_EQ(s.Para(), c.para);
-  EXPECT_EQ(s.ParaDeposu(), c.deposu);
-  EXPECT_EQ(s.ParaDeposu2(), c.second) << "the second store never moves on earning";
-  EXPECT_EQ(s.SimdiyeKadarKazanilanPara, c.earnedAfter);
+  EXPECT_EQ(s.money(), c.moneyAfter);
+  EXPECT_EQ(s.moneyStore(), c.storeAfter);
+  EXPECT_EQ(s.moneyStore2(), c.second) << "the second store never moves on earning";
+  EXPECT_EQ(s.totalMoneyEarned, c.earnedAfter);
   expectConsistent(s);
 }
 
@@ -94,12 +94,12 @@ TEST(Crystals, SpendingSplitsRoundedDownAndSaves) {
   b.loadCrystals(30);
   ASSERT_TRUE(b.spendCrystals(9));
   const GameState& s = t->state();
-  EXPECT_EQ(s.Crystal(), 21);
-  EXPECT_EQ(s.CrystalDeposu(), 10);
-  EXPECT_EQ(s.CrystalDeposu2(), 11);
+  EXPECT_EQ(s.crystal(), 21);
+  EXPECT_EQ(s.crystalStore(), 10);
+  EXPECT_EQ(s.crystalStore2(), 11);
   EXPECT_EQ(t->save().loadInt("CRYSTAL"), 21);
   b.recompute();  // the farm's next frame
-  EXPECT_EQ(s.Crystal(), 21);
+  EXPECT_EQ(s.crystal(), 21);
 }
 
 TEST(Crystals, RefusedSpendsChangeNothingAndSaveNothing) {
@@ -108,10 +108,10 @@ TEST(Crystals, RefusedSpendsChangeNothingAndSaveNothing) {
   b.loadCrystals(5);
   EXPECT_FALSE(b.spendCrystals(6));
   EXPECT_FALSE(b.spendCrystals(-3)) << "a negative spend would mint crystals";
-  EXPECT_EQ(t->state().Crystal(), 5);
+  EXPECT_EQ(t->state().crystal(), 5);
   EXPECT_FALSE(t->save().exists("CRYSTAL"));
   EXPECT_TRUE(b.spendCrystals(5));
-  EXPECT_EQ(t->state().Crystal(), 0);
+  EXPECT_EQ(t->state().crystal(), 0);
   EXPECT_EQ(t->save().loadInt("CRYSTAL"), 0);
 }
 
@@ -121,12 +121,12 @@ TEST(Crystals, EarningGrowsTheFirstStoreAndANegativeEarnSpends) {
   b.loadCrystals(30);
   ASSERT_TRUE(b.spendCrystals(5));  // stores 12 / 13
   b.earnCrystals(4);
-  EXPECT_EQ(t->state().CrystalDeposu(), 16);
-  EXPECT_EQ(t->state().CrystalDeposu2(), 13);
-  EXPECT_EQ(t->state().Crystal(), 29);
+  EXPECT_EQ(t->state().crystalStore(), 16);
+  EXPECT_EQ(t->state().crystalStore2(), 13);
+  EXPECT_EQ(t->state().crystal(), 29);
   EXPECT_EQ(t->save().loadInt("CRYSTAL"), 29);
   b.earnCrystals(-20);  // the offline triple collect pays this way
-  EXPECT_EQ(t->state().Crystal(), 9);
+  EXPECT_EQ(t->state().crystal(), 9);
   EXPECT_EQ(t->save().loadInt("CRYSTAL"), 9);
   expectConsistent(t->state());
 }
@@ -135,7 +135,7 @@ TEST(Crystals, HugeEarningsSaturateInsteadOfTurningNegative) {
   TestGame t;
   t->balances().loadCrystals(std::numeric_limits<std::int32_t>::max() - 5);
   t->balances().earnCrystals(100);
-  EXPECT_EQ(t->state().Crystal(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(t->state().crystal(), std::numeric_limits<std::int32_t>::max());
   EXPECT_GT(t->save().loadInt("CRYSTAL"), 0);
 }
 
@@ -151,12 +151,12 @@ TEST_P(GainReputation, AddsTenPlusATenthOfTheBonus) {
   const ReputationCase& c = GetParam();
   TestGame t;
   t->balances().loadReputation(100);
-  t->state().PermanentReputation = c.permanent;
+  t->state().permanentReputation = c.permanent;
   for (int i = 0; i < c.gains; ++i) t->balances().gainReputation();
   const GameState& s = t->state();
-  EXPECT_DOUBLE_EQ(s.Reputation(), c.expected);
-  EXPECT_EQ(s.ReputationDeposu(), s.Reputation() * 0.5);
-  EXPECT_EQ(s.ReputationDeposu2(), s.Reputation() * 0.5);
+  EXPECT_DOUBLE_EQ(s.reputation(), c.expected);
+  EXPECT_EQ(s.reputationStore(), s.reputation() * 0.5);
+  EXPECT_EQ(s.reputationStore2(), s.reputation() * 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GainReputation,
@@ -169,10 +169,10 @@ TEST(GainReputation, FloatProductDiffersFromADoubleOne) {
   // Guards the case above: in double the gain would be 10.3 and this would fail.
   TestGame t;
   t->balances().loadReputation(0);
-  t->state().PermanentReputation = 3;
+  t->state().permanentReputation = 3;
   t->balances().gainReputation();
-  EXPECT_NE(t->state().Reputation(), 10.3);
-  EXPECT_EQ(t->state().Reputation(), static_cast<double>(10.3f));
+  EXPECT_NE(t->state().reputation(), 10.3);
+  EXPECT_EQ(t->state().reputation(), static_cast<double>(10.3f));
 }
 
 TEST(Loading, SetsTheFirstStoreAndKeepsTheSecond) {
@@ -180,13 +180,13 @@ TEST(Loading, SetsTheFirstStoreAndKeepsTheSecond) {
   Balances& b = t->balances();
   b.setMoneyStores(10, 40);
   b.loadMoney(250);
-  EXPECT_EQ(t->state().ParaDeposu(), 250);
-  EXPECT_EQ(t->state().ParaDeposu2(), 40);
-  EXPECT_EQ(t->state().Para(), 290);
+  EXPECT_EQ(t->state().moneyStore(), 250);
+  EXPECT_EQ(t->state().moneyStore2(), 40);
+  EXPECT_EQ(t->state().money(), 290);
   b.loadReputation(100);
-  EXPECT_EQ(t->state().Reputation(), 100);
+  EXPECT_EQ(t->state().reputation(), 100);
   b.loadCrystals(20);
-  EXPECT_EQ(t->state().Crystal(), 20);
+  EXPECT_EQ(t->state().crystal(), 20);
 }
 
 TEST(Recompute, PutsTheSumOfTheStoresBack) {
@@ -195,9 +195,9 @@ TEST(Recompute, PutsTheSumOfTheStoresBack) {
   b.loadReputation(100);
   b.gainReputation();  // stores 55 / 55
   b.setReputationBalanceOnly(7);
-  EXPECT_EQ(t->state().Reputation(), 7);
+  EXPECT_EQ(t->state().reputation(), 7);
   b.recompute();
-  EXPECT_EQ(t->state().Reputation(), 110);
+  EXPECT_EQ(t->state().reputation(), 110);
   expectConsistent(t->state());
 }
 

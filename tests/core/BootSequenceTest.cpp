@@ -42,18 +42,18 @@ TEST(Boot, FirstStartOpensTheLanguageChoice) {
   const std::int32_t id = t->save().loadInt("Playerid");
   EXPECT_EQ(textAt(t.game(), "LoadingCanvas/PlayerIdText"), "User#connect:" + std::to_string(id));
   EXPECT_TRUE(t->ads().initialized());
-  EXPECT_EQ(t->state().camera.zoomKatlangac, 0.8f);
+  EXPECT_EQ(t->state().camera.zoomMultiplier, 0.8f);
 
   t.run(3.0);
   EXPECT_EQ(t->scenes().activeName(), "Languages");
   const GameState& s = t->state();
-  EXPECT_EQ(s.Language, 0);
-  EXPECT_EQ(s.GuideDone, 0) << "a new player gets the tutorial";
-  EXPECT_EQ(s.AgeKatlangac, 1);
-  EXPECT_EQ(s.AgeNumarasi, 1);
-  EXPECT_EQ(s.Para(), 250);
-  EXPECT_EQ(s.telefonResolution.x, static_cast<float>(t->screen().width));
-  EXPECT_EQ(s.telefonResolution.y, static_cast<float>(t->screen().height));
+  EXPECT_EQ(s.language, 0);
+  EXPECT_EQ(s.guideDone, 0) << "a new player gets the tutorial";
+  EXPECT_EQ(s.ageMultiplier, 1);
+  EXPECT_EQ(s.currentAge, 1);
+  EXPECT_EQ(s.money(), 250);
+  EXPECT_EQ(s.deviceResolution.x, static_cast<float>(t->screen().width));
+  EXPECT_EQ(s.deviceResolution.y, static_cast<float>(t->screen().height));
   EXPECT_FALSE(s.saveDamaged);
   EXPECT_FALSE(t->save().loadBool("insanlargelebilir"));
 }
@@ -79,7 +79,7 @@ TEST(Boot, MusicStartsOnceOnTheMusicChannel) {
     if (e.kind != platform::AudioEvent::Kind::Play) continue;
     ++plays;
     EXPECT_EQ(e.source, "SoundManager/musicSource");
-    EXPECT_EQ(e.clip, SoundManager::_beachmusic);
+    EXPECT_EQ(e.clip, SoundManager::farmMusicClip);
     EXPECT_EQ(e.pitch, 1.0f);
     EXPECT_TRUE(e.loop);
   }
@@ -105,9 +105,9 @@ TEST(Boot, LaterStartSkipsTheNewGameAndOpensTheFarmOfItsAge) {
   EXPECT_EQ(textAt(t.game(), "LoadingCanvas/PlayerIdText"), "User#connect:7");
   t.run(3.0);
   EXPECT_EQ(t->scenes().activeName(), "Bolum3");
-  EXPECT_EQ(t->state().AgeKatlangac, 5);
-  EXPECT_EQ(t->state().AgeNumarasi, 3);
-  EXPECT_EQ(t->state().Para(), 999) << "the new-game keys were written again";
+  EXPECT_EQ(t->state().ageMultiplier, 5);
+  EXPECT_EQ(t->state().currentAge, 3);
+  EXPECT_EQ(t->state().money(), 999) << "the new-game keys were written again";
   EXPECT_TRUE(t->save().loadBool("insanlargelebilir"));
 }
 
@@ -117,7 +117,7 @@ TEST(Boot, AStationBoughtMeansNoTutorial) {
   t->save().saveInt("AcilanToplamBolge", 1);
   t->save().saveInt("AllGuidesDone", 0);
   t.bootThrough();
-  EXPECT_EQ(t->state().GuideDone, 1);
+  EXPECT_EQ(t->state().guideDone, 1);
 }
 
 TEST(Boot, AnAgeWithoutAFarmOpensTheNearestOneInsteadOfHanging) {
@@ -125,7 +125,7 @@ TEST(Boot, AnAgeWithoutAFarmOpensTheNearestOneInsteadOfHanging) {
   returningPlayer(t, 9);
   t.bootThrough();
   EXPECT_EQ(t->scenes().activeName(), "Bolum7");
-  EXPECT_EQ(t->state().AgeKatlangac, 0) << "an age outside the table leaves the multiplier alone";
+  EXPECT_EQ(t->state().ageMultiplier, 0) << "an age outside the table leaves the multiplier alone";
   EXPECT_TRUE(t->log().contains("no scene Bolum9"));
 }
 
@@ -133,9 +133,9 @@ TEST(Boot, AStartCutShortAfterTheMarkerIsRepaired) {
   TestGame t;
   t->save().saveInt("ilkkezgirisyaptim", 1);  // the rest never reached the disk
   t.bootThrough();
-  EXPECT_EQ(t->state().Para(), 250);
-  EXPECT_EQ(t->state().KasaSayisi, 1);
-  EXPECT_EQ(t->state().AgeNumarasi, 1);
+  EXPECT_EQ(t->state().money(), 250);
+  EXPECT_EQ(t->state().cashDeskCount, 1);
+  EXPECT_EQ(t->state().currentAge, 1);
   EXPECT_EQ(t->scenes().activeName(), "Languages");
   EXPECT_TRUE(t->log().contains("new-game keys were missing"));
 }
@@ -164,7 +164,7 @@ TEST(Boot, ADamagedSaveWithoutBackupStartsANewGameAndSaysSo) {
   EXPECT_FALSE(t->state().saveDamageReport.empty());
   EXPECT_TRUE(t->log().contains("Loading: the save file was damaged"));
   EXPECT_EQ(t->scenes().activeName(), "Languages") << "a new game";
-  EXPECT_EQ(t->state().Para(), 250);
+  EXPECT_EQ(t->state().money(), 250);
 }
 
 TEST(Boot, ADamagedSaveIsRestoredFromTheBackupOfTheLastBoot) {
@@ -178,7 +178,7 @@ TEST(Boot, ADamagedSaveIsRestoredFromTheBackupOfTheLastBoot) {
   EXPECT_TRUE(t->state().saveDamaged);
   EXPECT_TRUE(t->log().contains("restored from the backup"));
   EXPECT_EQ(t->scenes().activeName(), "Bolum2");
-  EXPECT_EQ(t->state().Language, 1);
+  EXPECT_EQ(t->state().language, 1);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(FirstStartScript, NewPlayerChoosesALanguageAndComesBackToTheFarm) {
   EXPECT_EQ(next()["scene"], "Loading");
   EXPECT_EQ(next()["scene"], "Languages");
   EXPECT_EQ(next()["value"], 1);                    // ilkkezgirisyaptim
-  EXPECT_EQ(next()["value"], "250");                // Para, as text
+  EXPECT_EQ(next()["value"], "250");                // money, as text
   EXPECT_EQ(next()["value"], 20);                   // CRYSTAL
   const json ads = next();                          // reklamyuzdesi
   EXPECT_EQ(ads["type"], "float");

@@ -14,7 +14,7 @@ using testing::TestGame;
 
 struct PresetCase {
   const char* name;
-  std::int32_t grafikayar;
+  std::int32_t qualityPreset;
   int quality, vSync;
   int width, height;  // requested resolution afterwards
   float zoom;
@@ -25,9 +25,9 @@ class DisplayPreset : public ::testing::TestWithParam<PresetCase> {};
 TEST_P(DisplayPreset, IsAppliedWhenTheFarmIsCreated) {
   const PresetCase& c = GetParam();
   TestGame t;
-  t->save().saveInt("grafikayar", c.grafikayar);
-  t->state().telefonResolution = {1080, 2340};
-  t->state().camera.zoomKatlangac = 0.8f;
+  t->save().saveInt("grafikayar", c.qualityPreset);
+  t->state().deviceResolution = {1080, 2340};
+  t->state().camera.zoomMultiplier = 0.8f;
   platform::ScreenSettings& screen = t->screen();
   screen.qualityLevel = 9;  // markers: a preset that does nothing leaves them
   screen.vSyncCount = 9;
@@ -37,7 +37,7 @@ TEST_P(DisplayPreset, IsAppliedWhenTheFarmIsCreated) {
   EXPECT_EQ(screen.vSyncCount, c.vSync);
   EXPECT_EQ(screen.resolutionWidth, c.width);
   EXPECT_EQ(screen.resolutionHeight, c.height);
-  EXPECT_EQ(t->state().camera.zoomKatlangac, c.zoom);
+  EXPECT_EQ(t->state().camera.zoomMultiplier, c.zoom);
   EXPECT_TRUE(screen.neverSleep);
   EXPECT_TRUE(screen.fullScreen);
 }
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Presets, DisplayPreset,
 TEST(DisplayPreset, ReducedResolutionDividesBeforeMultiplying) {
   TestGame t;
   t->save().saveInt("grafikayar", 1);
-  t->state().telefonResolution = {1089.9f, 21};  // truncated to 1089 and 21
+  t->state().deviceResolution = {1089.9f, 21};  // truncated to 1089 and 21
   t->scenes().loadImmediate("Bolum1");
   EXPECT_EQ(t->screen().resolutionWidth, 990);
   EXPECT_EQ(t->screen().resolutionHeight, 10);
@@ -74,9 +74,9 @@ TEST(FarmCreation, RenderScaleIsAppliedOrWrittenAsOne) {
 
 TEST(FarmCreation, ClearsThePanelFlagAndShowsTheLoadingOverlay) {
   TestGame t;
-  t->state().PageAcildi = true;
+  t->state().panelOpen = true;
   t->scenes().loadImmediate("Bolum1");
-  EXPECT_FALSE(t->state().PageAcildi);
+  EXPECT_FALSE(t->state().panelOpen);
   platform::GameObject* overlay = t->findPath("FarmCanvas/LoadingOverlay");
   ASSERT_NE(overlay, nullptr);
   EXPECT_TRUE(overlay->activeSelf());
@@ -89,22 +89,22 @@ TEST(FarmFrame, BalancesWrittenAloneAreOverwrittenByTheirStores) {
   t->scenes().loadImmediate("Languages");
   t->balances().setReputationBalanceOnly(3);
   t->step(TestGame::kFrame);
-  EXPECT_EQ(t->state().Reputation(), 3) << "outside a farm nothing keeps the balances";
+  EXPECT_EQ(t->state().reputation(), 3) << "outside a farm nothing keeps the balances";
 
   t->scenes().loadImmediate("Bolum1");
   t->step(TestGame::kFrame);
   t->balances().setReputationBalanceOnly(3);
-  EXPECT_EQ(t->state().Reputation(), 3);
+  EXPECT_EQ(t->state().reputation(), 3);
   t->step(TestGame::kFrame);
-  EXPECT_EQ(t->state().Reputation(), 100);
-  EXPECT_EQ(t->state().Para(), 100);
+  EXPECT_EQ(t->state().reputation(), 100);
+  EXPECT_EQ(t->state().money(), 100);
 }
 
 TEST(State, TheStateQueryShowsTheSharedFields) {
   TestGame t;
   t->balances().setMoneyStores(10, 5);
-  t->state().GuideDone = 1;
-  t->state().maden.yakut = 4;
+  t->state().guideDone = 1;
+  t->state().mineStock.ruby = 4;
   auto fields = t->describeState();
   auto value = [&](const std::string& name) {
     for (auto& [n, v] : fields)

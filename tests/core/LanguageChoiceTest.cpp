@@ -39,27 +39,27 @@ TEST_P(LanguageChoice, PressingAButtonSavesSelectsAndOpensTheFirstFarm) {
   t->step(TestGame::kFrame);
 
   EXPECT_EQ(t->save().loadInt("Dilimiz"), c.code);
-  EXPECT_EQ(t->state().Language, c.code);
+  EXPECT_EQ(t->state().language, c.code);
   EXPECT_EQ(t->lang().currentLang(), c.table);
   EXPECT_TRUE(loading->activeSelf()) << "the loading screen covers the wait";
   ASSERT_FALSE(t.audio().events().empty());
-  EXPECT_EQ(t.audio().events().back().clip, SoundManager::_click);
+  EXPECT_EQ(t.audio().events().back().clip, SoundManager::clickClip);
   EXPECT_EQ(t.audio().events().back().source, "SoundManager/efxSource");
   // Until the tutorial exists the player starts with it done.
   EXPECT_EQ(t->save().loadInt("AllGuidesDone"), 1);
-  EXPECT_EQ(t->state().GuideDone, 1);
+  EXPECT_EQ(t->state().guideDone, 1);
 
   t.run(0.1);
   EXPECT_EQ(t->scenes().activeName(), "Bolum1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LanguageChoice,
-                         ::testing::Values(ChoiceCase{"Eng", 1, LangTable::LangEN},
-                                           ChoiceCase{"SP", 2, LangTable::LangSP},
-                                           ChoiceCase{"RU", 3, LangTable::LangEN},
-                                           ChoiceCase{"FR", 4, LangTable::LangFR},
-                                           ChoiceCase{"TR", 5, LangTable::LangTR},
-                                           ChoiceCase{"GR", 6, LangTable::LangGR}),
+                         ::testing::Values(ChoiceCase{"Eng", 1, LangTable::English},
+                                           ChoiceCase{"SP", 2, LangTable::Spanish},
+                                           ChoiceCase{"RU", 3, LangTable::English},
+                                           ChoiceCase{"FR", 4, LangTable::French},
+                                           ChoiceCase{"TR", 5, LangTable::Turkish},
+                                           ChoiceCase{"GR", 6, LangTable::German}),
                          [](const auto& info) { return std::string(info.param.button); });
 
 TEST(LanguageChoice, ASecondPressWhileLoadingChangesNothing) {
@@ -69,7 +69,7 @@ TEST(LanguageChoice, ASecondPressWhileLoadingChangesNothing) {
   ASSERT_NE(chooser, nullptr);
   ASSERT_TRUE(t->operations().invoke(*chooser, "FR", {}));
   ASSERT_TRUE(t->operations().invoke(*chooser, "GR", {}));
-  EXPECT_EQ(t->state().Language, 4);
+  EXPECT_EQ(t->state().language, 4);
   EXPECT_EQ(t->save().loadInt("Dilimiz"), 4);
   t.run(0.1);
   EXPECT_EQ(t->scenes().activeName(), "Bolum1");
@@ -83,9 +83,9 @@ TEST(LanguageChoice, TheChoiceSurvivesARestart) {
   t.relaunch();
   t.bootThrough();
   EXPECT_EQ(t->scenes().activeName(), "Bolum1");
-  EXPECT_EQ(t->state().Language, 5);
-  EXPECT_EQ(t->lang().currentLang(), LangTable::LangTR);
-  EXPECT_EQ(t->state().GuideDone, 1);
+  EXPECT_EQ(t->state().language, 5);
+  EXPECT_EQ(t->lang().currentLang(), LangTable::Turkish);
+  EXPECT_EQ(t->state().guideDone, 1);
 }
 
 }  // namespace

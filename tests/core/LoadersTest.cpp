@@ -8,7 +8,7 @@
 
 #include "core/DateTimeText.h"
 #include "core/FirstRunDefaults.h"
-#include "core/LoadingStart.h"
+#include "core/BootSequence.h"
 #include "core/NumberFormat.h"
 #include "platform/SaveStore.h"
 #include "tests/core/TestGame.h"
@@ -112,28 +112,28 @@ TEST(FirstRunDefaults, WriteMissingFillsGapsAndKeepsWhatIsThere) {
 TEST(Loaders, ReadBackWhatTheFirstStartWrote) {
   TestGame t;
   writeNewGame(t);
-  LoadingStart::runLoaders(t.game());
+  BootSequence::runLoaders(t.game());
   const GameState& s = t->state();
-  EXPECT_EQ(s.Para(), 250);
-  EXPECT_EQ(s.ParaDeposu(), 250);
-  EXPECT_EQ(s.ParaDeposu2(), 0);
-  EXPECT_EQ(s.Crystal(), 20);
-  EXPECT_EQ(s.Reputation(), 100);
-  EXPECT_EQ(s.SimdiyeKadarKazanilanPara, 0);
-  EXPECT_EQ(s.AgeNumarasi, 1);
-  EXPECT_EQ(s.KasaSayisi, 1);
-  EXPECT_EQ(s.parkyerisayisi, 5);
-  EXPECT_EQ(s.ReklamYuzdesi, 100);
-  EXPECT_EQ(s.EnCokKacUpgradeYapildi, 1);
-  EXPECT_EQ(s.gorevUi.aktifgorev, 1);
-  EXPECT_EQ(s.PermanentProccess, 30);
-  EXPECT_EQ(s.PermanentKazanc, 50);
-  EXPECT_EQ(s.PermanentAdvertising, 25);
-  EXPECT_EQ(s.PermanentReputation, 0);
-  EXPECT_EQ(s.KazancBooster, 1);
-  EXPECT_EQ(s.BoosterProccess, 1);
-  EXPECT_EQ(s.settings.EfektOnOf, 0);
-  EXPECT_EQ(s.Language, 0) << "no language is chosen on a first start";
+  EXPECT_EQ(s.money(), 250);
+  EXPECT_EQ(s.moneyStore(), 250);
+  EXPECT_EQ(s.moneyStore2(), 0);
+  EXPECT_EQ(s.crystal(), 20);
+  EXPECT_EQ(s.reputation(), 100);
+  EXPECT_EQ(s.totalMoneyEarned, 0);
+  EXPECT_EQ(s.currentAge, 1);
+  EXPECT_EQ(s.cashDeskCount, 1);
+  EXPECT_EQ(s.ownedParkingSpaces, 5);
+  EXPECT_EQ(s.advertisingLevel, 100);
+  EXPECT_EQ(s.highestVarietyUpgradeCount, 1);
+  EXPECT_EQ(s.taskChain.activeTaskKind, 1);
+  EXPECT_EQ(s.permanentSpeed, 30);
+  EXPECT_EQ(s.permanentEarnings, 50);
+  EXPECT_EQ(s.permanentAdvertising, 25);
+  EXPECT_EQ(s.permanentReputation, 0);
+  EXPECT_EQ(s.earningsBoost, 1);
+  EXPECT_EQ(s.speedBoost, 1);
+  EXPECT_EQ(s.settings.effectsOff, 0);
+  EXPECT_EQ(s.language, 0) << "no language is chosen on a first start";
   EXPECT_TRUE(t->ads().consentGiven());
   EXPECT_TRUE(t->ads().consent());
 }
@@ -159,63 +159,63 @@ std::function<void(platform::SaveStore&, const char*)> savesText(const char* v) 
 
 TEST(Loaders, EveryKeyReachesItsOwnField) {
   const LoadCase cases[] = {
-      {"AcilanToplamBolge", savesInt(101), [](auto& s) { return s.AcilanToplamBolge; }, 101},
-      {"SimdiyeKadarKazanilanPara", savesText("102.5"), [](auto& s) { return s.SimdiyeKadarKazanilanPara; }, 102.5},
-      {"SimdiyeKadarKesilenBilet", savesInt(103), [](auto& s) { return s.SimdiyeKadarKesilenBilet; }, 103},
-      {"Para", savesText("104.25"), [](auto& s) { return s.ParaDeposu(); }, 104.25},
-      {"CRYSTAL", savesInt(105), [](auto& s) { return s.CrystalDeposu(); }, 105},
-      {"HizmetverileninsanSayisi", savesInt(106), [](auto& s) { return s.HizmetverileninsanSayisi; }, 106},
-      {"Reputation", savesText("107.75"), [](auto& s) { return s.ReputationDeposu(); }, 107.75},
-      {"Soninsansayisi", savesInt(108), [](auto& s) { return s.SonAktifinsanSayisi; }, 108},
-      {"Feedlendi", savesInt(2), [](auto& s) { return s.Rated; }, 2},
-      {"AktifAge", savesInt(4), [](auto& s) { return s.AgeNumarasi; }, 4},
-      {"KasaSayisi", savesInt(3), [](auto& s) { return s.KasaSayisi; }, 3},
-      {"parkyerisayisi", savesInt(109), [](auto& s) { return s.parkyerisayisi; }, 109},
-      {"RestoranSatilanYemek", savesInt(110), [](auto& s) { return s.SatilanToplamYemek; }, 110},
-      {"ToplananOtomat", savesInt(111), [](auto& s) { return s.ToplananToplamOtomat; }, 111},
-      {"EnCokUpgradeYapilanYer", savesInt(112), [](auto& s) { return s.EnCokKacUpgradeYapildi; }, 112},
-      {"Gorevsirasikimde", savesInt(5), [](auto& s) { return s.gorevUi.aktifgorev; }, 5},
-      {"Kacgorevtamamlandi", savesInt(113), [](auto& s) { return s.Kacgorevtamamlandi; }, 113},
-      {"reklamyuzdesi", savesFloat(87), [](auto& s) { return s.ReklamYuzdesi; }, 87},
-      {"Dilimiz", savesInt(6), [](auto& s) { return s.Language; }, 6},
-      {"Maden_altin", savesInt(121), [](auto& s) { return s.maden.altin; }, 121},
-      {"Maden_gumus", savesInt(122), [](auto& s) { return s.maden.gumus; }, 122},
-      {"Maden_yakut", savesInt(123), [](auto& s) { return s.maden.yakut; }, 123},
-      {"Maden_bronz", savesInt(124), [](auto& s) { return s.maden.bronz; }, 124},
-      {"Maden_demir", savesInt(125), [](auto& s) { return s.maden.demir; }, 125},
-      {"Maden_bakir", savesInt(126), [](auto& s) { return s.maden.bakir; }, 126},
-      {"PermanentpermanentProccessUpgyuzde", savesFloat(31), [](auto& s) { return s.PermanentProccess; }, 31},
-      {"PermanentpermanentKazancUpgyuzde", savesFloat(52), [](auto& s) { return s.PermanentKazanc; }, 52},
-      {"PermanentpermanentReputationUpgyuzde", savesFloat(13), [](auto& s) { return s.PermanentReputation; }, 13},
-      {"PermanentpermanentAdsUpgyuzde", savesFloat(27), [](auto& s) { return s.PermanentAdvertising; }, 27},
-      {"PermanentpermanentMusteriHiziUpgyuzde", savesFloat(14), [](auto& s) { return s.PermanentMusteriHizi; }, 14},
-      {"PermanentManagerHiziUpgyuzde", savesFloat(15), [](auto& s) { return s.PermanentManagerHizi; }, 15},
-      {"Eff", savesInt(1), [](auto& s) { return s.settings.EfektOnOf; }, 1},
-      {"EarnBoosted", savesInt(2), [](auto& s) { return s.KazancBooster; }, 2},
-      {"SpeedBoosted", savesInt(10), [](auto& s) { return s.BoosterProccess; }, 10},
+      {"AcilanToplamBolge", savesInt(101), [](auto& s) { return s.openedStationCount; }, 101},
+      {"SimdiyeKadarKazanilanPara", savesText("102.5"), [](auto& s) { return s.totalMoneyEarned; }, 102.5},
+      {"SimdiyeKadarKesilenBilet", savesInt(103), [](auto& s) { return s.issuedTicketCount; }, 103},
+      {"Para", savesText("104.25"), [](auto& s) { return s.moneyStore(); }, 104.25},
+      {"CRYSTAL", savesInt(105), [](auto& s) { return s.crystalStore(); }, 105},
+      {"HizmetverileninsanSayisi", savesInt(106), [](auto& s) { return s.servedVisitorCount; }, 106},
+      {"Reputation", savesText("107.75"), [](auto& s) { return s.reputationStore(); }, 107.75},
+      {"Soninsansayisi", savesInt(108), [](auto& s) { return s.lastFreeParkingSpaces; }, 108},
+      {"Feedlendi", savesInt(2), [](auto& s) { return s.rated; }, 2},
+      {"AktifAge", savesInt(4), [](auto& s) { return s.currentAge; }, 4},
+      {"KasaSayisi", savesInt(3), [](auto& s) { return s.cashDeskCount; }, 3},
+      {"parkyerisayisi", savesInt(109), [](auto& s) { return s.ownedParkingSpaces; }, 109},
+      {"RestoranSatilanYemek", savesInt(110), [](auto& s) { return s.clinicTreatmentsSold; }, 110},
+      {"ToplananOtomat", savesInt(111), [](auto& s) { return s.collectiblesPickedUp; }, 111},
+      {"EnCokUpgradeYapilanYer", savesInt(112), [](auto& s) { return s.highestVarietyUpgradeCount; }, 112},
+      {"Gorevsirasikimde", savesInt(5), [](auto& s) { return s.taskChain.activeTaskKind; }, 5},
+      {"Kacgorevtamamlandi", savesInt(113), [](auto& s) { return s.completedTaskCount; }, 113},
+      {"reklamyuzdesi", savesFloat(87), [](auto& s) { return s.advertisingLevel; }, 87},
+      {"Dilimiz", savesInt(6), [](auto& s) { return s.language; }, 6},
+      {"Maden_altin", savesInt(121), [](auto& s) { return s.mineStock.gold; }, 121},
+      {"Maden_gumus", savesInt(122), [](auto& s) { return s.mineStock.silver; }, 122},
+      {"Maden_yakut", savesInt(123), [](auto& s) { return s.mineStock.ruby; }, 123},
+      {"Maden_bronz", savesInt(124), [](auto& s) { return s.mineStock.bronze; }, 124},
+      {"Maden_demir", savesInt(125), [](auto& s) { return s.mineStock.iron; }, 125},
+      {"Maden_bakir", savesInt(126), [](auto& s) { return s.mineStock.copper; }, 126},
+      {"PermanentpermanentProccessUpgyuzde", savesFloat(31), [](auto& s) { return s.permanentSpeed; }, 31},
+      {"PermanentpermanentKazancUpgyuzde", savesFloat(52), [](auto& s) { return s.permanentEarnings; }, 52},
+      {"PermanentpermanentReputationUpgyuzde", savesFloat(13), [](auto& s) { return s.permanentReputation; }, 13},
+      {"PermanentpermanentAdsUpgyuzde", savesFloat(27), [](auto& s) { return s.permanentAdvertising; }, 27},
+      {"PermanentpermanentMusteriHiziUpgyuzde", savesFloat(14), [](auto& s) { return s.permanentVisitorSpeed; }, 14},
+      {"PermanentManagerHiziUpgyuzde", savesFloat(15), [](auto& s) { return s.permanentWorkerSpeed; }, 15},
+      {"Eff", savesInt(1), [](auto& s) { return s.settings.effectsOff; }, 1},
+      {"EarnBoosted", savesInt(2), [](auto& s) { return s.earningsBoost; }, 2},
+      {"SpeedBoosted", savesInt(10), [](auto& s) { return s.speedBoost; }, 10},
   };
   TestGame t;
   writeNewGame(t);
   for (const LoadCase& c : cases) c.write(t->save(), c.key);
-  t->state().kullanilanparkyeri = 4;
-  LoadingStart::runLoaders(t.game());
+  t->state().occupiedParkingSpaces = 4;
+  BootSequence::runLoaders(t.game());
   for (const LoadCase& c : cases) EXPECT_EQ(c.field(t->state()), c.expected) << c.key;
-  EXPECT_EQ(t->state().kullanilanparkyeri, 0) << "occupied parking starts empty at every load";
-  EXPECT_EQ(t->state().Para(), 104.25);
-  EXPECT_EQ(t->state().Crystal(), 105);
+  EXPECT_EQ(t->state().occupiedParkingSpaces, 0) << "occupied parking starts empty at every load";
+  EXPECT_EQ(t->state().money(), 104.25);
+  EXPECT_EQ(t->state().crystal(), 105);
 }
 
 TEST(Loaders, ConsentIsPassedOnlyWhenSaved) {
   TestGame t;
   writeNewGame(t);
   t->save().saveBool("SetUserConsent", false);
-  LoadingStart::runLoaders(t.game());
+  BootSequence::runLoaders(t.game());
   EXPECT_TRUE(t->ads().consentGiven());
   EXPECT_FALSE(t->ads().consent());
 
   TestGame bare;  // a save without the key: the service hears nothing
   bare->save().saveText("Para", "1");
-  LoadingStart::runLoaders(bare.game());
+  BootSequence::runLoaders(bare.game());
   EXPECT_FALSE(bare->ads().consentGiven());
 }
 
@@ -229,17 +229,17 @@ TEST_P(MoneyRoundTrip, SavedTextLoadsBackExactly) {
   t->balances().saveMoney();
   t->balances().loadReputation(value);
   t->balances().saveReputation();
-  t->state().SimdiyeKadarKazanilanPara = value;
+  t->state().totalMoneyEarned = value;
   t->balances().saveEarnedMoney();
   if (value >= 1e15) {
     EXPECT_NE(t->save().loadText("Para").find('e'), std::string::npos) << "scientific from 1e15";
   }
 
   t.relaunch();
-  LoadingStart::runLoaders(t.game());
-  EXPECT_EQ(t->state().Para(), value);
-  EXPECT_EQ(t->state().Reputation(), value);
-  EXPECT_EQ(t->state().SimdiyeKadarKazanilanPara, value);
+  BootSequence::runLoaders(t.game());
+  EXPECT_EQ(t->state().money(), value);
+  EXPECT_EQ(t->state().reputation(), value);
+  EXPECT_EQ(t->state().totalMoneyEarned, value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MoneyRoundTrip,
@@ -254,16 +254,16 @@ TEST(MoneyRoundTrip, MoreDigitsThanFifteenAreRoundedNotGarbled) {
   t->balances().saveMoney();
   EXPECT_EQ(t->save().loadText("Para"), "333.333333333333");
   t.relaunch();
-  LoadingStart::runLoaders(t.game());
-  EXPECT_NEAR(t->state().Para(), third, 1e-12);
+  BootSequence::runLoaders(t.game());
+  EXPECT_NEAR(t->state().money(), third, 1e-12);
 }
 
 TEST(MoneyRoundTrip, TextThatIsNoNumberLoadsAsZeroAndIsLogged) {
   TestGame t;
   writeNewGame(t);
   t->save().saveText("Para", "12,5");
-  LoadingStart::runLoaders(t.game());
-  EXPECT_EQ(t->state().Para(), 0);
+  BootSequence::runLoaders(t.game());
+  EXPECT_EQ(t->state().money(), 0);
   EXPECT_TRUE(t->log().contains("Para")) << "the log names the key";
 }
 
@@ -295,10 +295,10 @@ TEST_P(GuideCheck, FarmsWithAStationSkipTheTutorial) {
   const GuideCase& c = GetParam();
   TestGame t;
   t->save().saveInt("AllGuidesDone", c.allGuidesDone);
-  t->state().AcilanToplamBolge = c.opened;
-  t->state().GuideDone = -1;
-  LoadingStart::guideCheck(t.game());
-  EXPECT_EQ(t->state().GuideDone, c.guideDone);
+  t->state().openedStationCount = c.opened;
+  t->state().guideDone = -1;
+  BootSequence::guideCheck(t.game());
+  EXPECT_EQ(t->state().guideDone, c.guideDone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GuideCheck,

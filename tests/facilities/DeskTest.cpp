@@ -2,13 +2,13 @@
 // its training rows.
 #include <gtest/gtest.h>
 
-#include "facilities/KasiyerSatinalUi.h"
-#include "facilities/KasiyerUpgradeUi.h"
-#include "facilities/YazarKasa1.h"
-#include "facilities/YazarKasaAyarlayici.h"
+#include "facilities/CashDeskPanel.h"
+#include "facilities/CashierTrainingRow.h"
+#include "facilities/CashDesk.h"
+#include "facilities/CashDeskManager.h"
 #include "platform/SaveStore.h"
 #include "tests/visitors/VisitorFarm.h"
-#include "visitors/RaporlamaShared.h"
+#include "visitors/ComplaintReportShared.h"
 
 namespace bc::testing {
 namespace {
@@ -23,30 +23,30 @@ VisitorFarmOptions desksOnly(std::int32_t desks = 1) {
   return o;
 }
 
-YazarKasa1* desk(VisitorFarm& f, int n) {
-  return f.game().findPath("Bolum1/YazarKasaAyarlayici/YazarKasa" + std::to_string(n))->getComponent<YazarKasa1>();
+CashDesk* desk(VisitorFarm& f, int n) {
+  return f.game().findPath("Bolum1/YazarKasaAyarlayici/YazarKasa" + std::to_string(n))->getComponent<CashDesk>();
 }
 
 // A finished visitor standing at desk n's arrival point, heading for it.
-insan* arrivedAt(VisitorFarm& f, int n, double bill) {
-  insan* v = f.visitorAt(desk(f, n)->_gelineceknokta->position());
-  v->Kacparaborcumvar = bill;
-  v->hangikasayagidiyorumNUM = n;
-  v->kasayageldim = true;
-  v->kasaaradimkackere = 1;
-  v->_HedefYazarKasa = desk(f, n)->_gelineceknokta;
+Visitor* arrivedAt(VisitorFarm& f, int n, double bill) {
+  Visitor* v = f.visitorAt(desk(f, n)->arrivalPoint->position());
+  v->debt = bill;
+  v->chosenDeskNumber = n;
+  v->reachedDesk = true;
+  v->deskChoiceCount = 1;
+  v->chosenDeskPoint = desk(f, n)->arrivalPoint;
   return v;
 }
 
-KasiyerSatinalUi* openPanel(VisitorFarm& f) {
+CashDeskPanel* openPanel(VisitorFarm& f) {
   f.game().tapObject(f.game().find("YazarKasaAyarlayici"));
   f.run(0.6);  // shown, rows started and their first texts written
-  return f.game().findObjectOfType<KasiyerSatinalUi>();
+  return f.game().findObjectOfType<CashDeskPanel>();
 }
 
-KasiyerUpgradeUi* row(VisitorFarm& f, int n) {
+CashierTrainingRow* row(VisitorFarm& f, int n) {
   for (platform::Component* c : f.game().componentsOfType("KasiyerUpgradeUi"))
-    if (auto* r = static_cast<KasiyerUpgradeUi*>(c); r->kasiyerNo == n) return r;
+    if (auto* r = static_cast<CashierTrainingRow*>(c); r->deskNumber == n) return r;
   return nullptr;
 }
 
@@ -59,16 +59,16 @@ TEST(CashDesk, ShortestQueueWinsAndTiesGoToTheFirstListed) {
   VisitorFarm f(desksOnly(3));
   f.run(0.1);
   for (const auto& c : cases) {
-    for (int n = 1; n <= 3; ++n) desk(f, n)->aktifsira = c.queues[static_cast<std::size_t>(n - 1)];
-    YazarKasaAyarlayici::FindEnAzSiraliKasa(f.game());
-    const auto& sh = f.game().shared<YazarKasaAyarlayiciShared>();
-    EXPECT_EQ(sh.hedefkasaNUM, c.chosen) << c.queues[0] << "," << c.queues[1] << "," << c.queues[2];
-    EXPECT_EQ(sh._hedefkasa, desk(f, c.chosen)->gameObject().child(0));
+    for (int n = 1; n <= 3; ++n) desk(f, n)->waitingCount = c.queues[static_cast<std::size_t>(n - 1)];
+    CashDeskManager::chooseShortestQueueDesk(f.game());
+    const auto& sh = f.game().shared<CashDeskManagerShared>();
+    EXPECT_EQ(sh.pickedDeskNumber, c.chosen) << c.queues[0] << "," << c.queues[1] << "," << c.queues[2];
+    EXPECT_EQ(sh.pickedDeskPoint, desk(f, c.chosen)->gameObject().child(0));
   }
   // Desks 4 and 5 are not bought: even an empty queue there is never chosen.
-  for (int n = 1; n <= 3; ++n) desk(f, n)->aktifsira = 9;
-  YazarKasaAyarlayici::FindEnAzSiraliKasa(f.game());
-  EXPECT_LE(f.game().shared<YazarKasaAyarlayiciShared>().hedefkasaNUM, 3);
+  for (int n = 1; n <= 3; ++n) desk(f, n)->waitingCount = 9;
+  CashDeskManager::chooseShortestQueueDesk(f.game());
+  EXPECT_LE(f.game().shared<CashDeskManagerShared>().pickedDeskNumber, 3);
 }
 
 TEST(CashDesk, ServiceTimeFollowsPermanentBonusAndBoost) {
@@ -80,10 +80,10 @@ TEST(CashDesk, ServiceTimeFollowsPermanentBonusAndBoost) {
   const Case cases[] = {{15, 20, 1, 12}, {15, 20, 10, 1.2f}, {15, 0, 1, 15}, {10, 50, 2, 2.5f}};
   VisitorFarm f(desksOnly());
   for (const auto& c : cases) {
-    f.state().PermanentProccess = c.permanent;
-    f.state().BoosterProccess = c.boost;
-    desk(f, 1)->ProccesSec = c.base;
-    EXPECT_NEAR(desk(f, 1)->kacsaniyebekliyorum(), c.seconds, 1e-5) << c.base << " " << c.permanent << " " << c.boost;
+    f.state().permanentSpeed = c.permanent;
+    f.state().speedBoost = c.boost;
+    desk(f, 1)->processSeconds = c.base;
+    EXPECT_NEAR(desk(f, 1)->serviceSeconds(), c.seconds, 1e-5) << c.base << " " << c.permanent << " " << c.boost;
   }
 }
 
@@ -92,142 +92,142 @@ TEST(CashDesk, ServedVisitorPaysItsBillAndIsCounted) {
   for (double bill : bills) {
     SCOPED_TRACE(bill);
     VisitorFarm f(desksOnly());
-    const double money = f.state().Para();
-    insan* v = arrivedAt(f, 1, bill);
-    ASSERT_GE(f.runUntil(10, [&] { return desk(f, 1)->dolu; }), 0) << "admitted and called";
+    const double money = f.state().money();
+    Visitor* v = arrivedAt(f, 1, bill);
+    ASSERT_GE(f.runUntil(10, [&] { return desk(f, 1)->serving; }), 0) << "admitted and called";
     EXPECT_EQ(v->gameObject().tag(), "Untagged");
-    EXPECT_EQ(v->gameObject().parent(), desk(f, 1)->_beklemealani);
+    EXPECT_EQ(v->gameObject().parent(), desk(f, 1)->serviceSpot);
     const double calledAt = f.game().time().time;
-    ASSERT_GE(f.runUntil(30, [&] { return v->cikisagidiyorum; }), 0);
+    ASSERT_GE(f.runUntil(30, [&] { return v->isLeaving; }), 0);
     EXPECT_NEAR(f.game().time().time - calledAt, 0.5 + 15, 0.1) << "0.4 + 0.1 s, then the 15 s service";
-    EXPECT_DOUBLE_EQ(f.state().Para(), money + bill);
-    EXPECT_DOUBLE_EQ(f.state().SimdiyeKadarKazanilanPara, bill);
+    EXPECT_DOUBLE_EQ(f.state().money(), money + bill);
+    EXPECT_DOUBLE_EQ(f.state().totalMoneyEarned, bill);
     EXPECT_EQ(v->gameObject().parent(), nullptr);
     f.run(0.3);
-    EXPECT_FALSE(desk(f, 1)->dolu);
-    EXPECT_EQ(f.state().HizmetverileninsanSayisi, 1);
+    EXPECT_FALSE(desk(f, 1)->serving);
+    EXPECT_EQ(f.state().servedVisitorCount, 1);
     EXPECT_EQ(f.game().save().loadInt("HizmetverileninsanSayisi"), 1);
-    EXPECT_DOUBLE_EQ(f.state().Reputation(), 10);
+    EXPECT_DOUBLE_EQ(f.state().reputation(), 10);
     EXPECT_EQ(v->TargetDestination, f.game().find("CikisKapisi")->position());
   }
 }
 
 TEST(CashDesk, QueueReachesSeventeenThenVisitorsChooseAgainAndFinallyLeaveAngry) {
   VisitorFarm f(desksOnly(1));
-  f.state().KasaSayisi = 2;  // a second desk is owned, so a turned-away visitor tries again
-  YazarKasa1* d = desk(f, 1);
-  f.game().createObject("Blocker", d->_beklemealani);  // nobody is called while the spot is taken
-  std::vector<insan*> queued;
+  f.state().cashDeskCount = 2;  // a second desk is owned, so a turned-away visitor tries again
+  CashDesk* d = desk(f, 1);
+  f.game().createObject("Blocker", d->serviceSpot);  // nobody is called while the spot is taken
+  std::vector<Visitor*> queued;
   for (int i = 0; i < 17; ++i) {
     queued.push_back(arrivedAt(f, 1, 50));
     f.run(0.5);
   }
-  EXPECT_EQ(d->aktifsira, 17);
-  EXPECT_EQ(d->insanlar.size(), 17u);
+  EXPECT_EQ(d->waitingCount, 17);
+  EXPECT_EQ(d->queuedVisitors.size(), 17u);
   for (std::size_t i = 0; i < queued.size(); ++i) {
     EXPECT_EQ(queued[i]->gameObject().tag(), "Untagged");
-    EXPECT_EQ(queued[i]->TargetDestination, d->siralar[i]->position());
+    EXPECT_EQ(queued[i]->TargetDestination, d->queuePlaces[i]->position());
   }
 
-  HayvanAi* pet = f.animal();
+  Animal* pet = f.animal();
   pet->gameObject().setParent(nullptr);
   pet->gameObject().setActive(true);
-  insan* late = arrivedAt(f, 1, 50);
-  late->myanimal = pet;
-  const double money = f.state().Para();
+  Visitor* late = arrivedAt(f, 1, 50);
+  late->boughtAnimal = pet;
+  const double money = f.state().money();
   std::vector<std::int32_t> choices;
   ASSERT_GE(f.runUntil(30, [&] {
-    if (choices.empty() || choices.back() != late->kasaaradimkackere) choices.push_back(late->kasaaradimkackere);
-    return late->kizdim;
+    if (choices.empty() || choices.back() != late->deskChoiceCount) choices.push_back(late->deskChoiceCount);
+    return late->isAngry;
   }), 0);
   EXPECT_EQ(choices, (std::vector<std::int32_t>{1, 2, 3, 4})) << "three more choices of a desk, then it gives up";
-  EXPECT_EQ(d->insanlar.size(), 17u);
-  EXPECT_TRUE(late->cikisagidiyorum);
+  EXPECT_EQ(d->queuedVisitors.size(), 17u);
+  EXPECT_TRUE(late->isLeaving);
   EXPECT_EQ(late->gameObject().tag(), "Untagged");
   EXPECT_EQ(late->TargetDestination, f.game().find("CikisKapisi")->position());
-  EXPECT_TRUE(late->_ifadeler->child(5)->activeSelf()) << "angry";
-  EXPECT_EQ(f.game().shared<RaporlamaShared>().SorunNum, 3);
-  EXPECT_EQ(late->myanimal, nullptr);
-  EXPECT_EQ(pet->gameObject().parent(), pet->_mypool);
+  EXPECT_TRUE(late->expressionSigns->child(5)->activeSelf()) << "angry";
+  EXPECT_EQ(f.game().shared<ComplaintReportShared>().problemCode, 3);
+  EXPECT_EQ(late->boughtAnimal, nullptr);
+  EXPECT_EQ(pet->gameObject().parent(), pet->homePool);
   EXPECT_FALSE(pet->gameObject().activeSelf());
-  EXPECT_DOUBLE_EQ(f.state().Para(), money) << "nothing paid";
+  EXPECT_DOUBLE_EQ(f.state().money(), money) << "nothing paid";
 }
 
 TEST(CashDesk, WithOneDeskAFullQueueSendsTheVisitorAwayAtOnce) {
   VisitorFarm f(desksOnly(1));
-  YazarKasa1* d = desk(f, 1);
-  d->insanlar.assign(17, nullptr);  // a full queue as the desk counts it
-  d->aktifsira = 17;
-  d->_beklemealani->setParent(nullptr);  // keep the desk from calling the stand-ins
-  d->_beklemealani = f.game().createObject("Occupied");
-  f.game().createObject("Blocker", d->_beklemealani);
-  insan* late = arrivedAt(f, 1, 50);
+  CashDesk* d = desk(f, 1);
+  d->queuedVisitors.assign(17, nullptr);  // a full queue as the desk counts it
+  d->waitingCount = 17;
+  d->serviceSpot->setParent(nullptr);  // keep the desk from calling the stand-ins
+  d->serviceSpot = f.game().createObject("Occupied");
+  f.game().createObject("Blocker", d->serviceSpot);
+  Visitor* late = arrivedAt(f, 1, 50);
   f.run(0.6);
-  EXPECT_TRUE(late->kizdim);
-  EXPECT_EQ(late->kasaaradimkackere, 1);
+  EXPECT_TRUE(late->isAngry);
+  EXPECT_EQ(late->deskChoiceCount, 1);
 }
 
 TEST(DesksPanel, TapOpensThePanelOnlyWhenNoOtherIsOpen) {
   VisitorFarm f(desksOnly());
   GameObject* ui = f.game().findPath("Bolum1/KasiyerCanvas/KasiyerUi");
-  f.state().PageAcildi = true;
+  f.state().panelOpen = true;
   f.game().tapObject(f.game().find("YazarKasaAyarlayici"));
   f.run(0.2);
   EXPECT_FALSE(ui->activeSelf());
-  f.state().PageAcildi = false;
-  KasiyerSatinalUi* panel = openPanel(f);
+  f.state().panelOpen = false;
+  CashDeskPanel* panel = openPanel(f);
   EXPECT_TRUE(ui->activeSelf());
-  EXPECT_TRUE(f.state().PageAcildi);
+  EXPECT_TRUE(f.state().panelOpen);
   f.game().findPath("Bolum1/KasiyerCanvas/KasiyerUi/CloseBtn")->getComponent<platform::Button>()->click();
-  EXPECT_TRUE(panel->_anim->getBool("close"));
+  EXPECT_TRUE(panel->animator->getBool("close"));
   f.run(0.2);
   EXPECT_TRUE(ui->activeSelf()) << "the closing animation plays first";
   f.run(0.1);
   EXPECT_FALSE(ui->activeSelf());
-  EXPECT_FALSE(f.state().PageAcildi);
+  EXPECT_FALSE(f.state().panelOpen);
 }
 
 TEST(DesksPanel, DeskPricesGrowWithTheCubeOfDesksAndStopAtFive) {
   VisitorFarmOptions o = desksOnly(1);
   o.age = 2;
   VisitorFarm f(o);
-  KasiyerSatinalUi* panel = openPanel(f);
+  CashDeskPanel* panel = openPanel(f);
   f.game().balances().earnMoney(1e9, Income::NotCounted);
   for (std::int32_t k = 1; k <= 4; ++k) {
     SCOPED_TRACE(k);
     const double price = 400.0 * k * k * k * 2;
-    panel->GetText();
-    EXPECT_DOUBLE_EQ(panel->satinalGuncelprice, price);
-    const double before = f.state().Para();
+    panel->refreshTexts();
+    EXPECT_DOUBLE_EQ(panel->deskPrice, price);
+    const double before = f.state().money();
     if (k == 1) {
       f.run(0.05);
-      panel->_satinalbtn->click();  // through the button's binding
+      panel->buyButton->click();  // through the button's binding
     } else {
-      panel->KasaAl();
+      panel->buyDesk();
     }
-    EXPECT_DOUBLE_EQ(before - f.state().Para(), price);
-    EXPECT_EQ(f.state().KasaSayisi, k + 1);
+    EXPECT_DOUBLE_EQ(before - f.state().money(), price);
+    EXPECT_EQ(f.state().cashDeskCount, k + 1);
     EXPECT_EQ(f.game().save().loadInt("KasaSayisi"), k + 1);
     EXPECT_EQ(f.game().save().loadInt("kasiyerLevel" + std::to_string(k + 1)), 0);
     EXPECT_TRUE(desk(f, k + 1)->gameObject().activeSelf());
-    EXPECT_FALSE(panel->_satinalmadanonce->child(static_cast<std::size_t>(k))->activeSelf());
+    EXPECT_FALSE(panel->deskPlaceholders->child(static_cast<std::size_t>(k))->activeSelf());
   }
   f.run(0.1);
-  EXPECT_EQ(panel->_satinalprice->text, "MAX");
-  EXPECT_FALSE(panel->_satinalbtn->interactable);
-  const double before = f.state().Para();
-  panel->KasaAl();
-  EXPECT_EQ(f.state().KasaSayisi, 5);
-  EXPECT_DOUBLE_EQ(f.state().Para(), before);
+  EXPECT_EQ(panel->buyPriceText->text, "MAX");
+  EXPECT_FALSE(panel->buyButton->interactable);
+  const double before = f.state().money();
+  panel->buyDesk();
+  EXPECT_EQ(f.state().cashDeskCount, 5);
+  EXPECT_DOUBLE_EQ(f.state().money(), before);
 }
 
 TEST(DesksPanel, ThroughputIsVisitorsPerMinuteOverAllDesks) {
   VisitorFarm f(desksOnly(3));
-  KasiyerSatinalUi* panel = openPanel(f);
-  panel->kasatotalseconds = {0, 15, 15, 12, 0, 0, 0};
-  EXPECT_NEAR(panel->Kapasite(), 60.0f / (42.0f / 3) * 3, 1e-4);
-  panel->GetText();
-  EXPECT_NE(panel->_totalproccess->text.find("<b>12.86/"), std::string::npos) << panel->_totalproccess->text;
+  CashDeskPanel* panel = openPanel(f);
+  panel->deskServiceSeconds = {0, 15, 15, 12, 0, 0, 0};
+  EXPECT_NEAR(panel->visitorsPerMinute(), 60.0f / (42.0f / 3) * 3, 1e-4);
+  panel->refreshTexts();
+  EXPECT_NE(panel->throughputText->text.find("<b>12.86/"), std::string::npos) << panel->throughputText->text;
 }
 
 TEST(TrainingRow, PriceFollowsDeskLevelAndAge) {
@@ -242,12 +242,12 @@ TEST(TrainingRow, PriceFollowsDeskLevelAndAge) {
     o.age = c.age;
     VisitorFarm f(o);
     openPanel(f);
-    KasiyerUpgradeUi* r = row(f, c.desk);
+    CashierTrainingRow* r = row(f, c.desk);
     ASSERT_NE(r, nullptr);
     r->level = c.level;
-    r->GetText();
-    EXPECT_DOUBLE_EQ(r->upgradeGuncelprice, c.price);
-    EXPECT_EQ(r->_level->text, std::to_string(c.level));
+    r->refreshTexts();
+    EXPECT_DOUBLE_EQ(r->trainingPrice, c.price);
+    EXPECT_EQ(r->levelText->text, std::to_string(c.level));
   }
 }
 
@@ -255,15 +255,15 @@ TEST(TrainingRow, TrainingStopsAfter220StepsFromFifteenSeconds) {
   VisitorFarm f(desksOnly(1));
   openPanel(f);
   f.game().balances().earnMoney(1e12, Income::NotCounted);
-  KasiyerUpgradeUi* r = row(f, 1);
-  for (int i = 0; i < 300; ++i) r->UpgradeKasiyer();
+  CashierTrainingRow* r = row(f, 1);
+  for (int i = 0; i < 300; ++i) r->trainCashier();
   EXPECT_EQ(r->level, 220);
-  EXPECT_LE(desk(f, 1)->ProccesSec, 4.0f);
-  EXPECT_GT(desk(f, 1)->ProccesSec, 3.9f);
+  EXPECT_LE(desk(f, 1)->processSeconds, 4.0f);
+  EXPECT_GT(desk(f, 1)->processSeconds, 3.9f);
   f.run(0.1);
-  EXPECT_EQ(r->_upgradeprice->text, "MAX");
-  EXPECT_FALSE(r->_upgradebtn->interactable);
-  EXPECT_NEAR(f.game().findObjectOfType<KasiyerSatinalUi>()->kasatotalseconds[1], desk(f, 1)->ProccesSec, 1e-6);
+  EXPECT_EQ(r->priceText->text, "MAX");
+  EXPECT_FALSE(r->trainButton->interactable);
+  EXPECT_NEAR(f.game().findObjectOfType<CashDeskPanel>()->deskServiceSeconds[1], desk(f, 1)->processSeconds, 1e-6);
 }
 
 TEST(TrainingRow, HoldRepeatsAfterATenthAndSavesOnReleaseOrPause) {
@@ -279,12 +279,12 @@ TEST(TrainingRow, HoldRepeatsAfterATenthAndSavesOnReleaseOrPause) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     VisitorFarm f(desksOnly(2));
-    f.state().GuideDone = c.guideDone ? 1 : 0;
+    f.state().guideDone = c.guideDone ? 1 : 0;
     openPanel(f);
     f.game().balances().earnMoney(1e6, Income::NotCounted);
     f.run(0.05);  // the button becomes pressable once the money is there
-    KasiyerUpgradeUi* r = row(f, 2);
-    r->_upgradebtn->pointerDown();
+    CashierTrainingRow* r = row(f, 2);
+    r->trainButton->pointerDown();
     f.run(0.1);
     EXPECT_EQ(r->level, 0) << "nothing during the first tenth of a second";
     f.run(0.9);
@@ -303,11 +303,11 @@ TEST(TrainingRow, HoldRepeatsAfterATenthAndSavesOnReleaseOrPause) {
     } else if (c.ending == 2) {
       f.game().notifyQuit();
     } else {
-      r->_upgradebtn->pointerUp();
+      r->trainButton->pointerUp();
     }
     EXPECT_EQ(f.game().save().loadInt("kasiyerLevel2"), held);
-    EXPECT_NEAR(f.game().save().loadFloat("kasasaniye2"), desk(f, 2)->ProccesSec, 1e-6);
-    EXPECT_NEAR(std::stod(f.game().save().loadText("Para")), f.state().Para(), 1e-6 * f.state().Para());
+    EXPECT_NEAR(f.game().save().loadFloat("kasasaniye2"), desk(f, 2)->processSeconds, 1e-6);
+    EXPECT_NEAR(std::stod(f.game().save().loadText("Para")), f.state().money(), 1e-6 * f.state().money());
   }
 }
 
@@ -316,14 +316,14 @@ TEST(TrainingRow, ASingleTapBuysOneStepAndKeepsIt) {
   openPanel(f);
   f.game().balances().earnMoney(100, Income::NotCounted);
   f.run(0.05);
-  KasiyerUpgradeUi* r = row(f, 1);
-  r->_upgradebtn->pointerDown();
-  r->_upgradebtn->pointerUp();
-  r->_upgradebtn->click();
+  CashierTrainingRow* r = row(f, 1);
+  r->trainButton->pointerDown();
+  r->trainButton->pointerUp();
+  r->trainButton->click();
   EXPECT_EQ(r->level, 1);
   EXPECT_EQ(f.game().save().loadInt("kasiyerLevel1"), 1);
   EXPECT_NEAR(f.game().save().loadFloat("kasasaniye1"), 14.95f, 1e-5);
-  EXPECT_DOUBLE_EQ(f.state().Para(), 100 - 18);
+  EXPECT_DOUBLE_EQ(f.state().money(), 100 - 18);
 }
 
 }  // namespace

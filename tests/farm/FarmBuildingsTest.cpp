@@ -2,7 +2,7 @@
 
 #include "facilities/FarmerAreaClick.h"
 #include "facilities/OpenMarket.h"
-#include "facilities/OtomatMachine.h"
+#include "facilities/VendingMachine.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
@@ -14,69 +14,69 @@ namespace {
 
 FarmTestFarm::Options ageWithVisitors(std::int32_t age) {
   return {.age = age, .beforeBuild = [](Game& g) {
-            g.state().kazanchesaplaparasi = 400;
-            g.state().AktifinsanSayisi = 6;
+            g.state().earningsTally = 400;
+            g.state().activeVisitorCount = 6;
           }};
 }
 
-OtomatMachine& vending(FarmTestFarm& f) {
-  return *f->findPath("Bolum1/OtomatMachine")->getComponent<OtomatMachine>();
+VendingMachine& vending(FarmTestFarm& f) {
+  return *f->findPath("Bolum1/OtomatMachine")->getComponent<VendingMachine>();
 }
 
 TEST(FarmVending, BeforeTheThirdAgeItNeverFills) {
   for (std::int32_t age : {1, 2}) {
     FarmTestFarm f(ageWithVisitors(age));
     f.run(100);
-    OtomatMachine& m = vending(f);
-    EXPECT_FALSE(m.hazir) << age;
-    EXPECT_EQ(m.birikenpara, 0) << age;
-    EXPECT_FALSE(m._collider->enabled()) << age;
+    VendingMachine& m = vending(f);
+    EXPECT_FALSE(m.isReady) << age;
+    EXPECT_EQ(m.moneyWaiting, 0) << age;
+    EXPECT_FALSE(m.collider->enabled()) << age;
     f->tapObject(&m.gameObject());
-    EXPECT_EQ(f.state().Para(), 0) << age;
+    EXPECT_EQ(f.state().money(), 0) << age;
   }
 }
 
 TEST(FarmVending, FillsEachCycleAndPaysOutOnTap) {
   FarmTestFarm f(ageWithVisitors(3));
-  OtomatMachine& m = vending(f);
-  EXPECT_DOUBLE_EQ(m.verilecekpara, 400.0 / 40 * 5 + 6 + 10);  // 66
+  VendingMachine& m = vending(f);
+  EXPECT_DOUBLE_EQ(m.moneyPerCycle, 400.0 / 40 * 5 + 6 + 10);  // 66
   f.run(29);
-  EXPECT_FALSE(m.hazir);
+  EXPECT_FALSE(m.isReady);
   f.run(2);
-  EXPECT_TRUE(m.hazir);
-  EXPECT_TRUE(m._collider->enabled());
-  EXPECT_TRUE(m._showcash->activeSelf());
+  EXPECT_TRUE(m.isReady);
+  EXPECT_TRUE(m.collider->enabled());
+  EXPECT_TRUE(m.cashMarker->activeSelf());
   // It keeps filling while it waits; the earn boost doubles a cycle.
-  f.state().KazancBooster = 2;
+  f.state().earningsBoost = 2;
   f.run(30.5);
-  EXPECT_DOUBLE_EQ(m.birikenpara, 66 + 132);
+  EXPECT_DOUBLE_EQ(m.moneyWaiting, 66 + 132);
 
-  f.state().PageAcildi = true;
+  f.state().panelOpen = true;
   f->tapObject(&m.gameObject());
-  EXPECT_TRUE(m.hazir);
-  f.state().PageAcildi = false;
+  EXPECT_TRUE(m.isReady);
+  f.state().panelOpen = false;
   f->tapObject(&m.gameObject());
-  EXPECT_DOUBLE_EQ(f.state().Para(), 198);
-  EXPECT_DOUBLE_EQ(f.state().SimdiyeKadarKazanilanPara, 198);
+  EXPECT_DOUBLE_EQ(f.state().money(), 198);
+  EXPECT_DOUBLE_EQ(f.state().totalMoneyEarned, 198);
   EXPECT_EQ(f.save().loadText("Para"), "198");
   EXPECT_EQ(f.save().loadText("SimdiyeKadarKazanilanPara"), "198");
-  EXPECT_FALSE(m.hazir);
-  EXPECT_FALSE(m._collider->enabled());
-  EXPECT_FALSE(m._showcash->activeSelf());
-  EXPECT_EQ(m.birikenpara, 0);
-  EXPECT_DOUBLE_EQ(m.verilecekpara, 400.0 / 10 * 2 + 6 + 10);  // 96
-  EXPECT_EQ(m.sonBilgi, "$198 Earned");
-  EXPECT_EQ(m._anim->state(), "Base Layer.YuceAgac");
-  EXPECT_TRUE(m._casheff->isPlaying());
+  EXPECT_FALSE(m.isReady);
+  EXPECT_FALSE(m.collider->enabled());
+  EXPECT_FALSE(m.cashMarker->activeSelf());
+  EXPECT_EQ(m.moneyWaiting, 0);
+  EXPECT_DOUBLE_EQ(m.moneyPerCycle, 400.0 / 10 * 2 + 6 + 10);  // 96
+  EXPECT_EQ(m.lastInfoLine, "$198 Earned");
+  EXPECT_EQ(m.animator->state(), "Base Layer.YuceAgac");
+  EXPECT_TRUE(m.cashEffect->isPlaying());
 }
 
 TEST(FarmVending, ReachingTheThirdAgeCompletesTheOverdueCycleAtOnce) {
   FarmTestFarm f(ageWithVisitors(2));
   f.run(100);
-  f.state().AgeNumarasi = 3;
+  f.state().currentAge = 3;
   f.frame();
-  EXPECT_TRUE(vending(f).hazir);
-  EXPECT_DOUBLE_EQ(vending(f).birikenpara, 66);
+  EXPECT_TRUE(vending(f).isReady);
+  EXPECT_DOUBLE_EQ(vending(f).moneyWaiting, 66);
 }
 
 TEST(FarmMarket, OpensItsPanelFromTheSecondAgeAndBringsTheHintBack) {
@@ -87,17 +87,17 @@ TEST(FarmMarket, OpensItsPanelFromTheSecondAgeAndBringsTheHintBack) {
     auto& market = *marketObj->getComponent<OpenMarket>();
     platform::GameObject* panel = f->createObject("MarketAlani");
     panel->setActive(false);
-    market._marketAlani = panel;
+    market.marketPanel = panel;
     f->tapObject(marketObj);
     f.run(0.1);
     EXPECT_EQ(panel->activeSelf(), age > 1);
-    EXPECT_EQ(f.state().PageAcildi, age > 1);
-    EXPECT_EQ(market._guideshow->activeSelf(), age == 1);
+    EXPECT_EQ(f.state().panelOpen, age > 1);
+    EXPECT_EQ(market.hintMarker->activeSelf(), age == 1);
     if (age == 1) continue;
     f.run(600);
-    EXPECT_FALSE(market._guideshow->activeSelf());
+    EXPECT_FALSE(market.hintMarker->activeSelf());
     f.run(11);
-    EXPECT_TRUE(market._guideshow->activeSelf());
+    EXPECT_TRUE(market.hintMarker->activeSelf());
   }
 }
 
@@ -105,12 +105,12 @@ TEST(FarmArea, ATapOpensTheFarmPanelUnlessAPanelIsOpen) {
   for (bool pageOpen : {false, true}) {
     SCOPED_TRACE(pageOpen);
     FarmTestFarm f;
-    f.state().PageAcildi = pageOpen;
+    f.state().panelOpen = pageOpen;
     f->tapObject(f->findPath("Bolum1/FarmerArea"));
     EXPECT_FALSE(f.panelObject().activeSelf()) << "the tap waits a moment";
     f.run(0.1);
     EXPECT_EQ(f.panelObject().activeSelf(), !pageOpen);
-    EXPECT_TRUE(f.state().PageAcildi);
+    EXPECT_TRUE(f.state().panelOpen);
   }
 }
 
@@ -118,12 +118,12 @@ TEST(FarmBarn, AStarvingPenShowsTheTapHintOnlyWithBalesInStock) {
   for (std::int32_t stock : {0, 1, 25}) {
     SCOPED_TRACE(stock);
     FarmTestFarm f;
-    f.shared().AktifToplnanMal = stock;
-    AlisverisSepeti::TiklamakGerek(f.game());
-    ASSERT_NE(f.shared()._showpress, nullptr);
-    ASSERT_NE(f.shared()._barnicon, nullptr);
-    EXPECT_EQ(f.shared()._showpress->activeSelf(), stock > 0);
-    EXPECT_EQ(f.shared()._barnicon->activeSelf(), stock > 0);
+    f.shared().balesInStock = stock;
+    Barn::promptBarnTap(f.game());
+    ASSERT_NE(f.shared().tapHint, nullptr);
+    ASSERT_NE(f.shared().barnIcon, nullptr);
+    EXPECT_EQ(f.shared().tapHint->activeSelf(), stock > 0);
+    EXPECT_EQ(f.shared().barnIcon->activeSelf(), stock > 0);
   }
 }
 
@@ -136,16 +136,16 @@ TEST(FarmBarn, ATapWithNothingToSendOrWithAPanelOpenDoesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stock);
     FarmTestFarm f;
-    f.shared().AktifToplnanMal = c.stock;
-    f.state().PageAcildi = c.pageOpen;
-    AlisverisSepeti::TiklamakGerek(f.game());
+    f.shared().balesInStock = c.stock;
+    f.state().panelOpen = c.pageOpen;
+    Barn::promptBarnTap(f.game());
     f->tapObject(&f.barn().gameObject());
     f.run(0.1);
-    EXPECT_EQ(f.barn()._animKulube->playCount() > 0, c.plays);
-    EXPECT_EQ(f.shared()._showpress->activeSelf(), !c.plays && c.stock > 0);
+    EXPECT_EQ(f.barn().barnAnimator->playCount() > 0, c.plays);
+    EXPECT_EQ(f.shared().tapHint->activeSelf(), !c.plays && c.stock > 0);
     // No station needs food, so no carrier leaves.
-    EXPECT_FALSE(f.carrier(0).Tasiyor);
-    EXPECT_EQ(f.shared().AktifToplnanMal, c.stock);
+    EXPECT_FALSE(f.carrier(0).onTrip);
+    EXPECT_EQ(f.shared().balesInStock, c.stock);
   }
 }
 
@@ -160,16 +160,16 @@ TEST(FarmBarn, TheBarnIconShowsOnlyWhileTheBarnIsOffScreenAndWaitsForATap) {
   };
   // The player is looking elsewhere when a pen starves.
   lookAt(barn + platform::Vec3{0, 0, -400});
-  AlisverisSepeti::TiklamakGerek(f.game());
+  Barn::promptBarnTap(f.game());
   lookAt(barn);
-  EXPECT_FALSE(f.shared()._barnicon->activeSelf());
+  EXPECT_FALSE(f.shared().barnIcon->activeSelf());
   lookAt(barn + platform::Vec3{0, 0, -400});
-  EXPECT_TRUE(f.shared()._barnicon->activeSelf());
+  EXPECT_TRUE(f.shared().barnIcon->activeSelf());
   lookAt(barn);
-  EXPECT_FALSE(f.shared()._barnicon->activeSelf());
-  f.shared()._showpress->setActive(false);
+  EXPECT_FALSE(f.shared().barnIcon->activeSelf());
+  f.shared().tapHint->setActive(false);
   lookAt(barn + platform::Vec3{0, 0, -400});
-  EXPECT_FALSE(f.shared()._barnicon->activeSelf());
+  EXPECT_FALSE(f.shared().barnIcon->activeSelf());
 }
 
 CameraHandler& addCamera(FarmTestFarm& f) {
@@ -186,7 +186,7 @@ TEST(FarmCamera, TheFieldsTakeATapOnlyOnceTheCameraHasSettled) {
     f.run(0.1);
     EXPECT_EQ(f.panelObject().activeSelf(), settle > 0);
     if (settle > 0) {
-      EXPECT_LT(cam.tiklamahazirtimer, 0.5f) << "the tap starts readiness over";
+      EXPECT_LT(cam.tapReadyTimer, 0.5f) << "the tap starts readiness over";
     }
   }
 }
@@ -195,16 +195,16 @@ TEST(FarmCamera, ABarnTapDuringAZoneFocusSendsNothing) {
   FarmTestFarm f;
   CameraHandler& cam = addCamera(f);
   f.run(1);
-  cam.BolgeTiklandi = true;
+  cam.zoneFocused = true;
   f->tapObject(&f.barn().gameObject());
-  EXPECT_TRUE(cam.flag) << "the camera holds still while the tap is looked at";
+  EXPECT_TRUE(cam.tapsBlocked) << "the camera holds still while the tap is looked at";
   f.run(0.1);
-  EXPECT_EQ(f.barn()._animKulube->playCount(), 0);
-  cam.BolgeTiklandi = false;
+  EXPECT_EQ(f.barn().barnAnimator->playCount(), 0);
+  cam.zoneFocused = false;
   f.run(1);
   f->tapObject(&f.barn().gameObject());
   f.run(0.1);
-  EXPECT_EQ(f.barn()._animKulube->playCount(), 1);
+  EXPECT_EQ(f.barn().barnAnimator->playCount(), 1);
 }
 
 TEST(FarmCamera, TheBarnIconFliesTheCameraOverTheBarn) {
@@ -212,14 +212,14 @@ TEST(FarmCamera, TheBarnIconFliesTheCameraOverTheBarn) {
   CameraHandler& cam = addCamera(f);
   f.run(1);
   f->operations().invoke(f.barn().gameObject(), "AlisverisSepeti::BurayiGoster", {});
-  const platform::Vec3 point = f.barn()._cameraNoktasi->position();
-  EXPECT_FLOAT_EQ(cam.gidilecekCameraPos.x, point.x);
-  EXPECT_FLOAT_EQ(cam.gidilecekCameraPos.z, point.z);
-  EXPECT_FLOAT_EQ(cam.gidilecekCameraPos.y, cam.kayitliCameraPos.y);
-  EXPECT_TRUE(cam.goherhangipos);
-  EXPECT_TRUE(f.state().PageAcildi) << "taps wait out the start of the flight";
+  const platform::Vec3 point = f.barn().panelCameraPoint->position();
+  EXPECT_FLOAT_EQ(cam.targetPosition.x, point.x);
+  EXPECT_FLOAT_EQ(cam.targetPosition.z, point.z);
+  EXPECT_FLOAT_EQ(cam.targetPosition.y, cam.savedPosition.y);
+  EXPECT_TRUE(cam.flyingTo);
+  EXPECT_TRUE(f.state().panelOpen) << "taps wait out the start of the flight";
   f.run(0.25);
-  EXPECT_FALSE(f.state().PageAcildi);
+  EXPECT_FALSE(f.state().panelOpen);
 }
 
 }  // namespace

@@ -44,12 +44,12 @@ TEST(FarmFeedTarget, TheHungriestBoughtStationWithoutACarrierIsChosen) {
     SCOPED_TRACE(c.name);
     FarmTestFarm f(withStations());
     for (std::size_t i = 0; i < c.pens.size(); ++i) {
-      SahilEklentiler& st = f.station(static_cast<int>(i));
+      AnimalStation& st = f.station(static_cast<int>(i));
       if (c.pens[i].bought) st.OpenStation();
-      st.Hp = c.pens[i].hp;
-      st.BiriBesliyor = c.pens[i].reserved;
+      st.foodStock = c.pens[i].hp;
+      st.carrierAssigned = c.pens[i].reserved;
     }
-    SahilEklentiler* got = f.barn().HedefBolge();
+    AnimalStation* got = f.barn().hungriestStation();
     if (c.expected < 0) EXPECT_EQ(got, nullptr);
     else EXPECT_EQ(got, &f.station(c.expected));
   }
@@ -70,86 +70,86 @@ TEST(FarmFeedLoad, ACarrierTakesNoMoreThanStockStrengthOrThePenHolds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.load);
     FarmTestFarm f(withStations([&](Game& g) { g.save().saveInt("TekSeferdeTasinanYemek", c.perTripSaved); }));
-    SahilEklentiler& st = f.station(0);
+    AnimalStation& st = f.station(0);
     st.OpenStation();
-    st.MaxHp = c.maxHp;
-    st.tas_yemartisi = c.stone;
-    st.Hp = 0;
-    f.shared().AktifToplnanMal = c.stock;
-    f.barn().MusaitiGonder();
-    TasiyiciCiftlik& t = f.carrier(0);
-    EXPECT_TRUE(t.Tasiyor);
-    EXPECT_EQ(t._hedef, &st);
-    EXPECT_EQ(t.TasinanMal, c.load);
-    EXPECT_EQ(f.shared().AktifToplnanMal, c.stock - c.load);
+    st.foodCapacity = c.maxHp;
+    st.gemFoodFactor = c.stone;
+    st.foodStock = 0;
+    f.shared().balesInStock = c.stock;
+    f.barn().sendIdleCarrier();
+    FeedCarrier& t = f.carrier(0);
+    EXPECT_TRUE(t.onTrip);
+    EXPECT_EQ(t.targetStation, &st);
+    EXPECT_EQ(t.balesCarried, c.load);
+    EXPECT_EQ(f.shared().balesInStock, c.stock - c.load);
     int shown = 0;
-    for (auto* b : t._MalObjects->children()) shown += b->activeSelf() ? 1 : 0;
+    for (auto* b : t.carriedBales->children()) shown += b->activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, c.load / 10);
   }
 }
 
 TEST(FarmFeedTrip, ATapSendsACarrierThatFeedsThePenUpToItsCapacityAndComesHome) {
   FarmTestFarm f(withStations());
-  SahilEklentiler& st = f.station(0);
+  AnimalStation& st = f.station(0);
   st.OpenStation();
-  st.Hp = 3;
-  AlisverisSepeti::TiklamakGerek(f.game());
+  st.foodStock = 3;
+  Barn::promptBarnTap(f.game());
   f->tapObject(&f.barn().gameObject());
   f.run(0.1);
-  TasiyiciCiftlik& t = f.carrier(0);
-  ASSERT_TRUE(t.Tasiyor);
-  EXPECT_TRUE(st.BiriBesliyor);
-  EXPECT_TRUE(st.yemgeliyorbool);
-  EXPECT_TRUE(st._yemGeliyorSign->activeSelf());
-  EXPECT_FALSE(st._yemYokSign->activeSelf());
-  EXPECT_FALSE(f.shared()._showpress->activeSelf());
-  EXPECT_EQ(t.TasinanMal, 20);
-  EXPECT_EQ(f.shared().AktifToplnanMal, 5);
+  FeedCarrier& t = f.carrier(0);
+  ASSERT_TRUE(t.onTrip);
+  EXPECT_TRUE(st.carrierAssigned);
+  EXPECT_TRUE(st.foodOnTheWay);
+  EXPECT_TRUE(st.foodOnTheWaySign->activeSelf());
+  EXPECT_FALSE(st.noFoodSign->activeSelf());
+  EXPECT_FALSE(f.shared().tapHint->activeSelf());
+  EXPECT_EQ(t.balesCarried, 20);
+  EXPECT_EQ(f.shared().balesInStock, 5);
   // A second tap finds no other pen in need and no idle carrier.
   f->tapObject(&f.barn().gameObject());
   f.run(0.1);
-  EXPECT_EQ(f.shared().AktifToplnanMal, 5);
+  EXPECT_EQ(f.shared().balesInStock, 5);
 
   std::int32_t highest = 0;
   auto delivered = runUntil(f, 120, [&] {
-    highest = std::max(highest, st.Hp);
-    return t.attim;
+    highest = std::max(highest, st.foodStock);
+    return t.dropped;
   });
   ASSERT_TRUE(delivered) << "the carrier never reached the pen";
-  EXPECT_EQ(st.Hp, 20) << "3 + 20 is cut at the pen's 20";
-  EXPECT_LE(highest, st.MaxHp);
-  EXPECT_FALSE(st.BiriBesliyor);
-  EXPECT_EQ(t.TasinanMal, 0);
-  for (auto* b : t._MalObjects->children()) EXPECT_FALSE(b->activeSelf());
+  EXPECT_EQ(st.foodStock, 20) << "3 + 20 is cut at the pen's 20";
+  EXPECT_LE(highest, st.foodCapacity);
+  EXPECT_FALSE(st.carrierAssigned);
+  EXPECT_EQ(t.balesCarried, 0);
+  for (auto* b : t.carriedBales->children()) EXPECT_FALSE(b->activeSelf());
 
-  auto home = runUntil(f, 120, [&] { return !t.Tasiyor; });
+  auto home = runUntil(f, 120, [&] { return !t.onTrip; });
   ASSERT_TRUE(home) << "the carrier never got home";
-  EXPECT_EQ(t._hedef, nullptr);
-  EXPECT_FALSE(t.attim);
-  EXPECT_LT(platform::Vec3::distance(t.gameObject().position(), t._evim->position()), 3.0f);
+  EXPECT_EQ(t.targetStation, nullptr);
+  EXPECT_FALSE(t.dropped);
+  EXPECT_LT(platform::Vec3::distance(t.gameObject().position(), t.homePoint->position()), 3.0f);
 }
 
 TEST(FarmFeedTrip, TwoCarriersServeTwoPensHungriestFirst) {
   FarmTestFarm f(withStations([](Game& g) { g.save().saveInt("TarlaCalisanSayisi", 2); }));
-  SahilEklentiler& a = f.station(0);
-  SahilEklentiler& b = f.station(1);
+  AnimalStation& a = f.station(0);
+  AnimalStation& b = f.station(1);
   a.OpenStation();
   b.OpenStation();
-  a.Hp = 8;
-  b.Hp = 2;
-  f.shared().AktifToplnanMal = 100;
-  f.barn().MusaitiGonder();
-  f.barn().MusaitiGonder();
-  f.barn().MusaitiGonder();  // no third carrier
-  EXPECT_EQ(f.carrier(0)._hedef, &b);
-  EXPECT_EQ(f.carrier(1)._hedef, &a);
-  EXPECT_EQ(f.shared().AktifToplnanMal, 60);
+  a.foodStock = 8;
+  b.foodStock = 2;
+  f.shared().balesInStock = 100;
+  f.barn().sendIdleCarrier();
+  f.barn().sendIdleCarrier();
+  f.barn().sendIdleCarrier();  // no third carrier
+  EXPECT_EQ(f.carrier(0).targetStation, &b);
+  EXPECT_EQ(f.carrier(1).targetStation, &a);
+  EXPECT_EQ(f.shared().balesInStock, 60);
   // The pens eat meanwhile, so watch the highest food each reaches.
   std::int32_t topA = 0, topB = 0;
   auto both = runUntil(f, 150, [&] {
-    topA = std::max(topA, a.Hp);
-    topB = std::max(topB, b.Hp);
-    return !f.carrier(0).Tasiyor && !f.carrier(1).Tasiyor;
+    topA = std::max(topA, a.foodStock);
+    topB = std::max(topB, b.foodStock);
+    return !f.carrier(0).onTrip && !f.carrier(1).onTrip;
   });
   ASSERT_TRUE(both);
   EXPECT_EQ(topA, 20);

@@ -12,20 +12,20 @@ namespace {
 TEST(FarmStart, FreshGameOpensOneCrewThreeFieldsAndAQuarterFullBarn) {
   FarmTestFarm f;
   auto& sh = f.shared();
-  EXPECT_EQ(sh.MaxToplanabilenMal, 100);
-  EXPECT_EQ(sh.AktifToplnanMal, 25);
-  EXPECT_EQ(sh.TekSeferdeTasinanYemek, 20);
-  EXPECT_EQ(sh.FarmerSayisi, 1);
-  EXPECT_EQ(sh.CalisanSayisi, 1);
+  EXPECT_EQ(sh.baleCapacity, 100);
+  EXPECT_EQ(sh.balesInStock, 25);
+  EXPECT_EQ(sh.balesPerTrip, 20);
+  EXPECT_EQ(sh.farmerCount, 1);
+  EXPECT_EQ(sh.carrierCount, 1);
   EXPECT_EQ(f.activeChildren("Bolum1/Ciftciler"), 1);
   EXPECT_EQ(f.activeChildren("Bolum1/Tasiyicilar"), 1);
   EXPECT_EQ(f.activeChildren("Bolum1/Tarlalar"), 3);
   EXPECT_EQ(f.activeChildren("Bolum1/AlisverisSepeti/Yiginlar"), 2);
-  EXPECT_EQ(f.barn().kalansepet->text, "25");
-  EXPECT_TRUE(f.farmer(0).alinmis);
-  EXPECT_FALSE(f.farmer(1).alinmis);
-  EXPECT_TRUE(f.carrier(0).alinmis);
-  EXPECT_FALSE(f.carrier(1).alinmis);
+  EXPECT_EQ(f.barn().stockText->text, "25");
+  EXPECT_TRUE(f.farmer(0).isBought);
+  EXPECT_FALSE(f.farmer(1).isBought);
+  EXPECT_TRUE(f.carrier(0).isBought);
+  EXPECT_FALSE(f.carrier(1).isBought);
   // Scripts read the barn through the state query.
   std::map<std::string, std::string> described;
   for (auto& [k, v] : f->describeState()) described[k] = v;
@@ -50,7 +50,7 @@ TEST(FarmStart, SavedCrewsAndFieldsAreOpenedClampedToTheObjects) {
 
 TEST(FarmGrowth, EffectiveGrowthTimeFollowsBonusesWithinItsBounds) {
   struct Case {
-    float makstimer, permanent;
+    float baseSeconds, permanent;
     int booster;
     float expected;
   } cases[] = {
@@ -59,10 +59,10 @@ TEST(FarmGrowth, EffectiveGrowthTimeFollowsBonusesWithinItsBounds) {
   };
   FarmTestFarm f;
   for (const Case& c : cases) {
-    f.barn()._Makstimer = c.makstimer;
-    f.state().PermanentProccess = c.permanent;
-    f.state().BoosterProccess = c.booster;
-    EXPECT_NEAR(f.barn().MakstimerNow(), c.expected, 1e-4f) << c.makstimer << " " << c.permanent << " " << c.booster;
+    f.barn().baseGrowSeconds = c.baseSeconds;
+    f.state().permanentSpeed = c.permanent;
+    f.state().speedBoost = c.booster;
+    EXPECT_NEAR(f.barn().growSeconds(), c.expected, 1e-4f) << c.baseSeconds << " " << c.permanent << " " << c.booster;
   }
 }
 
@@ -70,74 +70,74 @@ TEST(FarmGrowth, PlotsRipenOnTheirFirstFrameBelowSeventySecondsAndQueueOnce) {
   FarmTestFarm f;
   f.run(0.5);
   const int plots = 3 * static_cast<int>(f.fields().child(0)->childCount());
-  EXPECT_EQ(static_cast<int>(f.manager().Budaylar.size()), plots);
-  EXPECT_EQ(f->shared<TarlaYoneticisiShared>().TarlaSayisi, plots);
-  Bugday& first = *f.fields().child(0)->child(0)->getComponent<Bugday>();
-  EXPECT_EQ(first.hp, Bugday::kOlgunHp);
-  EXPECT_FALSE(first.growup);
+  EXPECT_EQ(static_cast<int>(f.manager().ripePlots.size()), plots);
+  EXPECT_EQ(f->shared<FieldManagerShared>().ripePlotCount, plots);
+  WheatPlot& first = *f.fields().child(0)->child(0)->getComponent<WheatPlot>();
+  EXPECT_EQ(first.bales, WheatPlot::kRipeBales);
+  EXPECT_FALSE(first.isGrowing);
   // Adding a queued plot again keeps one entry.
-  f.manager().AddToList(&first);
-  EXPECT_EQ(static_cast<int>(f.manager().Budaylar.size()), plots);
+  f.manager().addRipePlot(&first);
+  EXPECT_EQ(static_cast<int>(f.manager().ripePlots.size()), plots);
 }
 
 TEST(FarmGrowth, SlowPlotsFirstGrowOnFromSeventySeconds) {
   FarmTestFarm f({.beforeBuild = [](Game& g) { g.save().saveFloat("_MakstimerToplananMal", 80); }});
   f.run(9);
-  EXPECT_TRUE(f.manager().Budaylar.empty());
+  EXPECT_TRUE(f.manager().ripePlots.empty());
   f.run(2.5);
-  EXPECT_FALSE(f.manager().Budaylar.empty());
+  EXPECT_FALSE(f.manager().ripePlots.empty());
 }
 
 TEST(FarmHarvest, AFarmerCutsAPlotBringsTwentyBalesAndGoesHome) {
   FarmTestFarm f;
-  Citftci& farmer = f.farmer(0);
+  Farmer& farmer = f.farmer(0);
   auto& sh = f.shared();
   double waited = 0;
-  while (sh.AktifToplnanMal == 25 && waited < 120) {
+  while (sh.balesInStock == 25 && waited < 120) {
     f.frame();
     waited += TestGame::kFrame;
   }
-  ASSERT_EQ(sh.AktifToplnanMal, 45) << "after " << waited << " s";
-  EXPECT_EQ(farmer.ToplananMal, 0);
-  EXPECT_TRUE(farmer.aktarildi);
+  ASSERT_EQ(sh.balesInStock, 45) << "after " << waited << " s";
+  EXPECT_EQ(farmer.balesInHand, 0);
+  EXPECT_TRUE(farmer.delivered);
   EXPECT_EQ(f.activeChildren("Bolum1/AlisverisSepeti/Yiginlar"), 4);
   // The plot it cut grows again from nothing.
   int growing = 0;
   for (auto* field : f.fields().children())
     for (auto* p : field->children())
-      if (auto* b = p->getComponent<Bugday>(); b && b->growup && b->hp == 0) ++growing;
+      if (auto* b = p->getComponent<WheatPlot>(); b && b->isGrowing && b->bales == 0) ++growing;
   EXPECT_EQ(growing, 1);
   f.run(40);
-  EXPECT_TRUE(!farmer.Farming || farmer._hedef != nullptr) << "home and idle, or on its next job";
-  EXPECT_GE(sh.AktifToplnanMal, 45);
+  EXPECT_TRUE(!farmer.onJob || farmer.targetPlot != nullptr) << "home and idle, or on its next job";
+  EXPECT_GE(sh.balesInStock, 45);
 }
 
 TEST(FarmHarvest, AFullBarnSendsNoFarmer) {
   FarmTestFarm f;
-  f.shared().AktifToplnanMal = f.shared().MaxToplanabilenMal;
+  f.shared().balesInStock = f.shared().baleCapacity;
   f.run(5);
-  EXPECT_FALSE(f.farmer(0).Farming);
-  const std::size_t queued = f.manager().Budaylar.size();
+  EXPECT_FALSE(f.farmer(0).onJob);
+  const std::size_t queued = f.manager().ripePlots.size();
   EXPECT_GT(queued, 0u);
-  f.shared().AktifToplnanMal = f.shared().MaxToplanabilenMal - 1;
+  f.shared().balesInStock = f.shared().baleCapacity - 1;
   f.run(1.5);
-  EXPECT_TRUE(f.farmer(0).Farming);
-  EXPECT_EQ(f.manager().Budaylar.size(), queued - 1);
+  EXPECT_TRUE(f.farmer(0).onJob);
+  EXPECT_EQ(f.manager().ripePlots.size(), queued - 1);
 }
 
 TEST(FarmHarvest, OnlyHiredIdleFarmersAreSentOnePerSecond) {
   FarmTestFarm f({.beforeBuild = [](Game& g) { g.save().saveInt("TarlaFarmerSayisi", 3); }});
   f.run(1.2);
-  EXPECT_TRUE(f.farmer(0).Farming);
-  EXPECT_FALSE(f.farmer(1).Farming);
+  EXPECT_TRUE(f.farmer(0).onJob);
+  EXPECT_FALSE(f.farmer(1).onJob);
   f.run(1.0);
-  EXPECT_TRUE(f.farmer(1).Farming);
-  EXPECT_FALSE(f.farmer(2).Farming);
+  EXPECT_TRUE(f.farmer(1).onJob);
+  EXPECT_FALSE(f.farmer(2).onJob);
   f.run(1.0);
-  EXPECT_TRUE(f.farmer(2).Farming);
+  EXPECT_TRUE(f.farmer(2).onJob);
   f.run(1.0);
-  EXPECT_FALSE(f.farmer(3).Farming);
-  EXPECT_NE(f.farmer(0)._hedef, f.farmer(1)._hedef);
+  EXPECT_FALSE(f.farmer(3).onJob);
+  EXPECT_NE(f.farmer(0).targetPlot, f.farmer(1).targetPlot);
 }
 
 }  // namespace

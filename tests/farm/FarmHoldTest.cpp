@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "facilities/SepetUpgradeBasiliTut.h"
+#include "facilities/FarmHoldButton.h"
 #include "platform/ui/Widgets.h"
 #include "tests/farm/FarmTestFarm.h"
 
@@ -33,8 +33,8 @@ TEST(FarmHold, HoldingRepeatsAfterAPauseAndReleasingSaves) {
     SCOPED_TRACE(c.row);
     HoldFarm f;
     f.giveMoney(1e6);
-    AlisverisSepetiUi& ui = f.panel();
-    auto count = [&] { return std::string(c.row) == "Yenileme" ? ui.sepetyenilemeupgsayisi : ui.sepetsatinalupgsayisi; };
+    FarmPanel& ui = f.panel();
+    auto count = [&] { return std::string(c.row) == "Yenileme" ? ui.irrigationLevel : ui.warehouseLevel; };
     f.button(c.row).pointerDown();
     f.frames(3);  // 0.09 s: still the first wait
     EXPECT_EQ(count(), 1);
@@ -44,7 +44,7 @@ TEST(FarmHold, HoldingRepeatsAfterAPauseAndReleasingSaves) {
     EXPECT_EQ(f.save().loadInt(c.key), 1) << "nothing written while held";
     f.button(c.row).pointerUp();
     EXPECT_EQ(f.save().loadInt(c.key), 4);
-    EXPECT_EQ(f.save().loadText("Para"), std::to_string(static_cast<long long>(f.state().Para())));
+    EXPECT_EQ(f.save().loadText("Para"), std::to_string(static_cast<long long>(f.state().money())));
     f.frames(10);
     EXPECT_EQ(count(), 4);
   }
@@ -57,15 +57,15 @@ TEST(FarmHold, LeavingTheGameWhileHoldingKeepsWhatWasBought) {
     f.giveMoney(1e6);
     f.button("Satinal").pointerDown();
     f.frames(10);
-    ASSERT_EQ(f.panel().sepetsatinalupgsayisi, 4);
-    const double para = f.state().Para();
+    ASSERT_EQ(f.panel().warehouseLevel, 4);
+    const double balance = f.state().money();
     if (quit) f->notifyQuit();
     else f->notifyPause(true);
     // The process may end here without the release ever arriving.
     f.reload();
-    EXPECT_EQ(f.shared().MaxToplanabilenMal, 103);
+    EXPECT_EQ(f.shared().baleCapacity, 103);
     EXPECT_EQ(f.save().loadInt("sepetsatinalupgsayisi"), 4);
-    EXPECT_DOUBLE_EQ(f.state().Para(), para);
+    EXPECT_DOUBLE_EQ(f.state().money(), balance);
   }
 }
 
@@ -75,17 +75,17 @@ TEST(FarmHold, NoRepeatBeforeTheTutorialIsDoneOrWithoutMoney) {
     f.giveMoney(1e6);
     f.button("Yenileme").pointerDown();
     f.frames(20);
-    EXPECT_EQ(f.panel().sepetyenilemeupgsayisi, 1);
-    auto* hold = f.button("Yenileme").gameObject().getComponent<SepetUpgradeBasiliTut>();
-    EXPECT_EQ(hold->btntimer, 0);
+    EXPECT_EQ(f.panel().irrigationLevel, 1);
+    auto* hold = f.button("Yenileme").gameObject().getComponent<FarmHoldButton>();
+    EXPECT_EQ(hold->holdTimer, 0);
   }
   {
     HoldFarm f;
     f.giveMoney(42 + 44 + 10);  // two irrigation steps and change
     f.button("Yenileme").pointerDown();
     f.frames(30);
-    EXPECT_EQ(f.panel().sepetyenilemeupgsayisi, 3);
-    EXPECT_DOUBLE_EQ(f.state().Para(), 10);
+    EXPECT_EQ(f.panel().irrigationLevel, 3);
+    EXPECT_DOUBLE_EQ(f.state().money(), 10);
     f.button("Yenileme").pointerUp();
   }
 }
@@ -93,13 +93,13 @@ TEST(FarmHold, NoRepeatBeforeTheTutorialIsDoneOrWithoutMoney) {
 TEST(FarmHold, ShowingTheButtonAgainForgetsAStaleHold) {
   HoldFarm f;
   f.giveMoney(1e6);
-  auto* hold = f.button("Yenileme").gameObject().getComponent<SepetUpgradeBasiliTut>();
-  hold->Basildi();
+  auto* hold = f.button("Yenileme").gameObject().getComponent<FarmHoldButton>();
+  hold->press();
   f.panelObject().setActive(false);
   f.panelObject().setActive(true);
-  EXPECT_FALSE(hold->btnbasildi);
+  EXPECT_FALSE(hold->buttonHeld);
   f.frames(10);
-  EXPECT_EQ(f.panel().sepetyenilemeupgsayisi, 1);
+  EXPECT_EQ(f.panel().irrigationLevel, 1);
 }
 
 }  // namespace

@@ -13,33 +13,33 @@ namespace {
 // overfilled and the stock never goes below zero.
 TEST(FarmScenario, TappingTheBarnWheneverAPenStarvesKeepsThePensFed) {
   FarmTestFarm f({.stations = true, .beforeBuild = {}});
-  std::array<SahilEklentiler*, 2> pens{&f.station(0), &f.station(1)};
-  for (SahilEklentiler* p : pens) p->OpenStation();
+  std::array<AnimalStation*, 2> pens{&f.station(0), &f.station(1)};
+  for (AnimalStation* p : pens) p->OpenStation();
 
   std::array<double, 2> emptySince{-1, -1};
   double longestEmpty = 0, t = 0, sinceTap = 0;
   int starvings = 0, taps = 0, deliveries = 0;
-  std::int32_t lowestStock = f.shared().AktifToplnanMal;
+  std::int32_t lowestStock = f.shared().balesInStock;
   bool wasCarrying = false;
   for (; t < 600; t += TestGame::kFrame) {
     f.frame();
     sinceTap += TestGame::kFrame;
-    lowestStock = std::min(lowestStock, f.shared().AktifToplnanMal);
+    lowestStock = std::min(lowestStock, f.shared().balesInStock);
     for (std::size_t i = 0; i < pens.size(); ++i) {
-      SahilEklentiler& p = *pens[i];
-      ASSERT_LE(p.Hp, p.MaxHp) << "at " << t << " s";
-      if (p.Hp <= 0 && emptySince[i] < 0) {
+      AnimalStation& p = *pens[i];
+      ASSERT_LE(p.foodStock, p.foodCapacity) << "at " << t << " s";
+      if (p.foodStock <= 0 && emptySince[i] < 0) {
         emptySince[i] = t;
         ++starvings;
-      } else if (p.Hp > 0 && emptySince[i] >= 0) {
+      } else if (p.foodStock > 0 && emptySince[i] >= 0) {
         longestEmpty = std::max(longestEmpty, t - emptySince[i]);
         emptySince[i] = -1;
       }
     }
-    const bool carrying = f.carrier(0).Tasiyor;
+    const bool carrying = f.carrier(0).onTrip;
     if (wasCarrying && !carrying) ++deliveries;
     wasCarrying = carrying;
-    const bool starving = std::any_of(pens.begin(), pens.end(), [](auto* p) { return p->isdead && !p->BiriBesliyor; });
+    const bool starving = std::any_of(pens.begin(), pens.end(), [](auto* p) { return p->isStarving && !p->carrierAssigned; });
     if (starving && sinceTap > 0.5) {
       f->tapObject(&f.barn().gameObject());
       sinceTap = 0;

@@ -89,7 +89,7 @@ TEST_F(FarmScript, HeldPurchasesSurviveTheReleaseThePauseAndARestart) {
 
   const int capacity = lines[0]["value"].get<int>();
   EXPECT_GT(capacity, 105) << "a second's hold buys many steps";
-  const float makstimer = lines[1]["value"].get<float>();
+  const float baseSeconds = lines[1]["value"].get<float>();
   const int irrigations = lines[2]["value"].get<int>();
   const json& before = lines[3];
   const json& after = lines[4];
@@ -97,7 +97,7 @@ TEST_F(FarmScript, HeldPurchasesSurviveTheReleaseThePauseAndARestart) {
   EXPECT_GT(irrigations, 5);
   // The growth time saved belongs to the last irrigation step saved (a
   // milestone right after it adds one free step to the count).
-  const long step = std::lround((60.0f - makstimer) / 0.05f);
+  const long step = std::lround((60.0f - baseSeconds) / 0.05f);
   EXPECT_TRUE(step == irrigations || step == irrigations - 1) << step << " " << irrigations;
   EXPECT_EQ(after["MaxToplanabilenMal"], before["MaxToplanabilenMal"]);
   EXPECT_EQ(after["TarlaSayisi"], before["TarlaSayisi"]);

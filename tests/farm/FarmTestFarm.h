@@ -8,17 +8,17 @@
 
 #include "core/FirstRunDefaults.h"
 #include "core/Game.h"
-#include "facilities/AlisverisSepeti.h"
-#include "facilities/AlisverisSepetiUi.h"
-#include "facilities/Bugday.h"
-#include "facilities/Citftci.h"
+#include "facilities/Barn.h"
+#include "facilities/FarmPanel.h"
+#include "facilities/WheatPlot.h"
+#include "facilities/Farmer.h"
 #include "facilities/FarmBuilder.h"
-#include "facilities/TarlaYoneticisi.h"
-#include "facilities/TasiyiciCiftlik.h"
+#include "facilities/FieldManager.h"
+#include "facilities/FeedCarrier.h"
 #include "platform/SaveStore.h"
 #include "platform/nav/NavWorld.h"
 #include "scenes/FarmLayout.h"
-#include "stations/SahilEklentiler.h"
+#include "stations/AnimalStation.h"
 #include "stations/StationBuilder.h"
 #include "tests/core/TestGame.h"
 
@@ -45,9 +45,9 @@ class FarmTestFarm {
 
   void build(const Options& o) {
     GameState& s = t_->state();
-    s.AgeNumarasi = o.age;
-    s.GuideDone = o.guideDone;
-    s.AgeKatlangac = 1;
+    s.currentAge = o.age;
+    s.guideDone = o.guideDone;
+    s.ageMultiplier = 1;
     if (o.beforeBuild) o.beforeBuild(t_.game());
     // Boot would have loaded the money.
     if (t_->save().exists("Para")) t_->balances().loadMoney(std::stod(t_->save().loadText("Para")));
@@ -73,23 +73,23 @@ class FarmTestFarm {
   void run(double seconds) { t_.run(seconds); }
   void frame() { t_->step(TestGame::kFrame); }
 
-  AlisverisSepetiShared& shared() { return t_->shared<AlisverisSepetiShared>(); }
-  AlisverisSepeti& barn() { return *t_->findPath("Bolum1/AlisverisSepeti")->getComponent<AlisverisSepeti>(); }
-  TarlaYoneticisi& manager() { return *t_->findPath("Bolum1/TarlaYoneticisi")->getComponent<TarlaYoneticisi>(); }
+  BarnShared& shared() { return t_->shared<BarnShared>(); }
+  Barn& barn() { return *t_->findPath("Bolum1/AlisverisSepeti")->getComponent<Barn>(); }
+  FieldManager& manager() { return *t_->findPath("Bolum1/TarlaYoneticisi")->getComponent<FieldManager>(); }
   platform::GameObject& fields() { return *t_->findPath("Bolum1/Tarlalar"); }
-  Citftci& farmer(int i) {
-    return *t_->findPath("Bolum1/Ciftciler")->child(static_cast<std::size_t>(i))->getComponent<Citftci>();
+  Farmer& farmer(int i) {
+    return *t_->findPath("Bolum1/Ciftciler")->child(static_cast<std::size_t>(i))->getComponent<Farmer>();
   }
-  TasiyiciCiftlik& carrier(int i) {
-    return *t_->findPath("Bolum1/Tasiyicilar")->child(static_cast<std::size_t>(i))->getComponent<TasiyiciCiftlik>();
+  FeedCarrier& carrier(int i) {
+    return *t_->findPath("Bolum1/Tasiyicilar")->child(static_cast<std::size_t>(i))->getComponent<FeedCarrier>();
   }
-  SahilEklentiler& station(int i) {
-    return *t_->findPath("Bolum1/Istasyonlar")->child(static_cast<std::size_t>(i))->getComponent<SahilEklentiler>();
+  AnimalStation& station(int i) {
+    return *t_->findPath("Bolum1/Istasyonlar")->child(static_cast<std::size_t>(i))->getComponent<AnimalStation>();
   }
   platform::GameObject& panelObject() { return *t_->findPath("TarlaCanvas/FarmPanel"); }
-  AlisverisSepetiUi& panel() { return *panelObject().getComponent<AlisverisSepetiUi>(); }
+  FarmPanel& panel() { return *panelObject().getComponent<FarmPanel>(); }
   // Shows the panel as a tap on the fields would, and lets it start.
-  AlisverisSepetiUi& openPanel() {
+  FarmPanel& openPanel() {
     panelObject().setActive(true);
     frame();
     return panel();

@@ -22,7 +22,7 @@ class LangTest : public ::testing::Test {
 };
 
 TEST_F(LangTest, EnglishUntilALanguageIsChosen) {
-  EXPECT_EQ(lang.currentLang(), LangTable::LangEN);
+  EXPECT_EQ(lang.currentLang(), LangTable::English);
   EXPECT_EQ(lang.Get("offlinetitle"), "WELCOME BOSS!");
   EXPECT_EQ(lang.numberFormat(), NumberFormat::english());
 }
@@ -34,10 +34,10 @@ TEST_F(LangTest, LanguageCodesSelectTheirTables) {
     const char* yes;
   };
   const std::vector<Case> cases = {
-      {1, LangTable::LangEN, "YES"}, {2, LangTable::LangSP, "SÍ"},
-      {3, LangTable::LangEN, "YES"},  // Russian shows English
-      {4, LangTable::LangFR, "OUI"}, {5, LangTable::LangTR, "EVET"},
-      {6, LangTable::LangGR, "JA"},
+      {1, LangTable::English, "YES"}, {2, LangTable::Spanish, "SÍ"},
+      {3, LangTable::English, "YES"},  // Russian shows English
+      {4, LangTable::French, "OUI"}, {5, LangTable::Turkish, "EVET"},
+      {6, LangTable::German, "JA"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(lang.select(c.code)) << c.code;
@@ -51,7 +51,7 @@ TEST_F(LangTest, CodesWithoutATableKeepTheLastChoice) {
   ASSERT_TRUE(lang.select(5));
   for (const std::int32_t code : {0, 7, -1, 100}) {
     EXPECT_FALSE(lang.select(code)) << code;
-    EXPECT_EQ(lang.currentLang(), LangTable::LangTR) << code;
+    EXPECT_EQ(lang.currentLang(), LangTable::Turkish) << code;
   }
   EXPECT_EQ(lang.Get("closetitle"), "ÇIKIŞ");
 }
@@ -62,7 +62,7 @@ TEST_F(LangTest, SwitchingTakesEffectAtTheNextText) {
   ASSERT_TRUE(lang.select(6));
   EXPECT_EQ(turkish, "ÇİFTLİK");
   EXPECT_EQ(lang.Get("merkeztitle"), "BAUERNHOF");
-  lang.select(LangTable::LangSP);
+  lang.select(LangTable::Spanish);
   EXPECT_EQ(lang.Get("merkeztitle"), "GRANJA");
 }
 
@@ -74,12 +74,12 @@ TEST_F(LangTest, AnimalNamesAreLookedUpByInternalName) {
     LangTable table;
     const char* malayan;
   };
-  for (const Case& c : {Case{LangTable::LangEN, "Malayan"}, Case{LangTable::LangSP, "Tapir"},
-                        Case{LangTable::LangFR, "Tapir"}, Case{LangTable::LangTR, "Tapir"},
-                        Case{LangTable::LangGR, "Tapir"}}) {
+  for (const Case& c : {Case{LangTable::English, "Malayan"}, Case{LangTable::Spanish, "Tapir"},
+                        Case{LangTable::French, "Tapir"}, Case{LangTable::Turkish, "Tapir"},
+                        Case{LangTable::German, "Tapir"}}) {
     EXPECT_EQ(lang.Get(c.table, "malayan"), c.malayan);
   }
-  EXPECT_EQ(lang.Get(LangTable::LangEN, "shunk"), "Skunk");
+  EXPECT_EQ(lang.Get(LangTable::English, "shunk"), "Skunk");
 }
 
 TEST_F(LangTest, KeysFollowTheEnglishFile) {

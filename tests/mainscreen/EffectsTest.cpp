@@ -4,8 +4,8 @@
 #include "MainScreenRig.h"
 #include "platform/Animator.h"
 #include "ui/CanvasEffects.h"
-#include "ui/SetFalseSecond.h"
-#include "ui/SetTrueChildSecond.h"
+#include "ui/HideTimer.h"
+#include "ui/SiblingShowTimer.h"
 #include "ui/SliderEffect.h"
 
 namespace bc {
@@ -23,9 +23,9 @@ TEST(FlyingEffects, StartAtTheTapFlyToTheBalanceAndLandThere) {
     const char* arrival;
   };
   const Case cases[] = {
-      {"cash", CanvasEffects::CashEffectVer, "MainCanvas/CanvasEffects/CashEffect", "MainCanvas/TopBar/Money/Icon",
+      {"cash", CanvasEffects::launchCashEffect, "MainCanvas/CanvasEffects/CashEffect", "MainCanvas/TopBar/Money/Icon",
        "MainCanvas/TopBar/Money/CashArrival"},
-      {"crystal", CanvasEffects::CrystalEffectVer, "MainCanvas/CanvasEffects/CrystalEffect",
+      {"crystal", CanvasEffects::launchCrystalEffect, "MainCanvas/CanvasEffects/CrystalEffect",
        "MainCanvas/TopBar/Crystal/Icon", "MainCanvas/TopBar/Crystal/CrystalArrival"},
   };
   for (const Case& c : cases) {
@@ -60,16 +60,16 @@ TEST(FlyingEffects, StartAtTheTapFlyToTheBalanceAndLandThere) {
   }
 }
 
-TEST(SmallBehaviours, SetFalseSecondHidesOrDestroys) {
+TEST(SmallBehaviours, HideTimerHidesOrDestroys) {
   MainScreenRig rig;
   platform::GameObject* hide = rig.game->createObject("Hide");
-  auto* h = hide->addComponent<SetFalseSecond>();
-  h->second = 0.5f;
+  auto* h = hide->addComponent<HideTimer>();
+  h->delaySeconds = 0.5f;
   platform::GameObject* gone = rig.game->createObject("Gone");
-  auto* g = gone->addComponent<SetFalseSecond>();
-  g->second = 0.5f;
+  auto* g = gone->addComponent<HideTimer>();
+  g->delaySeconds = 0.5f;
   g->destroy = true;
-  g->falseit = false;
+  g->hidesObject = false;
   rig.run(0.45);
   EXPECT_TRUE(hide->activeSelf());
   rig.run(0.1);
@@ -82,13 +82,13 @@ TEST(SmallBehaviours, SetFalseSecondHidesOrDestroys) {
   EXPECT_TRUE(hide->activeSelf());
 }
 
-TEST(SmallBehaviours, SetTrueChildSecondShowsTheSecondSibling) {
+TEST(SmallBehaviours, SiblingShowTimerShowsTheSecondSibling) {
   MainScreenRig rig;
   platform::GameObject* parent = rig.game->createObject("Parent");
   platform::GameObject* timer = rig.game->createObject("Timer", parent);
   platform::GameObject* shown = rig.game->createObject("Shown", parent);
   shown->setActive(false);
-  timer->addComponent<SetTrueChildSecond>()->second = 0.3f;
+  timer->addComponent<SiblingShowTimer>()->delaySeconds = 0.3f;
   rig.run(0.25);
   EXPECT_FALSE(shown->activeSelf());
   rig.run(0.1);
@@ -110,7 +110,7 @@ TEST(SmallBehaviours, SliderEffectFlashesForATenthAfterAChange) {
   EXPECT_TRUE(glow->activeSelf());
   rig.run(0.1);
   EXPECT_FALSE(glow->activeSelf());
-  EXPECT_FLOAT_EQ(fx->range, 0.4f);
+  EXPECT_FLOAT_EQ(fx->recordedValue, 0.4f);
   rig.frames(3);
   EXPECT_FALSE(glow->activeSelf());
 }

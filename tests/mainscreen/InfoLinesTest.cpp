@@ -6,8 +6,8 @@
 
 #include "MainScreenRig.h"
 #include "platform/Animator.h"
-#include "ui/infoboxself.h"
-#include "ui/infosShower.h"
+#include "ui/InfoLine.h"
+#include "ui/InfoLineStack.h"
 
 namespace bc {
 namespace {
@@ -27,8 +27,8 @@ bool gaveExitCue(platform::GameObject* line) {
 
 TEST(InfoLines, TwoEarningsInOneFrameStackAndTheOlderLeavesSooner) {
   MainScreenRig rig;
-  infosShower::Giveinfo(*rig.game, "first", 1);
-  infosShower::Giveinfo(*rig.game, "second", 2);
+  InfoLineStack::showInfo(*rig.game, "first", 1);
+  InfoLineStack::showInfo(*rig.game, "second", 2);
   ASSERT_EQ(container(rig)->childCount(), 2u);
   platform::GameObject* first = container(rig)->child(1);
   platform::GameObject* second = container(rig)->child(0);
@@ -60,7 +60,7 @@ TEST(InfoLines, TwoEarningsInOneFrameStackAndTheOlderLeavesSooner) {
 
 TEST(InfoLines, AFifthLinePushesTheOldestOutAtOnce) {
   MainScreenRig rig;
-  for (int i = 1; i <= 4; ++i) infosShower::Giveinfo(*rig.game, "line " + std::to_string(i), 1);
+  for (int i = 1; i <= 4; ++i) InfoLineStack::showInfo(*rig.game, "line " + std::to_string(i), 1);
   rig.frames(2);
   ASSERT_EQ(container(rig)->childCount(), 4u);
   struct Row {
@@ -72,9 +72,9 @@ TEST(InfoLines, AFifthLinePushesTheOldestOutAtOnce) {
     EXPECT_EQ(lineText(line), "line " + std::to_string(4 - place));
     EXPECT_FLOAT_EQ(line->getComponent<platform::RectTransform>()->anchoredPosition.y, rows[place].y);
     EXPECT_FLOAT_EQ(line->localScale().x, rows[place].scale);
-    EXPECT_FLOAT_EQ(line->getComponent<infoboxself>()->makssuresi, rows[place].display);
+    EXPECT_FLOAT_EQ(line->getComponent<InfoLine>()->displayDuration, rows[place].display);
   }
-  infosShower::Giveinfo(*rig.game, "line 5", 1);
+  InfoLineStack::showInfo(*rig.game, "line 5", 1);
   rig.frames(2);
   ASSERT_EQ(container(rig)->childCount(), 4u);
   EXPECT_EQ(lineText(container(rig)->child(0)), "line 5");
@@ -83,12 +83,12 @@ TEST(InfoLines, AFifthLinePushesTheOldestOutAtOnce) {
 
 TEST(InfoLines, EachStyleHasItsTemplateAndTheMoneyLineReads) {
   MainScreenRig rig;
-  for (int style : {1, 2, 3, 5}) infosShower::Giveinfo(*rig.game, "style " + std::to_string(style), style);
+  for (int style : {1, 2, 3, 5}) InfoLineStack::showInfo(*rig.game, "style " + std::to_string(style), style);
   EXPECT_EQ(container(rig)->childCount(), 4u);
-  infosShower::Giveinfo(*rig.game, "no such style", 4);
+  InfoLineStack::showInfo(*rig.game, "no such style", 4);
   EXPECT_EQ(container(rig)->childCount(), 4u);
-  EXPECT_EQ(infosShower::moneyLine(*rig.game, 1250), "$1,250 Earned");
-  EXPECT_EQ(infosShower::moneyLine(*rig.game, 3456789), "$3.45 M Earned");
+  EXPECT_EQ(InfoLineStack::moneyLine(*rig.game, 1250), "$1,250 Earned");
+  EXPECT_EQ(InfoLineStack::moneyLine(*rig.game, 3456789), "$3.45 M Earned");
 }
 
 }  // namespace

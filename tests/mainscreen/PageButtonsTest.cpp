@@ -1,15 +1,15 @@
 // The page buttons: hidden until their page exists, one page at a time,
-// the click, the spin icon, the offers and the late close.
+// the click, the spin icon, the offers and the late closeClip.
 #include <gtest/gtest.h>
 
 #include "MainScreenRig.h"
 #include "platform/Animator.h"
-#include "ui/MainPageButtonsVb.h"
+#include "ui/PageButtonLayer.h"
 
 namespace bc {
 namespace {
 
-using P = MainPageButtonsVb::Page;
+using P = PageButtonLayer::Page;
 using testing::MainScreenRig;
 
 platform::GameObject* makePage(MainScreenRig& rig, const std::string& name) {
@@ -19,7 +19,7 @@ platform::GameObject* makePage(MainScreenRig& rig, const std::string& name) {
   return page;
 }
 
-MainPageButtonsVb& buttons(MainScreenRig& rig) { return *rig.pages->getComponent<MainPageButtonsVb>(); }
+PageButtonLayer& buttons(MainScreenRig& rig) { return *rig.pages->getComponent<PageButtonLayer>(); }
 
 TEST(PageButtons, AButtonShowsOnlyOnceItsPageExists) {
   MainScreenRig rig;
@@ -60,8 +60,8 @@ TEST(PageButtons, EachButtonOpensItsPageOnlyWhenNoneIsOpen) {
     rig.frames(1);
     EXPECT_TRUE(page->activeSelf()) << c.button;
     EXPECT_FALSE(page->getComponent<platform::Animator>()->getBool("close")) << c.button;
-    EXPECT_TRUE(rig.game->state().PageAcildi) << c.button;
-    EXPECT_TRUE(rig.played(SoundManager::_click)) << c.button;
+    EXPECT_TRUE(rig.game->state().panelOpen) << c.button;
+    EXPECT_TRUE(rig.played(SoundManager::clickClip)) << c.button;
   }
 }
 
@@ -75,27 +75,27 @@ TEST(PageButtons, WhileAPageIsOpenTheOthersDoNothing) {
   rig.audio().clear();
   buttons(rig).OpenMenu();
   EXPECT_FALSE(menu->activeSelf());
-  EXPECT_FALSE(rig.played(SoundManager::_click));
+  EXPECT_FALSE(rig.played(SoundManager::clickClip));
   // Without its page a button does nothing either.
-  rig.game->state().PageAcildi = false;
+  rig.game->state().panelOpen = false;
   buttons(rig).OpenBarn();
-  EXPECT_FALSE(rig.game->state().PageAcildi);
+  EXPECT_FALSE(rig.game->state().panelOpen);
 }
 
 TEST(PageButtons, SpinHidesItsIconAndOffersTellTheRewardManager) {
   MainScreenRig rig;
   buttons(rig).setPage(P::Spin, makePage(rig, "SpinPage"));
   buttons(rig).setPage(P::Reward, makePage(rig, "RewardPage"));
-  std::vector<MainPageButtonsVb::Offer> offers;
-  buttons(rig).onRewardOffer = [&](MainPageButtonsVb::Offer o) { offers.push_back(o); };
+  std::vector<PageButtonLayer::Offer> offers;
+  buttons(rig).onRewardOffer = [&](PageButtonLayer::Offer o) { offers.push_back(o); };
   ASSERT_TRUE(rig.at("CanvasPages/Side/Spin")->activeSelf());
   buttons(rig).OpenSpin();
   EXPECT_FALSE(rig.at("CanvasPages/Side/Spin")->activeSelf());
-  using O = MainPageButtonsVb::Offer;
-  for (auto [open, offer] : {std::pair{&MainPageButtonsVb::OpenShip, O::Ship},
-                             std::pair{&MainPageButtonsVb::OpenSpeedads, O::Speed},
-                             std::pair{&MainPageButtonsVb::OpenCashAds, O::Cash}}) {
-    rig.game->state().PageAcildi = false;
+  using O = PageButtonLayer::Offer;
+  for (auto [open, offer] : {std::pair{&PageButtonLayer::OpenShip, O::Ship},
+                             std::pair{&PageButtonLayer::OpenSpeedAds, O::Speed},
+                             std::pair{&PageButtonLayer::OpenCashAds, O::Cash}}) {
+    rig.game->state().panelOpen = false;
     (buttons(rig).*open)();
     ASSERT_FALSE(offers.empty());
     EXPECT_EQ(offers.back(), offer);
@@ -112,11 +112,11 @@ TEST(PageButtons, ClosingThePermanentPageFreesTheScreenAFifthOfASecondLater) {
   rig.audio().clear();
   buttons(rig).ClosePermanent();
   EXPECT_FALSE(page->activeSelf());
-  EXPECT_TRUE(rig.played(SoundManager::close));
+  EXPECT_TRUE(rig.played(SoundManager::closeClip));
   rig.run(0.15);
-  EXPECT_TRUE(rig.game->state().PageAcildi);
+  EXPECT_TRUE(rig.game->state().panelOpen);
   rig.run(0.1);
-  EXPECT_FALSE(rig.game->state().PageAcildi);
+  EXPECT_FALSE(rig.game->state().panelOpen);
 }
 
 }  // namespace

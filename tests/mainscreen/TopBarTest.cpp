@@ -31,8 +31,8 @@ TEST(TopBar, ShowsTheBalancesInShortFormAndTheCounters) {
     EXPECT_EQ(rig.text(kMoney), c.shown);
   }
   rig.game->balances().earnCrystals(7);
-  rig.game->state().AktifinsanSayisi = 12;
-  rig.game->state().HizmetverileninsanSayisi = 3;
+  rig.game->state().activeVisitorCount = 12;
+  rig.game->state().servedVisitorCount = 3;
   rig.frames(1);
   EXPECT_EQ(rig.text(kCrystal), "7");
   EXPECT_EQ(rig.text(kVisitors), "12/0");  // nothing sets the farm's capacity
@@ -57,10 +57,10 @@ TEST(TopBar, TheFarmsNameAndTheTargetAreReadAtStart) {
   rig.save().saveText("PlayerBusinessName", "Sunny Acres");
   rig.game->scenes().add("Main2", [&](platform::Engine&) {
     MainScreen::build(*rig.game);
-    rig.game->findObjectOfType<TopCanvas>()->makshizmetSource = [] { return 150; };
+    rig.game->findObjectOfType<TopCanvas>()->servedTargetSource = [] { return 150; };
   });
   rig.game->scenes().loadImmediate("Main2");
-  rig.game->state().HizmetverileninsanSayisi = 9;
+  rig.game->state().servedVisitorCount = 9;
   rig.frames(2);
   EXPECT_EQ(rig.text(kFarmName), "Sunny Acres");
   EXPECT_EQ(rig.text(kServed), "9/150");
@@ -72,8 +72,8 @@ TEST(TopBar, SavesMoneyEvery25SecondsAndVisitorsEvery35) {
   auto& st = rig.game->state();
   rig.game->balances().earnMoney(1234, Income::Counted);
   rig.game->balances().gainReputation();
-  st.SimdiyeKadarKesilenBilet = 17;
-  st.SonAktifinsanSayisi = 6;
+  st.issuedTicketCount = 17;
+  st.lastFreeParkingSpaces = 6;
   rig.run(24.5);
   EXPECT_FALSE(rig.save().exists("Para")) << "nothing before the first period";
   EXPECT_FALSE(rig.save().exists("Soninsansayisi"));
@@ -109,7 +109,7 @@ TEST(TopBar, PauseAndQuitSaveAtOnce) {
   for (const bool quit : {false, true}) {
     MainScreenRig rig;
     rig.game->balances().earnMoney(777, Income::Counted);
-    rig.game->state().SonAktifinsanSayisi = 4;
+    rig.game->state().lastFreeParkingSpaces = 4;
     rig.run(3);
     if (quit)
       rig.game->notifyQuit();
@@ -126,9 +126,9 @@ TEST(TopBar, TheCashHighlightLightsUpAndGoesOut) {
   platform::GameObject* glow = rig.at("MainCanvas/TopBar/Money/TopCashEffect");
   ASSERT_NE(glow, nullptr);
   EXPECT_FALSE(glow->activeSelf());
-  TopCanvas::CashEffectGoster(*rig.game);
+  TopCanvas::showCashHighlight(*rig.game);
   EXPECT_TRUE(glow->activeSelf());
-  EXPECT_TRUE(rig.played(SoundManager::_cashEarned));
+  EXPECT_TRUE(rig.played(SoundManager::cashEarnedClip));
   rig.run(0.6);
   EXPECT_FALSE(glow->activeSelf());
 }

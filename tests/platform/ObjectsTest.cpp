@@ -17,8 +17,8 @@ TEST(Objects, LookupsFollowListingOrderAndSkipInactive) {
   made[1]->setActive(false);
   // Re-tagging an early object puts it back in creation order, not at the end.
   made[0]->setTag("Musteri");
-  auto musteri = e.findWithTag("Musteri");
-  EXPECT_EQ(musteri, (std::vector<GameObject*>{made[0], made[3], made[5]}));
+  auto freeVisitors = e.findWithTag("Musteri");
+  EXPECT_EQ(freeVisitors, (std::vector<GameObject*>{made[0], made[3], made[5]}));
   EXPECT_EQ(e.find("Visitor"), made[0]);
   made[0]->setName("Other");
   EXPECT_EQ(e.find("Visitor"), made[2]);

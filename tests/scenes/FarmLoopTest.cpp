@@ -9,9 +9,9 @@
 
 #include "app/lib/ScriptRunner.h"
 #include "tests/support/TempDir.h"
-#include "stations/SahilEklentiler.h"
-#include "visitors/Arabam.h"
-#include "visitors/insan.h"
+#include "stations/AnimalStation.h"
+#include "visitors/Car.h"
+#include "visitors/Visitor.h"
 
 namespace bc {
 namespace {
@@ -29,24 +29,24 @@ struct Books {
 // Checks what must hold at the end of every frame.
 void audit(Game& g, Books& b) {
   const auto& s = g.state();
-  if (s.Para() != s.ParaDeposu() + s.ParaDeposu2() || s.Crystal() != s.CrystalDeposu() + s.CrystalDeposu2() ||
-      s.Reputation() != s.ReputationDeposu() + s.ReputationDeposu2())
+  if (s.money() != s.moneyStore() + s.moneyStore2() || s.crystal() != s.crystalStore() + s.crystalStore2() ||
+      s.reputation() != s.reputationStore() + s.reputationStore2())
     ++b.unbalanced;
   platform::GameObject* pool = g.find("insanPool");
   for (auto& o : g.objects()) {
-    auto* v = o->getComponent<insan>();
+    auto* v = o->getComponent<Visitor>();
     if (!v || o->activeInHierarchy()) continue;
     if (!pool || o->parent() != pool) ++b.strayVisitors;  // hidden but not back in its pool
   }
   int parked = 0, leaving = 0;
-  for (auto* c : g.componentsOfType(Arabam::kTypeName)) {
-    auto* car = static_cast<Arabam*>(c);
-    if (car->otobusicin || !car->geldim) continue;
-    if (car->donuyorum) ++leaving;
+  for (auto* c : g.componentsOfType(Car::kTypeName)) {
+    auto* car = static_cast<Car*>(c);
+    if (car->isBusStand || !car->reachedSpace) continue;
+    if (car->drivingOff) ++leaving;
     else ++parked;
   }
   // A leaving car gives its space back shortly after it starts to leave.
-  if (s.kullanilanparkyeri < parked || s.kullanilanparkyeri > parked + leaving || s.kullanilanparkyeri > s.parkyerisayisi)
+  if (s.occupiedParkingSpaces < parked || s.occupiedParkingSpaces > parked + leaving || s.occupiedParkingSpaces > s.ownedParkingSpaces)
     ++b.parkingMismatches;
 }
 
@@ -67,9 +67,9 @@ TEST(FarmLoop, TenMinutesOfANewFarmWithItsFirstStation) {
         "setup");
   Game& g = r.game();
   ASSERT_EQ(g.scenes().activeName(), "Bolum1");
-  const double para0 = g.state().Para(), earned0 = g.state().SimdiyeKadarKazanilanPara, rep0 = g.state().Reputation();
-  auto* station = static_cast<SahilEklentiler*>(g.componentsOfType(SahilEklentiler::kTypeName).front());
-  ASSERT_TRUE(station->alinmis);
+  const double money0 = g.state().money(), earned0 = g.state().totalMoneyEarned, rep0 = g.state().reputation();
+  auto* station = static_cast<AnimalStation*>(g.componentsOfType(AnimalStation::kTypeName).front());
+  ASSERT_TRUE(station->isBought);
 
   Books books;
   int feeds = 0;
@@ -78,21 +78,21 @@ TEST(FarmLoop, TenMinutesOfANewFarmWithItsFirstStation) {
     audit(g, books);
     // The player keeps the pen fed (the barn's carriers do this once the
     // fields are built on this farm).
-    if (station->Hp == 0 && f % 60 == 0) {
-      station->YemVer(20);
+    if (station->foodStock == 0 && f % 60 == 0) {
+      station->giveFood(20);
       ++feeds;
     }
   }
   const auto& s = g.state();
   std::printf("tickets %d, served %d, money %.0f -> %.0f, reputation %.0f -> %.0f, feeds %d\n",
-              s.SimdiyeKadarKesilenBilet, s.HizmetverileninsanSayisi, para0, s.Para(), rep0, s.Reputation(), feeds);
-  EXPECT_GT(s.SimdiyeKadarKesilenBilet, 15);
-  EXPECT_GT(s.HizmetverileninsanSayisi, 10);
+              s.issuedTicketCount, s.servedVisitorCount, money0, s.money(), rep0, s.reputation(), feeds);
+  EXPECT_GT(s.issuedTicketCount, 15);
+  EXPECT_GT(s.servedVisitorCount, 10);
   // Nothing was bought, so money grew by exactly the bills paid: each served
   // visitor bought one young animal at the first station's 9.
-  EXPECT_DOUBLE_EQ(s.Para() - para0, s.SimdiyeKadarKazanilanPara - earned0);
-  EXPECT_DOUBLE_EQ(s.Para() - para0, 9.0 * s.HizmetverileninsanSayisi);
-  EXPECT_GT(s.Reputation(), rep0 + 10.0 * s.HizmetverileninsanSayisi);
+  EXPECT_DOUBLE_EQ(s.money() - money0, s.totalMoneyEarned - earned0);
+  EXPECT_DOUBLE_EQ(s.money() - money0, 9.0 * s.servedVisitorCount);
+  EXPECT_GT(s.reputation(), rep0 + 10.0 * s.servedVisitorCount);
   EXPECT_EQ(books.unbalanced, 0);
   EXPECT_EQ(books.strayVisitors, 0);
   EXPECT_EQ(books.parkingMismatches, 0);

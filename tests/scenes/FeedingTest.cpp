@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/lib/ScriptRunner.h"
-#include "facilities/AlisverisSepeti.h"
-#include "stations/SahilEklentiler.h"
+#include "facilities/Barn.h"
+#include "stations/AnimalStation.h"
 #include "tests/support/TempDir.h"
 
 namespace bc {
@@ -34,10 +34,10 @@ TEST(Feeding, ThirtyMinutesOfBarnTapsKeepEveryPenFed) {
                             "setup"),
         "setup");
   Game& g = r.game();
-  ASSERT_EQ(g.shared<AlisverisSepetiShared>().CalisanSayisi, 3);
-  std::vector<SahilEklentiler*> pens;
-  for (auto* c : g.componentsOfType(SahilEklentiler::kTypeName, false))
-    if (auto* s = static_cast<SahilEklentiler*>(c); s->alinmis) pens.push_back(s);
+  ASSERT_EQ(g.shared<BarnShared>().carrierCount, 3);
+  std::vector<AnimalStation*> pens;
+  for (auto* c : g.componentsOfType(AnimalStation::kTypeName, false))
+    if (auto* s = static_cast<AnimalStation*>(c); s->isBought) pens.push_back(s);
   ASSERT_EQ(pens.size(), 3u);
 
   const int frames = 30 * 60 * 60;
@@ -48,21 +48,21 @@ TEST(Feeding, ThirtyMinutesOfBarnTapsKeepEveryPenFed) {
     g.step(ScriptRunner::kFrame);
     bool tapNow = false;
     for (std::size_t i = 0; i < pens.size(); ++i) {
-      SahilEklentiler& p = *pens[i];
-      ASSERT_LE(p.Hp, p.MaxHp);
-      if (p.Hp == 0 && emptySince[i] < 0) emptySince[i] = f;
-      if (p.Hp > 0 && emptySince[i] >= 0) {
+      AnimalStation& p = *pens[i];
+      ASSERT_LE(p.foodStock, p.foodCapacity);
+      if (p.foodStock == 0 && emptySince[i] < 0) emptySince[i] = f;
+      if (p.foodStock > 0 && emptySince[i] >= 0) {
         spells.push_back((f - emptySince[i]) / 60.0);
         if (tappedAt[i] >= 0) deliveries.push_back((f - tappedAt[i]) / 60.0);
         emptySince[i] = tappedAt[i] = -1;
       }
       // The player notices a starving pen within a second.
-      if (p.isdead && !p.yemgeliyorbool && emptySince[i] >= 0 && f - emptySince[i] >= 60 && tappedAt[i] < 0) {
+      if (p.isStarving && !p.foodOnTheWay && emptySince[i] >= 0 && f - emptySince[i] >= 60 && tappedAt[i] < 0) {
         tapNow = true;
         tappedAt[i] = f;
       }
     }
-    if (tapNow && !g.state().PageAcildi) {
+    if (tapNow && !g.state().panelOpen) {
       platform::InputAction a;
       a.kind = platform::InputAction::Kind::TapObject;
       a.path = "Farm/AlisverisSepeti";
@@ -77,7 +77,7 @@ TEST(Feeding, ThirtyMinutesOfBarnTapsKeepEveryPenFed) {
   std::printf("30 min: %zu empty spells, %d barn taps, %zu deliveries; longest empty %.1f s, longest delivery %.1f s, "
               "stock at the end %d\n",
               spells.size(), taps, deliveries.size(), longestSpell, longestDelivery,
-              g.shared<AlisverisSepetiShared>().AktifToplnanMal);
+              g.shared<BarnShared>().balesInStock);
   // An empty spell is the second the player takes to notice plus the walk.
   EXPECT_LE(longestSpell, longestDelivery + 1.05);
   EXPECT_LT(longestDelivery, 60.0) << "a carrier walks from the barn to any pen well within a minute";

@@ -14,7 +14,7 @@
 
 #include "app/lib/ScriptRunner.h"
 #include "platform/SaveStore.h"
-#include "stations/SahilEklentiler.h"
+#include "stations/AnimalStation.h"
 
 namespace bc {
 namespace {
@@ -49,8 +49,8 @@ class NewPlayer : public ::testing::Test {
     return nlohmann::json::parse(out.str())["text"].get<std::string>();
   }
   Game& game() { return runner->game(); }
-  SahilEklentiler* station(int i) {
-    return static_cast<SahilEklentiler*>(game().componentsOfType(SahilEklentiler::kTypeName, false)[i]);
+  AnimalStation* station(int i) {
+    return static_cast<AnimalStation*>(game().componentsOfType(AnimalStation::kTypeName, false)[i]);
   }
   int barnTaps = 0;
   int longestHunger = 0;  // seconds a pen stayed empty, at worst
@@ -60,10 +60,10 @@ class NewPlayer : public ::testing::Test {
     for (int s = 0; s < seconds; ++s) {
       sh("run 1\n");
       for (int i = 0; i < 8; ++i) {
-        SahilEklentiler* st = station(i);
-        hungry[i] = st->alinmis && st->Hp == 0 ? hungry[i] + 1 : 0;
+        AnimalStation* st = station(i);
+        hungry[i] = st->isBought && st->foodStock == 0 ? hungry[i] + 1 : 0;
         longestHunger = std::max(longestHunger, hungry[i]);
-        if (st->alinmis && st->isdead && !st->yemgeliyorbool) {
+        if (st->isBought && st->isStarving && !st->foodOnTheWay) {
           sh("tap Farm/AlisverisSepeti\nrun 0.5\n");
           ++barnTaps;
         }
@@ -75,36 +75,36 @@ class NewPlayer : public ::testing::Test {
 TEST_F(NewPlayer, GrowsAFarmThroughTheScreenAndKeepsIt) {
   sh("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 3\n");
   ASSERT_EQ(game().scenes().activeName(), "Bolum1");
-  const double start = game().state().Para();
+  const double start = game().state().money();
 
   // The central building's list: only the first row can be bought, for 20.
   sh("tap Farm/MerkezUpgrades\nrun 0.5\n");
   EXPECT_EQ(text(std::string(kList) + "/Satirlar/Satir1/Fiyat"), "<sprite index=0 tint=1>20");
   sh(std::string("press ") + kList + "/Satirlar/Satir1/SatinAl\nrun 0.5\n");
-  EXPECT_TRUE(station(0)->alinmis);
-  EXPECT_DOUBLE_EQ(game().state().Para(), start - 20);
+  EXPECT_TRUE(station(0)->isBought);
+  EXPECT_DOUBLE_EQ(game().state().money(), start - 20);
   // The next row shows its price at once.
   EXPECT_EQ(text(std::string(kList) + "/Satirlar/Satir2/Fiyat"), "<sprite index=0 tint=1>16,000");
   sh(std::string("press ") + kList + "/Kapat\nrun 0.5\n");
-  EXPECT_FALSE(game().state().PageAcildi);
+  EXPECT_FALSE(game().state().panelOpen);
 
   // Let it earn, and feed it from the barn whenever it runs out of food.
   playFor(420);
   EXPECT_GT(barnTaps, 0) << "seven minutes empty the pen at least once";
   EXPECT_LT(longestHunger, 45) << "a carrier from the barn refills a hungry pen within its walk";
-  EXPECT_GT(game().state().HizmetverileninsanSayisi, 10);
-  EXPECT_GT(game().state().Para(), start);
+  EXPECT_GT(game().state().servedVisitorCount, 10);
+  EXPECT_GT(game().state().money(), start);
 
   // Upgrades: one wait-time step by tap, variety steps by holding the button.
-  const float before = station(0)->ProccesSec;
-  const float varietyBefore = station(0)->Paraartirici;
+  const float before = station(0)->processSeconds;
+  const float varietyBefore = station(0)->varietyFactor;
   sh("tap Farm/Istasyonlar/Istasyon1\nrun 0.5\n");
-  ASSERT_TRUE(game().state().PageAcildi);
+  ASSERT_TRUE(game().state().panelOpen);
   sh(std::string("press ") + kPanel + "/UpgSayfa/Bekleme/Buton\nrun 0.2\n");
-  EXPECT_LT(station(0)->ProccesSec, before);
+  EXPECT_LT(station(0)->processSeconds, before);
   sh(std::string("down ") + kPanel + "/UpgSayfa/Cesitlilik/Buton\nrun 0.5\nup " + kPanel +
      "/UpgSayfa/Cesitlilik/Buton\nrun 0.3\n");
-  EXPECT_GE(station(0)->Paraartirici, varietyBefore + 2) << "holding repeats the purchase";
+  EXPECT_GE(station(0)->varietyFactor, varietyBefore + 2) << "holding repeats the purchase";
   sh(std::string("press ") + kPanel + "/Kapat\nrun 0.5\n");
 
   // Savings for the bigger purchases: the player comes back with money in
@@ -113,25 +113,25 @@ TEST_F(NewPlayer, GrowsAFarmThroughTheScreenAndKeepsIt) {
   ASSERT_EQ(game().scenes().activeName(), "Bolum1");
   sh("tap Farm/Istasyonlar/Istasyon1\nrun 0.5\n");
   sh(std::string("press ") + kPanel + "/UpgSayfa/Hire/Buton\nrun 0.2\n");
-  EXPECT_EQ(station(0)->Managersayisi, 2);
+  EXPECT_EQ(station(0)->workerCount, 2);
   sh(std::string("press ") + kPanel + "/Kapat\nrun 0.5\n");
   sh("tap Farm/MerkezUpgrades\nrun 0.5\n");
   sh(std::string("press ") + kList + "/Satirlar/Satir2/SatinAl\nrun 0.5\n");
-  EXPECT_TRUE(station(1)->alinmis);
+  EXPECT_TRUE(station(1)->isBought);
   sh(std::string("press ") + kList + "/Kapat\nrun 0.5\n");
-  const float proccess = station(0)->ProccesSec, variety = station(0)->Paraartirici;
-  const double money = game().state().Para();
+  const float keptProcessSeconds = station(0)->processSeconds, variety = station(0)->varietyFactor;
+  const double money = game().state().money();
 
   // A relaunch keeps every purchase.
   sh("restart\nrun 7\n");
   ASSERT_EQ(game().scenes().activeName(), "Bolum1");
-  EXPECT_TRUE(station(0)->alinmis);
-  EXPECT_TRUE(station(1)->alinmis);
-  EXPECT_FLOAT_EQ(station(0)->ProccesSec, proccess);
-  EXPECT_FLOAT_EQ(station(0)->Paraartirici, variety);
-  EXPECT_EQ(station(0)->Managersayisi, 2);
-  EXPECT_EQ(game().state().AcilanToplamBolge, 2);
-  EXPECT_NEAR(game().state().Para(), money, 200) << "only what the farm earned since";
+  EXPECT_TRUE(station(0)->isBought);
+  EXPECT_TRUE(station(1)->isBought);
+  EXPECT_FLOAT_EQ(station(0)->processSeconds, keptProcessSeconds);
+  EXPECT_FLOAT_EQ(station(0)->varietyFactor, variety);
+  EXPECT_EQ(station(0)->workerCount, 2);
+  EXPECT_EQ(game().state().openedStationCount, 2);
+  EXPECT_NEAR(game().state().money(), money, 200) << "only what the farm earned since";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 using platform::AudioEvent;
 using testing::TestGame;
 
-constexpr const char* kEfx = "SoundManager/efxSource";
+constexpr const char* kEffects = "SoundManager/efxSource";
 constexpr const char* kCash = "SoundManager/CashSource";
 constexpr const char* kMusic = "SoundManager/musicSource";
 
@@ -48,19 +48,19 @@ class SoundFixture : public ::testing::Test {
   }
   // Both effect channels playing something, so a stop can be heard.
   void bothChannelsBusy() {
-    sound->PlaySingle(SoundManager::_levelup);
+    sound->PlaySingle(SoundManager::levelUpClip);
     t.audio().clear();
   }
   TestGame t;
   SoundManager* sound = nullptr;
 };
 
-enum class Request { Sfx, Cash };
+enum class Request { Effect, Cash };
 
 struct SwitchCase {
   const char* name;
   Request request;
-  std::int32_t efektOnOf;
+  std::int32_t effectsSwitchValue;
   bool pageOpen;
   std::vector<Heard> expected;
 };
@@ -70,25 +70,25 @@ class Switches : public SoundFixture, public ::testing::WithParamInterface<Switc
 TEST_P(Switches, DecideWhatIsHeard) {
   const SwitchCase& c = GetParam();
   bothChannelsBusy();
-  t->state().settings.EfektOnOf = c.efektOnOf;
-  t->state().PageAcildi = c.pageOpen;
-  if (c.request == Request::Sfx) sound->RandomizeSfx(SoundManager::_click);
-  else sound->CashSound(SoundManager::_cashEarned);
+  t->state().settings.effectsOff = c.effectsSwitchValue;
+  t->state().panelOpen = c.pageOpen;
+  if (c.request == Request::Effect) sound->EffectSound(SoundManager::clickClip);
+  else sound->CashSound(SoundManager::cashEarnedClip);
   EXPECT_EQ(heard(t), c.expected);
 }
 
-const std::string kClick(SoundManager::_click);
-const std::string kEarn(SoundManager::_cashEarned);
-const std::string kLevel(SoundManager::_levelup);
+const std::string kClick(SoundManager::clickClip);
+const std::string kEarn(SoundManager::cashEarnedClip);
+const std::string kLevel(SoundManager::levelUpClip);
 using K = AudioEvent::Kind;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Switches,
     ::testing::Values(
-        SwitchCase{"EffectOnPlays", Request::Sfx, 0, false, {{K::Play, kEfx, kClick}}},
-        SwitchCase{"EffectPlaysWithAPanelOpen", Request::Sfx, 0, true, {{K::Play, kEfx, kClick}}},
-        SwitchCase{"EffectOffStopsTheChannel", Request::Sfx, 1, false, {{K::Stop, kEfx, kClick}}},
-        SwitchCase{"EffectOddSwitchDoesNothing", Request::Sfx, 2, false, {}},
+        SwitchCase{"EffectOnPlays", Request::Effect, 0, false, {{K::Play, kEffects, kClick}}},
+        SwitchCase{"EffectPlaysWithAPanelOpen", Request::Effect, 0, true, {{K::Play, kEffects, kClick}}},
+        SwitchCase{"EffectOffStopsTheChannel", Request::Effect, 1, false, {{K::Stop, kEffects, kClick}}},
+        SwitchCase{"EffectOddSwitchDoesNothing", Request::Effect, 2, false, {}},
         SwitchCase{"CashOnPlays", Request::Cash, 0, false, {{K::Play, kCash, kEarn}}},
         SwitchCase{"CashIsSilentWithAPanelOpen", Request::Cash, 0, true, {}},
         SwitchCase{"CashOffStopsTheChannel", Request::Cash, 1, false, {{K::Stop, kCash, kEarn}}},
@@ -107,15 +107,15 @@ class MusicSwitch : public SoundFixture, public ::testing::WithParamInterface<Mu
 TEST_P(MusicSwitch, IsReadFromTheSaveAtEveryRequest) {
   const MusicCase& c = GetParam();
   t->save().saveInt("Music", 0);
-  sound->BackgroundMusic(SoundManager::_beachmusic);
+  sound->BackgroundMusic(SoundManager::farmMusicClip);
   t.audio().clear();
   t->save().saveInt("Music", c.music);
-  sound->BackgroundMusic(SoundManager::_beachmusic);
+  sound->BackgroundMusic(SoundManager::farmMusicClip);
   EXPECT_EQ(heard(t), c.expected);
   for (const AudioEvent& e : t.audio().events()) EXPECT_EQ(e.pitch, 1.0f) << "music is never pitched";
 }
 
-const std::string kTune(SoundManager::_beachmusic);
+const std::string kTune(SoundManager::farmMusicClip);
 
 INSTANTIATE_TEST_SUITE_P(Cases, MusicSwitch,
                          ::testing::Values(MusicCase{"OnPlays", 0, {{K::Play, kMusic, kTune}}},
@@ -126,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MusicSwitch,
 TEST_F(SoundFixture, EffectAndCashPitchStaysInRangeAndVaries) {
   float lo = 2, hi = 0;
   for (int i = 0; i < 400; ++i) {
-    sound->RandomizeSfx(SoundManager::_click);
-    sound->CashSound(SoundManager::_cashEarned);
+    sound->EffectSound(SoundManager::clickClip);
+    sound->CashSound(SoundManager::cashEarnedClip);
   }
   for (const AudioEvent& e : t.audio().events()) {
     ASSERT_EQ(e.kind, K::Play);
@@ -142,56 +142,56 @@ TEST_F(SoundFixture, EffectAndCashPitchStaysInRangeAndVaries) {
 
 TEST_F(SoundFixture, MusicAfterPitchedEffectsStillPlaysAtOne) {
   sound->musicSource->pitch = 0.97f;  // as if an effect had pitched it
-  sound->BackgroundMusic(SoundManager::_beachmusic);
+  sound->BackgroundMusic(SoundManager::farmMusicClip);
   ASSERT_FALSE(t.audio().events().empty());
   EXPECT_EQ(t.audio().events().back().pitch, 1.0f);
 }
 
 TEST_F(SoundFixture, EveryClipOfAListGetsChosen) {
-  const std::string_view clips[] = {SoundManager::_kutuac, SoundManager::_leader, SoundManager::_bubble};
+  const std::string_view clips[] = {SoundManager::boxOpenClip, SoundManager::fanfareClip, SoundManager::crystalCollectClip};
   std::set<std::string> seen;
-  for (int i = 0; i < 200; ++i) sound->RandomizeSfx(clips);
+  for (int i = 0; i < 200; ++i) sound->EffectSound(clips);
   for (const AudioEvent& e : t.audio().events()) seen.insert(e.clip);
   EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST_F(SoundFixture, TheSecondRequestOfAFrameReplacesTheFirst) {
-  sound->RandomizeSfx(SoundManager::_click);
-  sound->RandomizeSfx(SoundManager::close);
-  EXPECT_EQ(sound->efxSource->clip, SoundManager::close);
-  EXPECT_TRUE(sound->efxSource->isPlaying());
+  sound->EffectSound(SoundManager::clickClip);
+  sound->EffectSound(SoundManager::closeClip);
+  EXPECT_EQ(sound->effectsSource->clip, SoundManager::closeClip);
+  EXPECT_TRUE(sound->effectsSource->isPlaying());
   ASSERT_EQ(t.audio().events().size(), 2u);
   EXPECT_EQ(t.audio().events()[0].frame, t.audio().events()[1].frame);
 }
 
 TEST_F(SoundFixture, PlaySingleIgnoresSwitchesAndPitch) {
-  t->state().settings.EfektOnOf = 1;
-  t->state().PageAcildi = true;
-  sound->efxSource->pitch = 0.97f;
-  sound->CashSource->pitch = 1.02f;
-  sound->PlaySingle(SoundManager::_clap);
-  const std::string clap(SoundManager::_clap);
-  EXPECT_EQ(heard(t), (std::vector<Heard>{{K::Play, kEfx, clap}, {K::Play, kCash, clap}}));
+  t->state().settings.effectsOff = 1;
+  t->state().panelOpen = true;
+  sound->effectsSource->pitch = 0.97f;
+  sound->cashSource->pitch = 1.02f;
+  sound->PlaySingle(SoundManager::clapClip);
+  const std::string clap(SoundManager::clapClip);
+  EXPECT_EQ(heard(t), (std::vector<Heard>{{K::Play, kEffects, clap}, {K::Play, kCash, clap}}));
   EXPECT_EQ(t.audio().events()[0].pitch, 0.97f);
   EXPECT_EQ(t.audio().events()[1].pitch, 1.02f);
 }
 
 TEST_F(SoundFixture, SettingsStartAndStopTheChannels) {
-  sound->BackgroundMusic(SoundManager::_beachmusic);
+  sound->BackgroundMusic(SoundManager::farmMusicClip);
   sound->stopMusic();
   EXPECT_FALSE(sound->musicSource->isPlaying());
   sound->startMusic();
   EXPECT_TRUE(sound->musicSource->isPlaying());
-  sound->RandomizeSfx(SoundManager::_click);
+  sound->EffectSound(SoundManager::clickClip);
   sound->stopEffects();
-  EXPECT_FALSE(sound->efxSource->isPlaying());
+  EXPECT_FALSE(sound->effectsSource->isPlaying());
   sound->startEffects();
-  EXPECT_TRUE(sound->efxSource->isPlaying());
+  EXPECT_TRUE(sound->effectsSource->isPlaying());
   EXPECT_EQ(t.audio().events().back().clip, kClick);
 }
 
 TEST_F(SoundFixture, EmptyRequestsAreIgnored) {
-  sound->RandomizeSfx(std::span<const std::string_view>{});
+  sound->EffectSound(std::span<const std::string_view>{});
   sound->CashSound(std::span<const std::string_view>{});
   sound->BackgroundMusic(std::span<const std::string_view>{});
   EXPECT_TRUE(t.audio().events().empty());
@@ -201,7 +201,7 @@ TEST_F(SoundFixture, ScriptsCallRequestsBySlotName) {
   platform::GameObject& obj = sound->gameObject();
   ASSERT_TRUE(t->operations().invoke(obj, "RandomizeSfx", {"_kutuac"}));
   ASSERT_TRUE(t->operations().invoke(obj, "CashSound", {"Music/earncash4"}));
-  EXPECT_EQ(heard(t), (std::vector<Heard>{{K::Play, kEfx, std::string(SoundManager::_kutuac)},
+  EXPECT_EQ(heard(t), (std::vector<Heard>{{K::Play, kEffects, std::string(SoundManager::boxOpenClip)},
                                           {K::Play, kCash, kEarn}}));
 }
 

@@ -62,29 +62,29 @@ TEST_F(Clips, NoTwoSoundAlike) {
 }
 
 TEST_F(Clips, LengthsSuitTheirUse) {
-  EXPECT_LT(seconds(clip(SoundManager::_click)), 0.1f) << "a click is a tick";
-  EXPECT_LT(seconds(clip(SoundManager::close)), 0.2f);
-  const float tune = seconds(clip(SoundManager::_beachmusic));
+  EXPECT_LT(seconds(clip(SoundManager::clickClip)), 0.1f) << "a click is a tick";
+  EXPECT_LT(seconds(clip(SoundManager::closeClip)), 0.2f);
+  const float tune = seconds(clip(SoundManager::farmMusicClip));
   EXPECT_GE(tune, 6.0f) << "the music loops, it must not be a jingle";
   for (const auto& [name, c] : clips_)
-    if (name != SoundManager::_beachmusic) {
+    if (name != SoundManager::farmMusicClip) {
       EXPECT_LT(seconds(c), tune) << name;
       EXPECT_LE(seconds(c), 1.5f) << name << " is an effect";
     }
 }
 
 TEST_F(Clips, LevelUpRisesAndCrystalSpendFalls) {
-  const AudioClip& up = clip(SoundManager::_levelup);
+  const AudioClip& up = clip(SoundManager::levelUpClip);
   EXPECT_GT(crossingRate(up, 0.45, 0.6), crossingRate(up, 0.0, 0.12) * 1.5) << "an arpeggio upwards";
-  const AudioClip& down = clip(SoundManager::_jetonspend);
+  const AudioClip& down = clip(SoundManager::crystalSpendClip);
   EXPECT_LT(crossingRate(down, 0.4, 0.5), crossingRate(down, 0.0, 0.15)) << "glass falling";
-  const AudioClip& bubble = clip(SoundManager::_cashEarned2);
+  const AudioClip& bubble = clip(SoundManager::bubbleClip);
   EXPECT_GT(crossingRate(bubble, 0.5, 0.7), crossingRate(bubble, 0.0, 0.2)) << "a bubble swoops up";
 }
 
 TEST_F(Clips, TheSameOnEveryStart) {
-  const AudioClip again = SoundRecipes::make(SoundManager::_clap);
-  EXPECT_EQ(again.samples, clip(SoundManager::_clap).samples);
+  const AudioClip again = SoundRecipes::make(SoundManager::clapClip);
+  EXPECT_EQ(again.samples, clip(SoundManager::clapClip).samples);
 }
 
 TEST(SoundRecipes, AnUnknownAssetIsSilent) {

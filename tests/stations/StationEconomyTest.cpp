@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/NumberFormat.h"
-#include "stations/HayvanYoneticisi.h"
+#include "stations/AnimalCatalogue.h"
 #include "stations/UpgradeStationCanvasShared.h"
 #include "tests/stations/StationFarm.h"
 #include "ui/CameraHandler.h"
@@ -20,7 +20,7 @@ struct PriceCase {
   int i;
   std::int32_t age;
   float multiplier;
-  double price, manager;
+  double price, workerBase;
 };
 
 class StationPrices : public ::testing::TestWithParam<PriceCase> {};
@@ -31,12 +31,12 @@ TEST_P(StationPrices, FollowTheTable) {
   o.age = c.age;
   o.ageMultiplier = c.multiplier;
   StationFarm farm(o);
-  SahilEklentiler& st = farm.station(std::min(c.i, 7));
+  AnimalStation& st = farm.station(std::min(c.i, 7));
   // The farm has eight stations; the ninth row is checked on the last one.
-  st.kacincisirada = c.i;
-  st.GetStart();
-  EXPECT_DOUBLE_EQ(st.SonFiyat, c.price);
-  EXPECT_DOUBLE_EQ(st.ManagerFiyat, c.manager);
+  st.stationIndex = c.i;
+  st.computePrices();
+  EXPECT_DOUBLE_EQ(st.stationPrice, c.price);
+  EXPECT_DOUBLE_EQ(st.workerBasePrice, c.workerBase);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,19 +52,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StationPrices, IdentityComesFromTheSiblingOrder) {
   StationFarm farm;
   for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(farm.station(i).kacincisirada, i);
-    EXPECT_EQ(farm.station(i).NumKac, i + 2);
-    EXPECT_EQ(farm.zone(i).BolgeKac, i + 2);
+    EXPECT_EQ(farm.station(i).stationIndex, i);
+    EXPECT_EQ(farm.station(i).stationNumber, i + 2);
+    EXPECT_EQ(farm.zone(i).zoneNumber, i + 2);
   }
   // Base earnings and time of the fourth station: 3 + 15 s, 2*3+2 = 8 and 8 + 3 + 3.
-  EXPECT_FLOAT_EQ(farm.station(3).baslatildigi_ilkSaniye, 18);
-  EXPECT_DOUBLE_EQ(farm.station(3).kesinkazancdatasi, 8);
-  EXPECT_DOUBLE_EQ(farm.station(3).kazandirdigi_ilkPara, 14);
+  EXPECT_FLOAT_EQ(farm.station(3).startProcessSeconds, 18);
+  EXPECT_DOUBLE_EQ(farm.station(3).fixedEarnings, 8);
+  EXPECT_DOUBLE_EQ(farm.station(3).baseEarnings, 14);
 }
 
 struct EarningCase {
   const char* name;
-  float permanentKazanc;
+  float permanentEarningsBonus;
   std::int32_t booster;
   float variety;
   float gem;
@@ -76,13 +76,13 @@ class StationEarnings : public ::testing::TestWithParam<EarningCase> {};
 TEST_P(StationEarnings, ApplyEveryMultiplier) {
   const EarningCase& c = GetParam();
   StationFarm::Options o;
-  o.permanentKazanc = c.permanentKazanc;
+  o.permanentEarningsBonus = c.permanentEarningsBonus;
   StationFarm farm(o);
-  SahilEklentiler& st = farm.open(0);
-  farm.state().KazancBooster = c.booster;
-  st.Paraartirici = c.variety;
-  st.tas_kazancartisi = c.gem;
-  EXPECT_DOUBLE_EQ(st.SonKazandirdigiPara(), c.expected);
+  AnimalStation& st = farm.open(0);
+  farm.state().earningsBoost = c.booster;
+  st.varietyFactor = c.variety;
+  st.gemEarningsFactor = c.gem;
+  EXPECT_DOUBLE_EQ(st.earningsPerService(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,23 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StationEarnings, MarketFactorAndPurchaseState) {
   StationFarm::Options o;
-  o.permanentKazanc = 50;
+  o.permanentEarningsBonus = 50;
   StationFarm farm(o);
-  EXPECT_EQ(farm.station(0).SonKazandirdigiPara(), 0) << "a station not bought earns nothing";
-  SahilEklentiler& st = farm.open(0);
-  auto& cat = HayvanYoneticisi::data(farm.game());
-  ASSERT_EQ(cat.tumhayvanlar.size(), cat.hayvankazanclariX.size());
-  cat.hayvankazanclariX[0] = 1.25f;
-  EXPECT_DOUBLE_EQ(st.SonKazandirdigiPara(), 9 * 1.25);
+  EXPECT_EQ(farm.station(0).earningsPerService(), 0) << "a station not bought earns nothing";
+  AnimalStation& st = farm.open(0);
+  auto& cat = AnimalCatalogue::data(farm.game());
+  ASSERT_EQ(cat.ownedKinds.size(), cat.marketFactors.size());
+  cat.marketFactors[0] = 1.25f;
+  EXPECT_DOUBLE_EQ(st.earningsPerService(), 9 * 1.25);
   // Each queued visitor is charged what the station earns at that moment.
-  st.Cashver();
-  EXPECT_DOUBLE_EQ(st.UrunKacPara, 9 * 1.25);
-  EXPECT_EQ(st.Hp, 19);
+  st.chargeQueuedVisitor();
+  EXPECT_DOUBLE_EQ(st.currentCharge, 9 * 1.25);
+  EXPECT_EQ(st.foodStock, 19);
 }
 
 struct TimeCase {
   const char* name;
-  float procces, permanent;
+  float baseSeconds, permanent;
   std::int32_t booster;
   float gem;
   float seconds, unfloored;
@@ -124,13 +124,13 @@ class ProcessingSeconds : public ::testing::TestWithParam<TimeCase> {};
 TEST_P(ProcessingSeconds, NeverBelowTheFloor) {
   const TimeCase& c = GetParam();
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
-  st.ProccesSec = c.procces;
-  farm.state().PermanentProccess = c.permanent;
-  farm.state().BoosterProccess = c.booster;
-  st.tas_hizartisi = c.gem;
-  EXPECT_FLOAT_EQ(st.BirislemKacSaniyeSuruyor(), c.seconds);
-  EXPECT_FLOAT_EQ(st.proccessHesaplayici, c.unfloored);
+  AnimalStation& st = farm.open(0);
+  st.processSeconds = c.baseSeconds;
+  farm.state().permanentSpeed = c.permanent;
+  farm.state().speedBoost = c.booster;
+  st.gemSpeedTerm = c.gem;
+  EXPECT_FLOAT_EQ(st.currentProcessSeconds(), c.seconds);
+  EXPECT_FLOAT_EQ(st.unflooredProcessSeconds, c.unfloored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,21 +145,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProcessingSeconds, BirthTimeHasNoFloor) {
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
-  EXPECT_FLOAT_EQ(st.GuncelDogumSuresi(), 5);  // 10 / (1 + 1)
-  farm.state().BoosterProccess = 10;
-  farm.state().PermanentProccess = 50;
-  st.MaxDogumSuresi = 1;
-  EXPECT_FLOAT_EQ(st.GuncelDogumSuresi(), 0.5f / 11.0f);
+  AnimalStation& st = farm.open(0);
+  EXPECT_FLOAT_EQ(st.currentBirthSeconds(), 5);  // 10 / (1 + 1)
+  farm.state().speedBoost = 10;
+  farm.state().permanentSpeed = 50;
+  st.birthSeconds = 1;
+  EXPECT_FLOAT_EQ(st.currentBirthSeconds(), 0.5f / 11.0f);
 }
 
 TEST(StationOpening, SetsUpAWorkingStationAndItsSave) {
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
+  AnimalStation& st = farm.open(0);
   auto& save = farm->save();
-  EXPECT_TRUE(st.alinmis);
+  EXPECT_TRUE(st.isBought);
   EXPECT_EQ(st.gameObject().tag(), "Dukkan");
-  EXPECT_EQ(farm.state().AcilanToplamBolge, 1);
+  EXPECT_EQ(farm.state().openedStationCount, 1);
   EXPECT_EQ(save.loadInt("AcilanToplamBolge"), 1);
   EXPECT_EQ(save.loadInt("SatinAlinanBolge2"), 1);
   EXPECT_FLOAT_EQ(save.loadFloat("BolgeProccess2"), 15);
@@ -169,81 +169,81 @@ TEST(StationOpening, SetsUpAWorkingStationAndItsSave) {
   EXPECT_EQ(save.loadInt("Managersayisi2"), 1);
   EXPECT_EQ(save.loadInt("GenelUpgradeToplami2"), 2);
   EXPECT_FLOAT_EQ(save.loadFloat("MaxDogumSuresi2"), 14) << "10 + 2 x NumKac";
-  EXPECT_FLOAT_EQ(st.MaxDogumSuresi, 10) << "this run keeps the quicker births";
+  EXPECT_FLOAT_EQ(st.birthSeconds, 10) << "this run keeps the quicker births";
   EXPECT_EQ(save.loadInt("kullanilantasnumarasi2"), 6);
   EXPECT_EQ(save.loadText("kayitliHayvan2"), "chicken");
-  EXPECT_EQ(st.Hp, 20);
-  EXPECT_EQ(st.MaxUrunSayisi, 5);
-  EXPECT_EQ(st.Managersayisi, 1);
-  EXPECT_EQ(st._BolgeName, "Chicken");
-  EXPECT_TRUE(st._stationBody->activeSelf());
-  EXPECT_FALSE(st._placeholder->activeSelf());
-  EXPECT_TRUE(st._manager1->activeSelf());
-  EXPECT_FALSE(st._manager2->activeSelf());
-  st.ManagerAtandi();
-  EXPECT_TRUE(st._manager2->activeSelf());
-  EXPECT_FALSE(st._manager3->activeSelf());
-  EXPECT_FALSE(farm.station(1)._manager1->activeSelf()) << "nobody works at a placeholder";
-  EXPECT_EQ(st._balyaContainer->childCount(), 60u);
+  EXPECT_EQ(st.foodStock, 20);
+  EXPECT_EQ(st.youngAnimalCap, 5);
+  EXPECT_EQ(st.workerCount, 1);
+  EXPECT_EQ(st.displayName, "Chicken");
+  EXPECT_TRUE(st.stationBody->activeSelf());
+  EXPECT_FALSE(st.placeholderObject->activeSelf());
+  EXPECT_TRUE(st.workerObject1->activeSelf());
+  EXPECT_FALSE(st.workerObject2->activeSelf());
+  st.addWorker();
+  EXPECT_TRUE(st.workerObject2->activeSelf());
+  EXPECT_FALSE(st.workerObject3->activeSelf());
+  EXPECT_FALSE(farm.station(1).workerObject1->activeSelf()) << "nobody works at a placeholder";
+  EXPECT_EQ(st.baleContainer->childCount(), 60u);
   // The pen is a small one: the kind joins that list and the full list.
   EXPECT_EQ(save.loadList("kucukalanhayvan"), std::vector<std::string>{"chicken"});
   EXPECT_EQ(save.loadList("tumhayvanlar"), std::vector<std::string>{"chicken"});
   // The mother animal stands in the mother area without behaviour or agent.
   farm.frame();
-  ASSERT_EQ(st._motherArea->childCount(), 1u);
-  platform::GameObject* mother = st._motherArea->child(0);
+  ASSERT_EQ(st.motherDisplayArea->childCount(), 1u);
+  platform::GameObject* mother = st.motherDisplayArea->child(0);
   EXPECT_TRUE(mother->activeInHierarchy());
-  EXPECT_EQ(mother->getComponent<HayvanAi>(), nullptr);
+  EXPECT_EQ(mother->getComponent<Animal>(), nullptr);
   EXPECT_EQ(mother->getComponent<platform::NavAgent>(), nullptr);
-  EXPECT_NE(farm.births(0)._animMother, nullptr);
+  EXPECT_NE(farm.births(0).motherAnimator, nullptr);
 }
 
 TEST(StationOpening, AReloadedStationRestoresItselfFromTheSave) {
   StationFarm farm;
   {
-    SahilEklentiler& st = farm.open(0, 2);
-    st.BolgeBeklemeAyarlandi();
-    st.BolgeCesitlilikAyarlandi(1);
-    st.istasyonMegaUpgradeAyarlandi(1);
+    AnimalStation& st = farm.open(0, 2);
+    st.applyWaitTimeStep();
+    st.applyVarietyStep(1);
+    st.applyMilestone(1);
   }
   farm.reload({});
-  SahilEklentiler& st = farm.station(0);
-  EXPECT_TRUE(st.alinmis);
+  AnimalStation& st = farm.station(0);
+  EXPECT_TRUE(st.isBought);
   EXPECT_EQ(st.gameObject().tag(), "Dukkan");
   EXPECT_EQ(farm.station(1).gameObject().tag(), "Untagged");
-  EXPECT_FLOAT_EQ(st.ProccesSec, 14.99f);
-  EXPECT_FLOAT_EQ(st.Paraartirici, 2);
-  EXPECT_EQ(st.Managersayisi, 1) << "the hire is the panel's to save";
-  EXPECT_DOUBLE_EQ(st.MegaUpgradeEklenenPara, 1 + 60);
-  EXPECT_EQ(st.Milestoneatlandi, 2);
-  EXPECT_EQ(st.MaxHp, 40);
-  EXPECT_EQ(st.Hp, 13) << "a third of the capacity";
+  EXPECT_FLOAT_EQ(st.processSeconds, 14.99f);
+  EXPECT_FLOAT_EQ(st.varietyFactor, 2);
+  EXPECT_EQ(st.workerCount, 1) << "the hire is the panel's to save";
+  EXPECT_DOUBLE_EQ(st.milestoneEarnings, 1 + 60);
+  EXPECT_EQ(st.milestonesPassed, 2);
+  EXPECT_EQ(st.foodCapacity, 40);
+  EXPECT_EQ(st.foodStock, 13) << "a third of the capacity";
   // The milestone saved the running value (10 - 0.05) over the 14 written at opening.
-  EXPECT_FLOAT_EQ(st.MaxDogumSuresi, 9.95f);
-  EXPECT_EQ(st.MaxUrunSayisi, 6);
-  EXPECT_EQ(st.kayitliHayvan, "chicken");
-  EXPECT_EQ(st.UrunSayisi, 0) << "young animals are not saved";
-  EXPECT_FALSE(st._placeholder->activeSelf());
-  EXPECT_TRUE(farm.station(1)._placeholder->activeSelf());
-  EXPECT_FALSE(farm.station(1)._stationBody->activeSelf());
+  EXPECT_FLOAT_EQ(st.birthSeconds, 9.95f);
+  EXPECT_EQ(st.youngAnimalCap, 6);
+  EXPECT_EQ(st.animalKind, "chicken");
+  EXPECT_EQ(st.youngAnimalCount, 0) << "young animals are not saved";
+  EXPECT_FALSE(st.placeholderObject->activeSelf());
+  EXPECT_TRUE(farm.station(1).placeholderObject->activeSelf());
+  EXPECT_FALSE(farm.station(1).stationBody->activeSelf());
   // The catalogue came back from its lists.
-  EXPECT_EQ(HayvanYoneticisi::data(farm.game()).tumhayvanlar, std::vector<std::string>{"chicken"});
+  EXPECT_EQ(AnimalCatalogue::data(farm.game()).ownedKinds, std::vector<std::string>{"chicken"});
 }
 
 TEST(StationMilestones, TwelveMilestonesKeepTheStockCapAtTwelve) {
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
+  AnimalStation& st = farm.open(0);
   double added = 1;
   for (int m = 1; m <= 12; ++m) {
-    added += (st.Milestoneatlandi + 1) * 20.0 + 20.0;
-    st.istasyonMegaUpgradeAyarlandi(m);
+    added += (st.milestonesPassed + 1) * 20.0 + 20.0;
+    st.applyMilestone(m);
   }
-  EXPECT_EQ(st.MaxUrunSayisi, 12);
-  EXPECT_EQ(st.Milestoneatlandi, 13);
-  EXPECT_EQ(st.MaxHp, 20 + 12 * 20);
-  EXPECT_DOUBLE_EQ(st.MegaUpgradeEklenenPara, added);
-  EXPECT_NEAR(st.MaxDogumSuresi, 10 - 12 * 0.05f, 1e-4);
-  EXPECT_EQ(st.MegaKazancKacx, 24);
+  EXPECT_EQ(st.youngAnimalCap, 12);
+  EXPECT_EQ(st.milestonesPassed, 13);
+  EXPECT_EQ(st.foodCapacity, 20 + 12 * 20);
+  EXPECT_DOUBLE_EQ(st.milestoneEarnings, added);
+  EXPECT_NEAR(st.birthSeconds, 10 - 12 * 0.05f, 1e-4);
+  EXPECT_EQ(st.milestoneMultiplier, 24);
   auto& save = farm->save();
   EXPECT_EQ(save.loadInt("BolgeUrunSayisi2"), 12);
   EXPECT_EQ(save.loadInt("MaxBolgeHp2"), 260);
@@ -253,37 +253,37 @@ TEST(StationMilestones, TwelveMilestonesKeepTheStockCapAtTwelve) {
 
 TEST(StationMilestones, BirthTimeStopsShrinkingAtOneSecond) {
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
-  st.MaxDogumSuresi = 1.02f;
-  st.istasyonMegaUpgradeAyarlandi(1);
-  EXPECT_FLOAT_EQ(st.MaxDogumSuresi, 0.97f);
-  st.istasyonMegaUpgradeAyarlandi(2);
-  EXPECT_FLOAT_EQ(st.MaxDogumSuresi, 0.97f);
+  AnimalStation& st = farm.open(0);
+  st.birthSeconds = 1.02f;
+  st.applyMilestone(1);
+  EXPECT_FLOAT_EQ(st.birthSeconds, 0.97f);
+  st.applyMilestone(2);
+  EXPECT_FLOAT_EQ(st.birthSeconds, 0.97f);
 }
 
 TEST(StationPanel, ATapOnABoughtStationFillsThePanelValues) {
   StationFarm farm;
   farm->tapObject(&farm.station(1).gameObject());
   farm.run(0.1);
-  EXPECT_FALSE(farm.state().PageAcildi) << "a placeholder opens no panel";
+  EXPECT_FALSE(farm.state().panelOpen) << "a placeholder opens no panel";
 
-  SahilEklentiler& st = farm.open(0);
+  AnimalStation& st = farm.open(0);
   farm->tapObject(&st.gameObject());
   farm.frame();
-  EXPECT_FALSE(farm.state().PageAcildi) << "the panel waits 0.03 s";
+  EXPECT_FALSE(farm.state().panelOpen) << "the panel waits 0.03 s";
   farm.run(0.05);
-  EXPECT_TRUE(farm.state().PageAcildi);
+  EXPECT_TRUE(farm.state().panelOpen);
   const auto& p = farm->shared<UpgradeStationCanvasShared>();
-  EXPECT_EQ(p._station, &st);
-  EXPECT_EQ(p._stationStr, "Chicken");
-  EXPECT_EQ(p._stationNum, 2);
-  EXPECT_FLOAT_EQ(p._stationWaittime, 7.5f);
-  EXPECT_FLOAT_EQ(p._ilkmaxsaniyesi, 15);
-  EXPECT_DOUBLE_EQ(p.ManagerSabitfiyat, 400);
-  EXPECT_EQ(p.Managersayisi, 1);
-  EXPECT_DOUBLE_EQ(p.bolgeBeklemeupgfiyat, st.BolgeProccessupgfiyat);
-  EXPECT_FLOAT_EQ(p.bolgeCesitlilikkac, 1);
-  EXPECT_EQ(p.MegakazancKacx, 2);
+  EXPECT_EQ(p.shownStation, &st);
+  EXPECT_EQ(p.shownStationName, "Chicken");
+  EXPECT_EQ(p.shownStationNumber, 2);
+  EXPECT_FLOAT_EQ(p.shownProcessSeconds, 7.5f);
+  EXPECT_FLOAT_EQ(p.shownStartProcessSeconds, 15);
+  EXPECT_DOUBLE_EQ(p.shownWorkerBasePrice, 400);
+  EXPECT_EQ(p.workerCount, 1);
+  EXPECT_DOUBLE_EQ(p.shownWaitTimeBasePrice, st.waitTimeBasePrice);
+  EXPECT_FLOAT_EQ(p.shownVarietyFactor, 1);
+  EXPECT_EQ(p.shownMilestoneMultiplier, 2);
 }
 
 TEST(StationPanel, TheStateQueryShowsBoughtStationsAndTheMarket) {
@@ -310,24 +310,24 @@ TEST(StationPanel, TheStateQueryShowsBoughtStationsAndTheMarket) {
   // Operations by name, as buttons and scripts call them.
   std::string error;
   ASSERT_TRUE(farm->operations().invoke(farm.station(0).gameObject(), "SahilEklentiler::YemVer", {"-5"}, &error)) << error;
-  EXPECT_EQ(farm.station(0).Hp, 15);
+  EXPECT_EQ(farm.station(0).foodStock, 15);
 }
 
 TEST(StationPanel, TheCameraDecidesWhetherATapCountsAndFliesToThePen) {
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
+  AnimalStation& st = farm.open(0);
   auto* cam = farm->find("Main Camera")->addComponent<CameraHandler>();
   farm->tapObject(&st.gameObject());
   farm.run(0.1);
-  EXPECT_FALSE(farm.state().PageAcildi) << "the camera has not settled yet";
+  EXPECT_FALSE(farm.state().panelOpen) << "the camera has not settled yet";
 
   farm.run(1);
   farm->tapObject(&st.gameObject());
   farm.run(0.1);
-  EXPECT_TRUE(farm.state().PageAcildi);
-  EXPECT_TRUE(cam->BolgeTiklandi);
-  EXPECT_EQ(cam->gidilecekCameraPos, st._cameraFocus->position());
-  EXPECT_LT(cam->tiklamahazirtimer, 0.2f) << "readiness starts over";
+  EXPECT_TRUE(farm.state().panelOpen);
+  EXPECT_TRUE(cam->zoneFocused);
+  EXPECT_EQ(cam->targetPosition, st.cameraFocus->position());
+  EXPECT_LT(cam->tapReadyTimer, 0.2f) << "readiness starts over";
 }
 
 }  // namespace

@@ -13,13 +13,13 @@
 #include "platform/SaveStore.h"
 #include "platform/nav/NavWorld.h"
 #include "scenes/FarmLayout.h"
-#include "stations/BolgeSc.h"
-#include "stations/HayvanAi.h"
-#include "stations/SahilEklentiler.h"
+#include "stations/StationZone.h"
+#include "stations/Animal.h"
+#include "stations/AnimalStation.h"
 #include "stations/StationBuilder.h"
-#include "stations/YumurtaDogum.h"
+#include "stations/AnimalBirths.h"
 #include "tests/core/TestGame.h"
-#include "visitors/insan.h"
+#include "visitors/Visitor.h"
 
 namespace bc::testing {
 
@@ -32,7 +32,7 @@ class StationFarm {
     std::int32_t age = 1;
     float ageMultiplier = 1;
     std::int32_t guideDone = 1;
-    float permanentKazanc = 0;
+    float permanentEarningsBonus = 0;
     std::function<void(Game&)> beforeBuild;  // presets the save
     bool mesh = false;                       // the farm's walk mesh and crowd
   };
@@ -42,10 +42,10 @@ class StationFarm {
 
   void build(const Options& o) {
     GameState& s = t_->state();
-    s.AgeNumarasi = o.age;
-    s.AgeKatlangac = o.ageMultiplier;
-    s.GuideDone = o.guideDone;
-    s.PermanentKazanc = o.permanentKazanc;
+    s.currentAge = o.age;
+    s.ageMultiplier = o.ageMultiplier;
+    s.guideDone = o.guideDone;
+    s.permanentEarnings = o.permanentEarningsBonus;
     if (o.beforeBuild) o.beforeBuild(t_.game());
     if (o.mesh) t_->setNavWorld(std::make_unique<platform::NavWorld>(FarmLayout::navLayout(layout_)));
     root_ = t_->createObject("Bolum1");
@@ -65,29 +65,29 @@ class StationFarm {
   void run(double seconds) { t_.run(seconds); }
   void frame() { t_->step(TestGame::kFrame); }
 
-  SahilEklentiler& station(int i) {
-    return *t_->find("Istasyonlar")->child(static_cast<std::size_t>(i))->getComponent<SahilEklentiler>();
+  AnimalStation& station(int i) {
+    return *t_->find("Istasyonlar")->child(static_cast<std::size_t>(i))->getComponent<AnimalStation>();
   }
-  BolgeSc& zone(int i) { return *station(i).zone(); }
-  YumurtaDogum& births(int i) { return *station(i).gameObject().getComponent<YumurtaDogum>(); }
+  StationZone& zone(int i) { return *station(i).zone(); }
+  AnimalBirths& births(int i) { return *station(i).gameObject().getComponent<AnimalBirths>(); }
 
   // Opens station i as a purchase would, with `workers` hired in all.
-  SahilEklentiler& open(int i, int workers = 1) {
-    SahilEklentiler& st = station(i);
+  AnimalStation& open(int i, int workers = 1) {
+    AnimalStation& st = station(i);
     st.OpenStation();
-    for (int k = 1; k < workers; ++k) st.ManagerAtandi();
+    for (int k = 1; k < workers; ++k) st.addWorker();
     return st;
   }
   // Puts n young animals into the sale container, as births would.
-  void stock(SahilEklentiler& st, int n) {
+  void stock(AnimalStation& st, int n) {
     for (int k = 0; k < n; ++k)
-      if (st.yeniHayvan(st.gameObject().position())) st.UrunSayisi += 1;
+      if (st.takeAnimalFromPool(st.gameObject().position())) st.youngAnimalCount += 1;
   }
 
   // A visitor object shaped like the visitor template: agent, body with its
   // animator, six expression signs and a follow point. Its own behaviour is
   // switched off so only the zone moves its fields.
-  insan& visitor(platform::Vec3 at) {
+  Visitor& visitor(platform::Vec3 at) {
     platform::GameObject* o = t_->createObject("Musteri" + std::to_string(++visitors_), root_);
     o->setActive(false);
     o->setPosition(at);
@@ -98,24 +98,24 @@ class StationFarm {
     platform::GameObject* signs = t_->createObject("Ifadeler", o);
     for (int k = 0; k < 6; ++k) t_->createObject("Ifade" + std::to_string(k), signs)->setActive(false);
     platform::GameObject* follow = t_->createObject("HayvanTakip", o);
-    auto* v = o->addComponent<insan>();
-    v->_ifadeler = signs;
-    v->HayvanTakipNoktasi = follow;
-    v->TasimaEli = follow;
+    auto* v = o->addComponent<Visitor>();
+    v->expressionSigns = signs;
+    v->animalFollowPoint = follow;
+    v->carryHand = follow;
     v->setEnabled(false);
     o->setActive(true);
     return *v;
   }
   // A visitor that wants to queue at station i's zone, standing beside worker k.
-  insan& queuer(int i, int k = 1, float offset = 0.5f) {
-    BolgeSc& z = zone(i);
-    insan& v = visitor(z._managerNoktalari[static_cast<std::size_t>(k - 1)] + platform::Vec3{offset, 0, 0});
-    v.GidilenBolgeNum = z.BolgeKac;
-    v.sirayagirmekistiyorum = true;
+  Visitor& queuer(int i, int k = 1, float offset = 0.5f) {
+    StationZone& z = zone(i);
+    Visitor& v = visitor(z.workerHomes[static_cast<std::size_t>(k - 1)] + platform::Vec3{offset, 0, 0});
+    v.targetStationNumber = z.zoneNumber;
+    v.wantsToQueue = true;
     return v;
   }
-  static bool signShown(const insan& v, int i) {
-    const platform::GameObject* s = v._ifadeler->child(static_cast<std::size_t>(i));
+  static bool signShown(const Visitor& v, int i) {
+    const platform::GameObject* s = v.expressionSigns->child(static_cast<std::size_t>(i));
     return s && s->activeSelf();
   }
 

@@ -4,9 +4,9 @@
 #include <chrono>
 #include <string>
 
-#include "facilities/AlisverisSepeti.h"
+#include "facilities/Barn.h"
 #include "platform/WallClock.h"
-#include "stations/BalyaYemBolge.h"
+#include "stations/FeedBale.h"
 #include "tests/stations/StationFarm.h"
 
 namespace bc {
@@ -14,9 +14,9 @@ namespace {
 
 using testing::StationFarm;
 
-int balesShown(const SahilEklentiler& st) {
+int balesShown(const AnimalStation& st) {
   int n = 0;
-  for (const platform::GameObject* b : st._balyaContainer->children()) n += b->activeSelf();
+  for (const platform::GameObject* b : st.baleContainer->children()) n += b->activeSelf();
   return n;
 }
 
@@ -29,17 +29,17 @@ class PenMeals : public ::testing::TestWithParam<MealCase> {};
 
 TEST_P(PenMeals, CostGrowsWithMilestones) {
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
+  AnimalStation& st = farm.open(0);
   farm.stock(st, 1);
-  st.Milestoneatlandi = GetParam().milestones;
-  st.Hp = 20;
-  st.yemekyemetimer = 0;
-  st.randomyemektimer = 0.5f;
+  st.milestonesPassed = GetParam().milestones;
+  st.foodStock = 20;
+  st.sinceLastMeal = 0;
+  st.mealInterval = 0.5f;
   farm.run(0.55);
-  EXPECT_EQ(st.Hp, 20 - GetParam().cost);
-  EXPECT_LT(st.yemekyemetimer, 0.1f) << "the eating timer restarts";
-  EXPECT_GE(st.randomyemektimer, 3.3f);
-  EXPECT_LE(st.randomyemektimer, GetParam().milestones * 0.3f + 9.0f);
+  EXPECT_EQ(st.foodStock, 20 - GetParam().cost);
+  EXPECT_LT(st.sinceLastMeal, 0.1f) << "the eating timer restarts";
+  EXPECT_GE(st.mealInterval, 3.3f);
+  EXPECT_LE(st.mealInterval, GetParam().milestones * 0.3f + 9.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Milestones, PenMeals,
@@ -49,91 +49,91 @@ INSTANTIATE_TEST_SUITE_P(Milestones, PenMeals,
 
 TEST(PenMeals, NoMealWithoutYoungAnimalsOrBeforeTheTutorialEnds) {
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
-  st.randomyemektimer = 0.5f;
+  AnimalStation& st = farm.open(0);
+  st.mealInterval = 0.5f;
   farm.run(2);
-  EXPECT_EQ(st.Hp, 20) << "an empty pen does not eat";
+  EXPECT_EQ(st.foodStock, 20) << "an empty pen does not eat";
 
   StationFarm::Options o;
   o.guideDone = 0;
   StationFarm tutorial(o);
-  SahilEklentiler& t = tutorial.open(0);
+  AnimalStation& t = tutorial.open(0);
   tutorial.stock(t, 1);
-  t.randomyemektimer = 0.5f;
+  t.mealInterval = 0.5f;
   tutorial.run(2);
-  EXPECT_EQ(t.Hp, 20);
-  EXPECT_FLOAT_EQ(t.yemekyemetimer, 0.0f) << "the timer stays idle during the tutorial";
+  EXPECT_EQ(t.foodStock, 20);
+  EXPECT_FLOAT_EQ(t.sinceLastMeal, 0.0f) << "the timer stays idle during the tutorial";
 }
 
 TEST(PenMeals, StarvingLaysTheAnimalsDownAndFoodBringsThemBack) {
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
+  AnimalStation& st = farm.open(0);
   farm.stock(st, 2);
   farm.run(1);  // the young animals land in the pen
-  st.Hp = 1;
-  st.Milestoneatlandi = 5;  // a meal of 3 takes the pen below zero
-  st.yemekyemetimer = 0;
-  st.randomyemektimer = 0.2f;
+  st.foodStock = 1;
+  st.milestonesPassed = 5;  // a meal of 3 takes the pen below zero
+  st.sinceLastMeal = 0;
+  st.mealInterval = 0.2f;
   farm.run(0.3);
-  EXPECT_TRUE(st.isdead);
-  EXPECT_EQ(st.Hp, 0);
-  EXPECT_TRUE(st._yemYokSign->activeSelf());
-  EXPECT_FALSE(st._yemGeliyorSign->activeSelf());
-  for (platform::GameObject* a : st._urunContainer->children()) EXPECT_TRUE(a->getComponent<HayvanAi>()->isdead);
+  EXPECT_TRUE(st.isStarving);
+  EXPECT_EQ(st.foodStock, 0);
+  EXPECT_TRUE(st.noFoodSign->activeSelf());
+  EXPECT_FALSE(st.foodOnTheWaySign->activeSelf());
+  for (platform::GameObject* a : st.saleContainer->children()) EXPECT_TRUE(a->getComponent<Animal>()->isStarving);
   farm.run(0.2);
-  for (platform::GameObject* a : st._urunContainer->children()) {
-    auto* ai = a->getComponent<HayvanAi>();
-    EXPECT_TRUE(ai->yattim);
-    EXPECT_EQ(ai->_anim->getInteger("animation"), 8) << "lying down";
+  for (platform::GameObject* a : st.saleContainer->children()) {
+    auto* ai = a->getComponent<Animal>();
+    EXPECT_TRUE(ai->lyingDown);
+    EXPECT_EQ(ai->animator->getInteger("animation"), 8) << "lying down";
   }
 
-  st.YemVer(10);
-  EXPECT_EQ(st.Hp, 10);
-  EXPECT_FALSE(st._yemYokSign->activeSelf());
-  for (platform::GameObject* a : st._urunContainer->children()) {
-    EXPECT_FALSE(a->getComponent<HayvanAi>()->isdead);
-    EXPECT_FALSE(a->getComponent<HayvanAi>()->yattim);
+  st.giveFood(10);
+  EXPECT_EQ(st.foodStock, 10);
+  EXPECT_FALSE(st.noFoodSign->activeSelf());
+  for (platform::GameObject* a : st.saleContainer->children()) {
+    EXPECT_FALSE(a->getComponent<Animal>()->isStarving);
+    EXPECT_FALSE(a->getComponent<Animal>()->lyingDown);
   }
-  EXPECT_TRUE(st.isdead) << "the pen itself recovers at its next meal check";
-  st.randomyemektimer = 0.1f;
+  EXPECT_TRUE(st.isStarving) << "the pen itself recovers at its next meal check";
+  st.mealInterval = 0.1f;
   farm.run(0.2);
-  EXPECT_FALSE(st.isdead);
+  EXPECT_FALSE(st.isStarving);
 }
 
 TEST(PenMeals, AStarvingPenPointsThePlayerAtTheBarn) {
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
-  auto& barn = farm->shared<AlisverisSepetiShared>();
-  barn.AktifToplnanMal = 5;  // bales waiting in the barn
-  barn._showpress = farm->createObject("BarnHint");
-  barn._showpress->setActive(false);
+  AnimalStation& st = farm.open(0);
+  auto& barn = farm->shared<BarnShared>();
+  barn.balesInStock = 5;  // bales waiting in the barn
+  barn.tapHint = farm->createObject("BarnHint");
+  barn.tapHint->setActive(false);
   farm.frame();
-  EXPECT_FALSE(barn._showpress->activeSelf());
-  st.Hp = 0;
+  EXPECT_FALSE(barn.tapHint->activeSelf());
+  st.foodStock = 0;
   farm.frame();
-  EXPECT_TRUE(barn._showpress->activeSelf());
+  EXPECT_TRUE(barn.tapHint->activeSelf());
 }
 
 TEST(PenMeals, NoSignWhileAPanelIsOpenOrFoodIsComing) {
   for (int variant = 0; variant < 2; ++variant) {
     StationFarm farm;
-    SahilEklentiler& st = farm.open(0);
+    AnimalStation& st = farm.open(0);
     if (variant == 0)
-      farm.state().PageAcildi = true;
+      farm.state().panelOpen = true;
     else
-      st.yemgeliyorbool = true;
-    st.Hp = 0;
+      st.foodOnTheWay = true;
+    st.foodStock = 0;
     farm.frame();
-    EXPECT_TRUE(st.isdead);
-    EXPECT_FALSE(st._yemYokSign->activeSelf()) << "variant " << variant;
+    EXPECT_TRUE(st.isStarving);
+    EXPECT_FALSE(st.noFoodSign->activeSelf()) << "variant " << variant;
   }
 }
 
 TEST(PenMeals, APlaceholderNeverStarves) {
   StationFarm farm;
   farm.run(1);
-  EXPECT_FALSE(farm.station(3).isdead);
-  EXPECT_FALSE(farm.station(3)._yemYokSign->activeSelf());
+  EXPECT_FALSE(farm.station(3).isStarving);
+  EXPECT_FALSE(farm.station(3).noFoodSign->activeSelf());
 }
 
 struct FeedCase {
@@ -148,13 +148,13 @@ class FeedCap : public ::testing::TestWithParam<FeedCase> {};
 TEST_P(FeedCap, NeverAboveTheCapacity) {
   const FeedCase& c = GetParam();
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
-  st.Hp = c.hp;
-  st.tas_yemartisi = c.foodFactor;
-  st.yemekyemetimer = 3;
-  st.YemVer(c.amount);
-  EXPECT_EQ(st.Hp, c.expected);
-  EXPECT_FLOAT_EQ(st.yemekyemetimer, 0.0f);
+  AnimalStation& st = farm.open(0);
+  st.foodStock = c.hp;
+  st.gemFoodFactor = c.foodFactor;
+  st.sinceLastMeal = 3;
+  st.giveFood(c.amount);
+  EXPECT_EQ(st.foodStock, c.expected);
+  EXPECT_FLOAT_EQ(st.sinceLastMeal, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FeedCap,
@@ -165,40 +165,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, FeedCap,
 
 TEST(FeedCap, StartFeedFillsThePen) {
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
-  st.Hp = 0;
-  st.StartYemVer();  // ceil(20 x 0.5) = 10 portions of 10, capped at 20
-  EXPECT_EQ(st.Hp, 20);
+  AnimalStation& st = farm.open(0);
+  st.foodStock = 0;
+  st.giveStartingFood();  // ceil(20 x 0.5) = 10 portions of 10, capped at 20
+  EXPECT_EQ(st.foodStock, 20);
 }
 
 TEST(Bales, OneBalePerTenFood) {
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
+  AnimalStation& st = farm.open(0);
   const std::pair<std::int32_t, int> cases[] = {{125, 12}, {9, 0}, {20, 2}, {0, 0}, {-5, 0}, {700, 60}};
   for (auto [hp, shown] : cases) {
-    st.Hp = hp;
-    st.YemObjs();
+    st.foodStock = hp;
+    st.showBales();
     EXPECT_EQ(balesShown(st), shown) << "Hp " << hp;
   }
 }
 
 TEST(Bales, AShownBaleFliesFromTheLaunchPointIntoPlace) {
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
-  st.Hp = 0;
-  st.YemObjs();
-  platform::GameObject* bale = st._balyaContainer->child(0);
-  auto* b = bale->getComponent<BalyaYemBolge>();
-  ASSERT_NE(b->_firepos, nullptr);
-  st.Hp = 10;
-  st.YemObjs();
+  AnimalStation& st = farm.open(0);
+  st.foodStock = 0;
+  st.showBales();
+  platform::GameObject* bale = st.baleContainer->child(0);
+  auto* b = bale->getComponent<FeedBale>();
+  ASSERT_NE(b->launchPoint, nullptr);
+  st.foodStock = 10;
+  st.showBales();
   EXPECT_TRUE(b->fired);
-  EXPECT_TRUE(b->saldim);
-  EXPECT_EQ(bale->position(), b->_firepos->position());
+  EXPECT_TRUE(b->recentlyLaunched);
+  EXPECT_EQ(bale->position(), b->launchPoint->position());
   farm.run(3);
   EXPECT_FALSE(b->fired);
-  EXPECT_LT(platform::Vec3::distance(bale->position(), b->savedpos), 0.1f);
-  EXPECT_FALSE(b->saldim) << "the landing flag lasts 2 s";
+  EXPECT_LT(platform::Vec3::distance(bale->position(), b->restPosition), 0.1f);
+  EXPECT_FALSE(b->recentlyLaunched) << "the landing flag lasts 2 s";
 }
 
 struct GemCase {
@@ -212,13 +212,13 @@ class GemStoneBonus : public ::testing::TestWithParam<GemCase> {};
 TEST_P(GemStoneBonus, EndsAfterTenMinutes) {
   const GemCase& c = GetParam();
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
-  st.tasozellikkullaniliyor = true;
-  st.tas_hizartisi = st.tas_kazancartisi = st.tas_yemartisi = 2;
-  st.TasstartTime = farm->wallClock().nowUtc() - std::chrono::seconds(c.secondsAgo);
+  AnimalStation& st = farm.open(0);
+  st.gemBonusActive = true;
+  st.gemSpeedTerm = st.gemEarningsFactor = st.gemFoodFactor = 2;
+  st.gemBonusStart = farm->wallClock().nowUtc() - std::chrono::seconds(c.secondsAgo);
   farm.run(1.05);
-  EXPECT_EQ(st.tasozellikkullaniliyor, c.stillActive);
-  EXPECT_FLOAT_EQ(st.tas_kazancartisi, c.stillActive ? 2.0f : 1.0f);
+  EXPECT_EQ(st.gemBonusActive, c.stillActive);
+  EXPECT_FLOAT_EQ(st.gemEarningsFactor, c.stillActive ? 2.0f : 1.0f);
   if (!c.stillActive) {
     auto& save = farm->save();
     EXPECT_FALSE(save.loadBool("tasozellikkullaniliyor2"));
@@ -244,11 +244,11 @@ TEST(GemStoneBonus, ARunningBonusIsReloadedFromTheSave) {
   save.saveFloat("bolgedetasyem2", 1.5f);
   save.saveText("timesavedTaslarbolge2", "2026-12-22T09:55:00Z");
   farm.reload({});
-  SahilEklentiler& st = farm.station(0);
-  EXPECT_TRUE(st.tasozellikkullaniliyor);
-  EXPECT_FLOAT_EQ(st.tas_hizartisi, 3);
-  EXPECT_FLOAT_EQ(st.BirislemKacSaniyeSuruyor(), 15.0f / 4.0f);
-  EXPECT_EQ(st.Hp, 6) << "the food factor is not applied at load";
+  AnimalStation& st = farm.station(0);
+  EXPECT_TRUE(st.gemBonusActive);
+  EXPECT_FLOAT_EQ(st.gemSpeedTerm, 3);
+  EXPECT_FLOAT_EQ(st.currentProcessSeconds(), 15.0f / 4.0f);
+  EXPECT_EQ(st.foodStock, 6) << "the food factor is not applied at load";
 }
 
 }  // namespace

@@ -12,22 +12,22 @@ namespace {
 
 using testing::StationFarm;
 
-int queueOf(BolgeSc& z, const insan* v) {
+int queueOf(StationZone& z, const Visitor* v) {
   for (int k = 1; k <= 3; ++k)
-    for (const insan* q : z.sira(k))
+    for (const Visitor* q : z.queue(k))
       if (q == v) return k;
   return 0;
 }
 
 // n visitors heading for zone i, each nearer the zone than the one before so
 // a single search considers them all, in this order.
-std::vector<insan*> line(StationFarm& farm, int i, int n) {
+std::vector<Visitor*> line(StationFarm& farm, int i, int n) {
   const platform::Vec3 at = farm.zone(i).gameObject().position();
-  std::vector<insan*> out;
+  std::vector<Visitor*> out;
   for (int k = 0; k < n; ++k) {
-    insan& v = farm.visitor(at + platform::Vec3{0, 0, 9.0f - 0.3f * static_cast<float>(k)});
-    v.GidilenBolgeNum = farm.zone(i).BolgeKac;
-    v.sirayagirmekistiyorum = true;
+    Visitor& v = farm.visitor(at + platform::Vec3{0, 0, 9.0f - 0.3f * static_cast<float>(k)});
+    v.targetStationNumber = farm.zone(i).zoneNumber;
+    v.wantsToQueue = true;
     out.push_back(&v);
   }
   return out;
@@ -43,25 +43,25 @@ class QueueRotation : public ::testing::TestWithParam<RotationCase> {};
 TEST_P(QueueRotation, OneQueuePerWorker) {
   const RotationCase& c = GetParam();
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0, c.workers);
+  AnimalStation& st = farm.open(0, c.workers);
   const auto visitors = line(farm, 0, 6);
   farm.run(0.9);
-  BolgeSc& z = farm.zone(0);
+  StationZone& z = farm.zone(0);
   std::vector<int> got;
-  for (insan* v : visitors) {
+  for (Visitor* v : visitors) {
     got.push_back(queueOf(z, v));
     EXPECT_EQ(v->gameObject().tag(), "NoMusteri");
-    EXPECT_TRUE(v->sirayagirdim);
-    EXPECT_EQ(v->_bakilanUrunBolgesi, &st);
-    EXPECT_TRUE(v->gezmeyeBasladim);
-    EXPECT_EQ(v->_oldgezmerotasi, z.gameObject().position());
+    EXPECT_TRUE(v->inZoneQueue);
+    EXPECT_EQ(v->queuedStation, &st);
+    EXPECT_TRUE(v->browsingZone);
+    EXPECT_EQ(v->browseCentre, z.gameObject().position());
   }
   EXPECT_EQ(got, c.queues);
-  EXPECT_EQ(z.aktifsira, 6);
-  EXPECT_EQ(z.siracount1 + z.siracount2 + z.siracount3, 6);
-  EXPECT_EQ(z.siracount1, static_cast<int>(z.insanSira1.size()));
-  EXPECT_EQ(st.Hp, 20 - 6) << "each visitor taken into a queue eats one unit";
-  EXPECT_LT(z.sirafixer, 0.2f) << "joining restarts the search timer";
+  EXPECT_EQ(z.waitingCount, 6);
+  EXPECT_EQ(z.queueCount1 + z.queueCount2 + z.queueCount3, 6);
+  EXPECT_EQ(z.queueCount1, static_cast<int>(z.queue1.size()));
+  EXPECT_EQ(st.foodStock, 20 - 6) << "each visitor taken into a queue eats one unit";
+  EXPECT_LT(z.secondsSinceJoin, 0.2f) << "joining restarts the search timer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Workers, QueueRotation,
@@ -82,18 +82,18 @@ TEST_P(TurnedAway, WithTheUnhappySignAndAReport) {
   StationFarm farm;
   farm.open(0);
   auto visitors = line(farm, 0, c.waiting + 1);
-  insan& late = *visitors.back();
-  if (c.ownsAnimal) late.myanimal = farm.station(0)._HayvanPool->child(0)->getComponent<HayvanAi>();
+  Visitor& late = *visitors.back();
+  if (c.ownsAnimal) late.boughtAnimal = farm.station(0).animalPool->child(0)->getComponent<Animal>();
   farm.run(0.9);
-  BolgeSc& z = farm.zone(0);
-  EXPECT_EQ(z.aktifsira, c.waiting);
+  StationZone& z = farm.zone(0);
+  EXPECT_EQ(z.waitingCount, c.waiting);
   EXPECT_EQ(queueOf(z, &late), 0);
-  EXPECT_EQ(late.GidilenBolgeNum, 500);
+  EXPECT_EQ(late.targetStationNumber, 500);
   EXPECT_EQ(late.gameObject().tag(), "Musteri");
-  EXPECT_EQ(late.SorunNum, 1);
-  EXPECT_EQ(late.dukkanismi, "Chicken");
+  EXPECT_EQ(late.problemCode, 1);
+  EXPECT_EQ(late.problemStationName, "Chicken");
   EXPECT_TRUE(StationFarm::signShown(late, 0));
-  EXPECT_FALSE(late.sirayagirdim);
+  EXPECT_FALSE(late.inZoneQueue);
   for (std::size_t k = 0; k + 1 < visitors.size(); ++k) EXPECT_EQ(queueOf(z, visitors[k]), 1);
 }
 
@@ -105,90 +105,90 @@ INSTANTIATE_TEST_SUITE_P(Cases, TurnedAway,
 TEST(ZoneSearch, OnlyVisitorsHeadingHereAndWantingToQueueJoin) {
   StationFarm farm;
   farm.open(0);
-  BolgeSc& z = farm.zone(0);
+  StationZone& z = farm.zone(0);
   const platform::Vec3 at = z.gameObject().position();
-  insan& elsewhere = farm.visitor(at + platform::Vec3{0, 0, 8});
-  elsewhere.GidilenBolgeNum = z.BolgeKac + 1;
-  elsewhere.sirayagirmekistiyorum = true;
-  insan& browsing = farm.visitor(at + platform::Vec3{0, 0, 7});
-  browsing.GidilenBolgeNum = z.BolgeKac;
-  insan& far = farm.visitor(at + platform::Vec3{0, 0, 10.5f});
-  far.GidilenBolgeNum = z.BolgeKac;
-  far.sirayagirmekistiyorum = true;
+  Visitor& elsewhere = farm.visitor(at + platform::Vec3{0, 0, 8});
+  elsewhere.targetStationNumber = z.zoneNumber + 1;
+  elsewhere.wantsToQueue = true;
+  Visitor& browsing = farm.visitor(at + platform::Vec3{0, 0, 7});
+  browsing.targetStationNumber = z.zoneNumber;
+  Visitor& far = farm.visitor(at + platform::Vec3{0, 0, 10.5f});
+  far.targetStationNumber = z.zoneNumber;
+  far.wantsToQueue = true;
   farm.run(1);
-  EXPECT_EQ(z.aktifsira, 0);
-  EXPECT_EQ(elsewhere.SorunNum, 0) << "not heading here: left alone";
-  EXPECT_FALSE(elsewhere.gezmeyeBasladim);
-  EXPECT_TRUE(browsing.gezmeyeBasladim) << "within reach it browses around the zone";
-  EXPECT_EQ(browsing._oldgezmerotasi, at);
+  EXPECT_EQ(z.waitingCount, 0);
+  EXPECT_EQ(elsewhere.problemCode, 0) << "not heading here: left alone";
+  EXPECT_FALSE(elsewhere.browsingZone);
+  EXPECT_TRUE(browsing.browsingZone) << "within reach it browses around the zone";
+  EXPECT_EQ(browsing.browseCentre, at);
   EXPECT_EQ(browsing.gameObject().tag(), "Musteri");
-  EXPECT_FALSE(far.gezmeyeBasladim) << "beyond the search radius";
-  EXPECT_EQ(far.SorunNum, 0);
-  browsing.sirayagirmekistiyorum = true;
+  EXPECT_FALSE(far.browsingZone) << "beyond the search radius";
+  EXPECT_EQ(far.problemCode, 0);
+  browsing.wantsToQueue = true;
   farm.run(0.1);
   EXPECT_EQ(queueOf(z, &browsing), 1);
 }
 
 TEST(ZoneService, OneServiceFromCallToFreeSlot) {
   StationFarm::Options o;
-  o.permanentKazanc = 50;
+  o.permanentEarningsBonus = 50;
   StationFarm farm(o);
-  SahilEklentiler& st = farm.open(0);
+  AnimalStation& st = farm.open(0);
   farm.stock(st, 1);
-  BolgeSc& z = farm.zone(0);
-  insan& v = farm.queuer(0);
-  platform::NavAgent* worker = z._calisan1;
+  StationZone& z = farm.zone(0);
+  Visitor& v = farm.queuer(0);
+  platform::NavAgent* worker = z.workerAgent1;
   platform::GameObject* speech = worker->gameObject().child(2);
   ASSERT_NE(speech, nullptr);
   // The zone took its service time when it first ran, before the purchase.
-  EXPECT_FLOAT_EQ(z.aktifproccess, 0.7f);
+  EXPECT_FLOAT_EQ(z.serviceSeconds, 0.7f);
 
   int frames = 0;
-  while (!z.dolu1 && frames < 120) {
+  while (!z.serving1 && frames < 120) {
     farm.frame();
     ++frames;
   }
-  ASSERT_TRUE(z.dolu1);
-  EXPECT_EQ(z._insan1, &v);
-  EXPECT_DOUBLE_EQ(v.Kacparaborcumvar, 9) << "first station, PermanentKazanc 50";
-  EXPECT_TRUE(v.iseBasladim);
-  EXPECT_TRUE(v.almakistiyorum);
-  EXPECT_FALSE(v._nav->enabled());
-  EXPECT_TRUE(v._myanim->getBool("konusma"));
+  ASSERT_TRUE(z.serving1);
+  EXPECT_EQ(z.calledVisitor1, &v);
+  EXPECT_DOUBLE_EQ(v.debt, 9) << "first station, PermanentKazanc 50";
+  EXPECT_TRUE(v.engagedAtZone);
+  EXPECT_TRUE(v.calledToServiceSlot);
+  EXPECT_FALSE(v.nav->enabled());
+  EXPECT_TRUE(v.modelAnimator->getBool("konusma"));
   EXPECT_TRUE(speech->activeSelf());
   EXPECT_FALSE(worker->mayMove());
-  EXPECT_EQ(z.siracount1, 0);
-  EXPECT_EQ(z.aktifsira, 0);
-  EXPECT_EQ(st.Hp, 19);
+  EXPECT_EQ(z.queueCount1, 0);
+  EXPECT_EQ(z.waitingCount, 0);
+  EXPECT_EQ(st.foodStock, 19);
 
   int serving = 0;
-  while (z.dolu1 && serving < 300) {
+  while (z.serving1 && serving < 300) {
     farm.frame();
     ++serving;
   }
   // 0.7 s of talk and 0.25 s of handing over.
   EXPECT_NEAR(serving / 60.0, 0.95, 2.5 / 60.0);
-  ASSERT_NE(v.myanimal, nullptr);
-  EXPECT_EQ(v.myanimal->_sahip, &v);
-  EXPECT_EQ(v.myanimal->_satinAlanKisi, v.HayvanTakipNoktasi);
-  EXPECT_EQ(st.UrunSayisi, 0);
-  EXPECT_DOUBLE_EQ(v.Kacparaborcumvar, 9);
+  ASSERT_NE(v.boughtAnimal, nullptr);
+  EXPECT_EQ(v.boughtAnimal->ownerVisitor, &v);
+  EXPECT_EQ(v.boughtAnimal->buyerFollowPoint, v.animalFollowPoint);
+  EXPECT_EQ(st.youngAnimalCount, 0);
+  EXPECT_DOUBLE_EQ(v.debt, 9);
   EXPECT_EQ(v.gameObject().tag(), "Musteri");
-  EXPECT_EQ(v.GidilenBolgeNum, -1);
-  EXPECT_FALSE(v.almakistiyorum);
-  EXPECT_FALSE(v.iseBasladim);
-  EXPECT_TRUE(v._nav->enabled());
-  EXPECT_FALSE(v._myanim->getBool("konusma"));
+  EXPECT_EQ(v.targetStationNumber, -1);
+  EXPECT_FALSE(v.calledToServiceSlot);
+  EXPECT_FALSE(v.engagedAtZone);
+  EXPECT_TRUE(v.nav->enabled());
+  EXPECT_FALSE(v.modelAnimator->getBool("konusma"));
   EXPECT_FALSE(speech->activeSelf());
   EXPECT_TRUE(worker->mayMove());
-  EXPECT_EQ(worker->destination(), z._managerNoktalari[0]);
-  EXPECT_EQ(z._insan1, nullptr);
-  EXPECT_GE(z.mutlurandom, 1);
-  EXPECT_LE(z.mutlurandom, 9);
-  EXPECT_EQ(StationFarm::signShown(v, 1), z.mutlurandom == 1);
+  EXPECT_EQ(worker->destination(), z.workerHomes[0]);
+  EXPECT_EQ(z.calledVisitor1, nullptr);
+  EXPECT_GE(z.happyRoll, 1);
+  EXPECT_LE(z.happyRoll, 9);
+  EXPECT_EQ(StationFarm::signShown(v, 1), z.happyRoll == 1);
   EXPECT_FALSE(StationFarm::signShown(v, 0));
   EXPECT_FALSE(StationFarm::signShown(v, 4));
-  EXPECT_FLOAT_EQ(z.aktifproccess, 7.5f) << "later services take the station's current time";
+  EXPECT_FLOAT_EQ(z.serviceSeconds, 7.5f) << "later services take the station's current time";
 }
 
 TEST(ZoneService, AboutOneServedVisitorInNineIsHappy) {
@@ -196,23 +196,23 @@ TEST(ZoneService, AboutOneServedVisitorInNineIsHappy) {
   StationFarm::Options o;
   o.mesh = true;
   StationFarm farm(o);
-  SahilEklentiler& st = farm.open(0, 3);
-  st.ProccesSec = 1;  // 0.7 s services
-  BolgeSc& z = farm.zone(0);
+  AnimalStation& st = farm.open(0, 3);
+  st.processSeconds = 1;  // 0.7 s services
+  StationZone& z = farm.zone(0);
   int served = 0, happy = 0;
   for (int round = 0; round < 40; ++round) {
-    st.Hp = 20;
+    st.foodStock = 20;
     farm.stock(st, 3);
     const auto v = line(farm, 0, 3);
     auto busy = [&] {
-      return !v[0]->myanimal || !v[1]->myanimal || !v[2]->myanimal || z.dolu1 || z.dolu2 || z.dolu3;
+      return !v[0]->boughtAnimal || !v[1]->boughtAnimal || !v[2]->boughtAnimal || z.serving1 || z.serving2 || z.serving3;
     };
     for (int f = 0; f < 900 && busy(); ++f) farm.frame();
-    for (insan* x : v) {
-      served += x->myanimal != nullptr;
+    for (Visitor* x : v) {
+      served += x->boughtAnimal != nullptr;
       happy += StationFarm::signShown(*x, 1);
       // Home, out of the way of the next round, and the animal back in its pool.
-      if (x->myanimal) x->myanimal->SendMeMyPool();
+      if (x->boughtAnimal) x->boughtAnimal->returnToPool();
       x->gameObject().setActive(false);
     }
   }
@@ -232,17 +232,17 @@ class ZoneIdle : public ::testing::TestWithParam<IdleCase> {};
 TEST_P(ZoneIdle, APenWithoutFoodOrStockCallsNobody) {
   const IdleCase& c = GetParam();
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
+  AnimalStation& st = farm.open(0);
   if (c.stock) farm.stock(st, 2);
-  if (!c.food) st.Hp = 0;
-  insan& v = farm.queuer(0);
+  if (!c.food) st.foodStock = 0;
+  Visitor& v = farm.queuer(0);
   farm.run(3);
-  BolgeSc& z = farm.zone(0);
+  StationZone& z = farm.zone(0);
   EXPECT_EQ(queueOf(z, &v), 1) << "the visitor keeps waiting";
-  EXPECT_EQ(z.siracount1, 1);
-  EXPECT_EQ(z._insan1, nullptr);
-  EXPECT_FALSE(z.dolu1);
-  EXPECT_FALSE(v.almakistiyorum);
+  EXPECT_EQ(z.queueCount1, 1);
+  EXPECT_EQ(z.calledVisitor1, nullptr);
+  EXPECT_FALSE(z.serving1);
+  EXPECT_FALSE(v.calledToServiceSlot);
   EXPECT_EQ(v.gameObject().tag(), "NoMusteri");
 }
 
@@ -253,25 +253,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZoneIdle,
 
 TEST(ZoneService, AStockThatRunsOutMidServiceClearsTheBill) {
   StationFarm::Options o;
-  o.permanentKazanc = 50;
+  o.permanentEarningsBonus = 50;
   StationFarm farm(o);
-  SahilEklentiler& st = farm.open(0, 2);
+  AnimalStation& st = farm.open(0, 2);
   farm.stock(st, 1);
-  insan& a = farm.queuer(0, 1);
-  insan& b = farm.queuer(0, 2);
+  Visitor& a = farm.queuer(0, 1);
+  Visitor& b = farm.queuer(0, 2);
   farm.run(0.85);
-  BolgeSc& z = farm.zone(0);
-  ASSERT_TRUE(z.dolu1 && z.dolu2) << "both called while one animal was left";
-  EXPECT_DOUBLE_EQ(a.Kacparaborcumvar, 9);
-  EXPECT_DOUBLE_EQ(b.Kacparaborcumvar, 9);
+  StationZone& z = farm.zone(0);
+  ASSERT_TRUE(z.serving1 && z.serving2) << "both called while one animal was left";
+  EXPECT_DOUBLE_EQ(a.debt, 9);
+  EXPECT_DOUBLE_EQ(b.debt, 9);
   farm.run(1.2);
-  EXPECT_FALSE(z.dolu1 || z.dolu2);
-  insan& lucky = a.myanimal ? a : b;
-  insan& unlucky = a.myanimal ? b : a;
-  ASSERT_NE(lucky.myanimal, nullptr);
-  EXPECT_EQ(unlucky.myanimal, nullptr);
-  EXPECT_DOUBLE_EQ(lucky.Kacparaborcumvar, 9);
-  EXPECT_DOUBLE_EQ(unlucky.Kacparaborcumvar, 0);
+  EXPECT_FALSE(z.serving1 || z.serving2);
+  Visitor& lucky = a.boughtAnimal ? a : b;
+  Visitor& unlucky = a.boughtAnimal ? b : a;
+  ASSERT_NE(lucky.boughtAnimal, nullptr);
+  EXPECT_EQ(unlucky.boughtAnimal, nullptr);
+  EXPECT_DOUBLE_EQ(lucky.debt, 9);
+  EXPECT_DOUBLE_EQ(unlucky.debt, 0);
   EXPECT_TRUE(StationFarm::signShown(unlucky, 0));
   EXPECT_FALSE(StationFarm::signShown(unlucky, 1));
   EXPECT_EQ(unlucky.gameObject().tag(), "Musteri");
@@ -290,39 +290,39 @@ class StuckQueue : public ::testing::TestWithParam<StuckCase> {};
 TEST_P(StuckQueue, CountsFollowTheLiveEntries) {
   const StuckCase& c = GetParam();
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
-  BolgeSc& z = farm.zone(0);
+  AnimalStation& st = farm.open(0);
+  StationZone& z = farm.zone(0);
   auto waiting = line(farm, 0, 3);
   farm.run(0.9);
-  ASSERT_EQ(z.siracount1, 3);
-  ASSERT_EQ(z.aktifsira, 3);
+  ASSERT_EQ(z.queueCount1, 3);
+  ASSERT_EQ(z.waitingCount, 3);
   switch (c.how) {
     case Gone::Pooled:
-      for (insan* v : waiting) v->gameObject().setActive(false);
+      for (Visitor* v : waiting) v->gameObject().setActive(false);
       break;
     case Gone::ReusedElsewhere:
-      for (insan* v : waiting) {
+      for (Visitor* v : waiting) {
         v->gameObject().setTag("Musteri");
-        v->GidilenBolgeNum = 0;
+        v->targetStationNumber = 0;
       }
       break;
     case Gone::CountAboveEntries:
-      for (insan* v : waiting) v->gameObject().setActive(false);
+      for (Visitor* v : waiting) v->gameObject().setActive(false);
       farm.frame();
-      z.siracount1 = 3;  // a count nobody in the queue stands for
+      z.queueCount1 = 3;  // a count nobody in the queue stands for
       break;
   }
   farm.frame();
-  EXPECT_EQ(z.siracount1, 0);
-  EXPECT_TRUE(z.insanSira1.empty());
-  EXPECT_EQ(z.aktifsira, 0);
+  EXPECT_EQ(z.queueCount1, 0);
+  EXPECT_TRUE(z.queue1.empty());
+  EXPECT_EQ(z.waitingCount, 0);
 
   // The zone serves again: a newcomer is called and sold an animal.
   farm.stock(st, 1);
-  insan& next = farm.queuer(0);
+  Visitor& next = farm.queuer(0);
   farm.run(2.5);
-  EXPECT_NE(next.myanimal, nullptr);
-  EXPECT_EQ(z.siracount1, 0);
+  EXPECT_NE(next.boughtAnimal, nullptr);
+  EXPECT_EQ(z.queueCount1, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StuckQueue,
@@ -333,24 +333,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, StuckQueue,
 
 TEST(StuckQueue, ACalledVisitorThatLeavesFreesTheSlot) {
   StationFarm farm;
-  SahilEklentiler& st = farm.open(0);
+  AnimalStation& st = farm.open(0);
   farm.stock(st, 1);
-  BolgeSc& z = farm.zone(0);
+  StationZone& z = farm.zone(0);
   // Too far from the worker to meet it: the walk never ends without a mesh.
-  insan& v = farm.visitor(z.gameObject().position() + platform::Vec3{3, 0, 0});
-  v.GidilenBolgeNum = z.BolgeKac;
-  v.sirayagirmekistiyorum = true;
+  Visitor& v = farm.visitor(z.gameObject().position() + platform::Vec3{3, 0, 0});
+  v.targetStationNumber = z.zoneNumber;
+  v.wantsToQueue = true;
   farm.run(1);
-  ASSERT_EQ(z._insan1, &v);
-  EXPECT_EQ(z._calisan1->destination(), v.gameObject().position());
+  ASSERT_EQ(z.calledVisitor1, &v);
+  EXPECT_EQ(z.workerAgent1->destination(), v.gameObject().position());
   v.gameObject().setActive(false);
   farm.frame();
-  EXPECT_EQ(z._insan1, nullptr);
-  EXPECT_EQ(z.siracount1, 0);
-  EXPECT_EQ(z._calisan1->destination(), z._managerNoktalari[0]);
-  insan& next = farm.queuer(0);
+  EXPECT_EQ(z.calledVisitor1, nullptr);
+  EXPECT_EQ(z.queueCount1, 0);
+  EXPECT_EQ(z.workerAgent1->destination(), z.workerHomes[0]);
+  Visitor& next = farm.queuer(0);
   farm.run(2.5);
-  EXPECT_NE(next.myanimal, nullptr);
+  EXPECT_NE(next.boughtAnimal, nullptr);
 }
 
 }  // namespace

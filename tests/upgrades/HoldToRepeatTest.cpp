@@ -29,11 +29,11 @@ TEST_P(HoldTiming, RepeatsAfterATenthThenEveryTwentieth) {
   f.station(0).OpenStation();
   f.money(1e9);
   UpgradeStationCanvas& p = f.openPanel(0);
-  f.beklemeButton()->pointerDown();
+  f.waitTimeButton()->pointerDown();
   for (int k = 0; k < c.frames; ++k) f->step(kFrame);
-  f.beklemeButton()->pointerUp();
-  EXPECT_EQ(p.bolgeBeklemeupgkac - 1, c.steps);
-  EXPECT_NEAR(f.station(0).ProccesSec, 15.0f - 0.01f * static_cast<float>(c.steps), 1e-4f);
+  f.waitTimeButton()->pointerUp();
+  EXPECT_EQ(p.waitTimeSteps - 1, c.steps);
+  EXPECT_NEAR(f.station(0).processSeconds, 15.0f - 0.01f * static_cast<float>(c.steps), 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HoldTiming,
@@ -51,11 +51,11 @@ TEST(Hold, BuysNothingBeforeTheTutorialIsDone) {
   f.station(0).OpenStation();
   f.money(1e9);
   UpgradeStationCanvas& p = f.openPanel(0);
-  f.cesitlilikButton()->pointerDown();
+  f.varietyButton()->pointerDown();
   f.run(1);
-  f.cesitlilikButton()->pointerUp();
-  EXPECT_EQ(p.bolgeCesitlilikupgkac, 1);
-  EXPECT_EQ(f.state().Para(), 1e9);
+  f.varietyButton()->pointerUp();
+  EXPECT_EQ(p.varietySteps, 1);
+  EXPECT_EQ(f.state().money(), 1e9);
 }
 
 TEST(Hold, StopsBuyingWhenTheMoneyRunsOut) {
@@ -64,11 +64,11 @@ TEST(Hold, StopsBuyingWhenTheMoneyRunsOut) {
   // Variety steps cost 17, 22, 27, ...: 66 buys three.
   f.money(66);
   UpgradeStationCanvas& p = f.openPanel(0);
-  f.cesitlilikButton()->pointerDown();
+  f.varietyButton()->pointerDown();
   f.run(2);
-  f.cesitlilikButton()->pointerUp();
-  EXPECT_EQ(p.bolgeCesitlilikupgkac, 4);
-  EXPECT_DOUBLE_EQ(f.state().Para(), 0);
+  f.varietyButton()->pointerUp();
+  EXPECT_EQ(p.varietySteps, 4);
+  EXPECT_DOUBLE_EQ(f.state().money(), 0);
 }
 
 TEST(Hold, ReleaseSavesTheCountsATenthLater) {
@@ -76,10 +76,10 @@ TEST(Hold, ReleaseSavesTheCountsATenthLater) {
   f.station(0).OpenStation();
   f.money(1e9);
   UpgradeStationCanvas& p = f.openPanel(0);
-  f.beklemeButton()->pointerDown();
+  f.waitTimeButton()->pointerDown();
   for (int k = 0; k < 9; ++k) f->step(kFrame);  // three steps
-  f.beklemeButton()->pointerUp();
-  ASSERT_EQ(p.bolgeBeklemeupgkac, 4);
+  f.waitTimeButton()->pointerUp();
+  ASSERT_EQ(p.waitTimeSteps, 4);
   EXPECT_EQ(f.savedInt("BolgeProccessupgkac2"), 1);
   f->step(kFrame);
   f->step(kFrame);
@@ -106,23 +106,23 @@ TEST_P(HoldInterrupted, KeepsEveryStepPaidFor) {
   f.station(0).OpenStation();
   f.money(1e9);
   UpgradeStationCanvas& p = f.openPanel(0);
-  f.cesitlilikButton()->pointerDown();
+  f.varietyButton()->pointerDown();
   f.run(1.5);
-  const int bought = p.bolgeCesitlilikupgkac;
-  const double para = f.state().Para();
-  const float factor = f.station(0).Paraartirici;
+  const int bought = p.varietySteps;
+  const double balance = f.state().money();
+  const float factor = f.station(0).varietyFactor;
   ASSERT_GT(bought, 10);
   GetParam().interrupt(f);
   // Written at once, with the button still held.
-  EXPECT_TRUE(f.hold(f.cesitlilikButton()).basili);
+  EXPECT_TRUE(f.hold(f.varietyButton()).held);
   EXPECT_EQ(f.savedInt("BolgeParaartiriciupgkac2"), bought);
   EXPECT_EQ(f.savedInt("GenelUpgradeToplami2"), bought + 1);
   // The process ends here; the next start finds what was paid for.
   f.reload();
-  EXPECT_DOUBLE_EQ(f.state().Para(), para);
-  EXPECT_FLOAT_EQ(f.station(0).Paraartirici, factor);
+  EXPECT_DOUBLE_EQ(f.state().money(), balance);
+  EXPECT_FLOAT_EQ(f.station(0).varietyFactor, factor);
   UpgradeStationCanvas& again = f.openPanel(0);
-  EXPECT_EQ(again.bolgeCesitlilikupgkac, bought);
+  EXPECT_EQ(again.varietySteps, bought);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HoldInterrupted,
@@ -135,11 +135,11 @@ TEST(Hold, ATapBuysOneStep) {
   f.station(0).OpenStation();
   f.money(1e9);
   UpgradeStationCanvas& p = f.openPanel(0);
-  platform::Button* b = f.beklemeButton();
+  platform::Button* b = f.waitTimeButton();
   b->pointerDown();
   b->pointerUp();
   b->click();
-  EXPECT_EQ(p.bolgeBeklemeupgkac, 2);
+  EXPECT_EQ(p.waitTimeSteps, 2);
   f.run(0.2);
   EXPECT_EQ(f.savedInt("BolgeProccessupgkac2"), 2);
   // A hold that bought steps adds none on its closing click.
@@ -147,7 +147,7 @@ TEST(Hold, ATapBuysOneStep) {
   for (int k = 0; k < 5; ++k) f->step(kFrame);
   b->pointerUp();
   b->click();
-  EXPECT_EQ(p.bolgeBeklemeupgkac, 3);
+  EXPECT_EQ(p.waitTimeSteps, 3);
 }
 
 TEST(Hold, EveryFifthStepBurstsOnTheButton) {
@@ -155,8 +155,8 @@ TEST(Hold, EveryFifthStepBurstsOnTheButton) {
   f.station(0).OpenStation();
   f.money(1e9);
   f.openPanel(0);
-  UpgradeBasiliTut2& h = f.hold(f.beklemeButton());
-  platform::GameObject* layer = h._effectLayer;
+  UpgradeHoldToRepeat& h = f.hold(f.waitTimeButton());
+  platform::GameObject* layer = h.effectLayer;
   ASSERT_NE(layer, nullptr);
   auto bursts = [&] {
     std::string names;
@@ -164,21 +164,21 @@ TEST(Hold, EveryFifthStepBurstsOnTheButton) {
       if (!c->destroyed()) names += c->name() + " ";
     return names;
   };
-  f.beklemeButton()->pointerDown();
+  f.waitTimeButton()->pointerDown();
   // Steps at frames 5, 7, 9, ...: the fifth at frame 13, the tenth at frame 23.
   for (int k = 0; k < 12; ++k) f->step(kFrame);
   EXPECT_EQ(bursts(), "");
   f->step(kFrame);
   EXPECT_EQ(bursts(), "Eff2 ");
   platform::GameObject* first = layer->children().front();
-  EXPECT_FLOAT_EQ(first->localScale().x, UpgradeBasiliTut2::kEfektOlcek);
+  EXPECT_FLOAT_EQ(first->localScale().x, UpgradeHoldToRepeat::kBurstScale);
   for (int k = 0; k < 10; ++k) f->step(kFrame);
   EXPECT_EQ(bursts(), "Eff2 Eff3 ");
-  f.beklemeButton()->pointerUp();
+  f.waitTimeButton()->pointerUp();
   // Bursts clear themselves.
   f.run(1.5);
   EXPECT_EQ(bursts(), "");
-  EXPECT_EQ(h.effNo, 4);
+  EXPECT_EQ(h.nextBurst, 4);
 }
 
 TEST(Hold, NoBurstWhenTheFifthStepDisablesTheButton) {
@@ -187,12 +187,12 @@ TEST(Hold, NoBurstWhenTheFifthStepDisablesTheButton) {
   // Wait steps cost 13, 17, 21, 25, 29: enough for exactly five.
   f.money(105);
   f.openPanel(0);
-  UpgradeBasiliTut2& h = f.hold(f.beklemeButton());
-  f.beklemeButton()->pointerDown();
+  UpgradeHoldToRepeat& h = f.hold(f.waitTimeButton());
+  f.waitTimeButton()->pointerDown();
   for (int k = 0; k < 20; ++k) f->step(kFrame);
-  f.beklemeButton()->pointerUp();
-  EXPECT_EQ(h.alinanAdim, 5);
-  EXPECT_TRUE(h._effectLayer->children().empty());
+  f.waitTimeButton()->pointerUp();
+  EXPECT_EQ(h.totalHeldSteps, 5);
+  EXPECT_TRUE(h.effectLayer->children().empty());
 }
 
 }  // namespace
@@ -206,16 +206,16 @@ TEST(Hold, EndsAndSavesWhenThePanelIsNoLongerOpen) {
   f.station(0).OpenStation();
   f.money(1e9);
   UpgradeStationCanvas& p = f.openPanel(0);
-  UpgradeBasiliTut2& h = f.hold(f.beklemeButton());
-  f.beklemeButton()->pointerDown();
+  UpgradeHoldToRepeat& h = f.hold(f.waitTimeButton());
+  f.waitTimeButton()->pointerDown();
   f.run(0.5);
-  const int bought = p.bolgeBeklemeupgkac;
+  const int bought = p.waitTimeSteps;
   ASSERT_GT(bought, 2);
-  f.state().PageAcildi = false;  // e.g. the camera left the zone
+  f.state().panelOpen = false;  // e.g. the camera left the zone
   f.frame();
-  EXPECT_FALSE(h.basili);
+  EXPECT_FALSE(h.held);
   f.run(0.5);
-  EXPECT_EQ(p.bolgeBeklemeupgkac, bought);
+  EXPECT_EQ(p.waitTimeSteps, bought);
   EXPECT_EQ(f.savedInt("BolgeProccessupgkac2"), bought);
 }
 

@@ -17,10 +17,10 @@ std::vector<int> milestonesUntil(UpgradeFarm& f, UpgradeStationCanvas& p, std::s
   std::vector<int> at;
   auto& sh = f.game().shared<UpgradeStationCanvasShared>();
   for (int guard = 0; guard < 2000 && at.size() < rows; ++guard) {
-    const int row = p.AktifSatirMilestoneMegaUpgrade;
-    const int total = sh.GenelUpgradeToplami;
-    (guard % 3 == 0) ? p.bolgeCesitlilikUpgYap() : p.bolgeBeklemeUpgYap();
-    if (p.AktifSatirMilestoneMegaUpgrade != row) at.push_back(total + 1);
+    const int row = p.milestoneRow;
+    const int total = sh.shownUpgradeTotal;
+    (guard % 3 == 0) ? p.buyVarietyStep() : p.buyWaitTimeStep();
+    if (p.milestoneRow != row) at.push_back(total + 1);
     if (frames) f.frame();
   }
   return at;
@@ -30,19 +30,19 @@ class MilestoneSequence : public ::testing::TestWithParam<bool> {};
 
 TEST_P(MilestoneSequence, FallsAtTheBandedTotals) {
   UpgradeFarm f;
-  SahilEklentiler& st = f.station(0);
+  AnimalStation& st = f.station(0);
   st.OpenStation();
   f.money(1e12);
   UpgradeStationCanvas& p = f.openPanel(0);
   EXPECT_EQ(milestonesUntil(f, p, 8, GetParam()), (std::vector<int>{20, 40, 60, 80, 120, 160, 210, 260}));
-  EXPECT_EQ(p.AktifMilestoneMegaUpgrade, 310);
+  EXPECT_EQ(p.nextMilestoneAt, 310);
   EXPECT_EQ(f.savedInt("AktifMilestoneMegaUpgrade2"), 310);
   EXPECT_EQ(f.savedInt("AktifSatirMilestoneMegaUpgrade2"), 9);
   // Eight milestones: +60, +80, ... +200 per service, 20 more food each, 12 animals at most.
-  EXPECT_EQ(st.Milestoneatlandi, 9);
-  EXPECT_DOUBLE_EQ(st.MegaUpgradeEklenenPara, 1 + 1040);
-  EXPECT_EQ(st.MaxHp, 20 + 8 * 20);
-  EXPECT_EQ(st.MaxUrunSayisi, 12);
+  EXPECT_EQ(st.milestonesPassed, 9);
+  EXPECT_DOUBLE_EQ(st.milestoneEarnings, 1 + 1040);
+  EXPECT_EQ(st.foodCapacity, 20 + 8 * 20);
+  EXPECT_EQ(st.youngAnimalCap, 12);
   EXPECT_EQ(p.ui.nextMilestone->text, "310 Level");
   EXPECT_EQ(p.ui.milestoneReward->text, "+220");
 }
@@ -56,22 +56,22 @@ TEST(Milestone, FirstOneAddsAFreeCount) {
   f.money(1e9);
   UpgradeStationCanvas& p = f.openPanel(0);
   auto& sh = f.game().shared<UpgradeStationCanvasShared>();
-  for (int k = 0; k < 17; ++k) p.bolgeBeklemeUpgYap();
-  EXPECT_EQ(sh.GenelUpgradeToplami, 19);
-  EXPECT_EQ(p.AktifSatirMilestoneMegaUpgrade, 1);
+  for (int k = 0; k < 17; ++k) p.buyWaitTimeStep();
+  EXPECT_EQ(sh.shownUpgradeTotal, 19);
+  EXPECT_EQ(p.milestoneRow, 1);
   f.frame();
   ASSERT_NE(p.ui.milestoneBar, nullptr);
   EXPECT_FLOAT_EQ(p.ui.milestoneBar->value(), 19);  // 20 + 19 - 20 of 20
-  p.bolgeBeklemeUpgYap();
-  EXPECT_EQ(sh.GenelUpgradeToplami, 21);
-  EXPECT_EQ(p.bolgeBeklemeupgkac, 19);
-  EXPECT_EQ(p.bolgeCesitlilikupgkac, 2);
+  p.buyWaitTimeStep();
+  EXPECT_EQ(sh.shownUpgradeTotal, 21);
+  EXPECT_EQ(p.waitTimeSteps, 19);
+  EXPECT_EQ(p.varietySteps, 2);
   EXPECT_EQ(p.ui.level->text, "21");
-  EXPECT_EQ(p.AktifSatirMilestoneMegaUpgrade, 2);
-  EXPECT_EQ(f.station(0).Milestoneatlandi, 2);
+  EXPECT_EQ(p.milestoneRow, 2);
+  EXPECT_EQ(f.station(0).milestonesPassed, 2);
   EXPECT_FLOAT_EQ(p.ui.milestoneBar->value(), 1);  // 20 + 21 - 40 of 20
   // The free count also raises the variety price: 4 x (2 + 1 + 2) + 2.
-  EXPECT_DOUBLE_EQ(p.bolgeCesitlilikupgfiyatguncel, 22);
+  EXPECT_DOUBLE_EQ(p.nextVarietyPrice, 22);
 }
 
 struct ResumeCase {

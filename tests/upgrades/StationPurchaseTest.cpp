@@ -18,12 +18,12 @@ bool shown(const platform::Button* b) { return b && b->gameObject().activeSelf()
 TEST(StationPurchase, FreshFarmOffersOnlyTheFirstRowAtTwenty) {
   UpgradeFarm f;
   f.money(250);
-  f.merkez().Open();
+  f.centralBuilding().Open();
   f.run(0.1);
   ASSERT_TRUE(shown(f.list()));
   f.frame();
   BuyStationCanvas& first = f.row(0);
-  EXPECT_EQ(first._fiyatStr, 20);
+  EXPECT_EQ(first.shownPrice, 20);
   EXPECT_EQ(first.ui.price->text, kSprite + "20");
   EXPECT_EQ(first.ui.subtitle->text, "Available to buy");
   EXPECT_EQ(first.ui.name->text, "Chicken");
@@ -47,47 +47,47 @@ TEST(StationPurchase, RowsOutOfTurnBuyNothing) {
   UpgradeFarm f;
   f.money(1e9);
   // Called directly, as a script could: rows 1 and 5 are not next.
-  f.row(1).SatinAlSimdi();
-  f.row(5).SatinAlSimdi();
-  EXPECT_FALSE(f.station(1).alinmis);
-  EXPECT_FALSE(f.station(5).alinmis);
-  EXPECT_EQ(f.state().Para(), 1e9);
-  EXPECT_EQ(f.state().AcilanToplamBolge, 0);
+  f.row(1).buyNow();
+  f.row(5).buyNow();
+  EXPECT_FALSE(f.station(1).isBought);
+  EXPECT_FALSE(f.station(5).isBought);
+  EXPECT_EQ(f.state().money(), 1e9);
+  EXPECT_EQ(f.state().openedStationCount, 0);
   // A bought row cannot be bought again.
-  f.row(0).SatinAlSimdi();
-  const double left = f.state().Para();
-  f.state().AcilanToplamBolge = 0;  // even if the count were wrong
-  f.row(0).SatinAlSimdi();
-  EXPECT_EQ(f.state().Para(), left);
+  f.row(0).buyNow();
+  const double left = f.state().money();
+  f.state().openedStationCount = 0;  // even if the count were wrong
+  f.row(0).buyNow();
+  EXPECT_EQ(f.state().money(), left);
 }
 
 TEST(StationPurchase, TooLittleMoneyBuysNothing) {
   UpgradeFarm f;
   f.money(19.5);
   // Before the list was ever shown, as a script could call it.
-  f.row(0).SatinAlSimdi();
-  EXPECT_FALSE(f.station(0).alinmis);
-  f.merkez().Open();
+  f.row(0).buyNow();
+  EXPECT_FALSE(f.station(0).isBought);
+  f.centralBuilding().Open();
   f.run(0.1);
   EXPECT_FALSE(f.row(0).ui.buy->interactable);
   f.row(0).ui.buy->click();
-  f.row(0).SatinAlSimdi();
-  EXPECT_FALSE(f.station(0).alinmis);
-  EXPECT_EQ(f.state().Para(), 19.5);
+  f.row(0).buyNow();
+  EXPECT_FALSE(f.station(0).isBought);
+  EXPECT_EQ(f.state().money(), 19.5);
 }
 
 TEST(StationPurchase, BuyingOpensTheStationAndShowsTheNextPriceAtOnce) {
   UpgradeFarm f;
   f.money(250);
   EXPECT_FALSE(shown(f.piece(1)));
-  f.merkez().Open();
+  f.centralBuilding().Open();
   f.run(0.1);
   f.row(0).ui.buy->click();
   // No frame has run since the click.
-  SahilEklentiler& st = f.station(0);
-  EXPECT_TRUE(st.alinmis);
-  EXPECT_EQ(f.state().AcilanToplamBolge, 1);
-  EXPECT_EQ(f.state().Para(), 230);
+  AnimalStation& st = f.station(0);
+  EXPECT_TRUE(st.isBought);
+  EXPECT_EQ(f.state().openedStationCount, 1);
+  EXPECT_EQ(f.state().money(), 230);
   EXPECT_EQ(f.save().loadText("Para"), "230");
   EXPECT_EQ(f.savedInt("AktifMilestoneMegaUpgrade2"), 20);
   EXPECT_EQ(f.savedInt("SatinAlinanBolge2"), 1);
@@ -112,21 +112,21 @@ TEST(StationPurchase, PurchasesSurviveARestart) {
   f.buy(0);
   f.buy(1);
   f.buy(2);
-  EXPECT_EQ(f.state().AcilanToplamBolge, 3);
-  const double left = f.state().Para();
+  EXPECT_EQ(f.state().openedStationCount, 3);
+  const double left = f.state().money();
   f.reload();
-  EXPECT_EQ(f.state().AcilanToplamBolge, 3);
-  EXPECT_EQ(f.state().Para(), left);
-  f.merkez().Open();
+  EXPECT_EQ(f.state().openedStationCount, 3);
+  EXPECT_EQ(f.state().money(), left);
+  f.centralBuilding().Open();
   f.run(0.1);
   for (int j = 0; j < 3; ++j) {
-    EXPECT_TRUE(f.station(j).alinmis);
+    EXPECT_TRUE(f.station(j).isBought);
     EXPECT_TRUE(shown(f.row(j).ui.checkMark));
     EXPECT_TRUE(shown(f.piece(j + 1)));
   }
   EXPECT_FALSE(shown(f.piece(4)));
   // Pig pen, i = 3: 0.5 x 144,000.
-  EXPECT_EQ(f.row(3)._fiyatStr, 72000);
+  EXPECT_EQ(f.row(3).shownPrice, 72000);
   EXPECT_TRUE(shown(f.row(3).ui.buy));
 }
 
@@ -140,37 +140,37 @@ TEST(StationPurchase, SecondAgePricesFollowTheAgeMultiplier) {
   f.buy(1);
   // Sheep pen, i = 2: 3 x 0.5 x 86,000.
   EXPECT_EQ(f.row(2).ui.price->text, kSprite + "129,000");
-  EXPECT_DOUBLE_EQ(f.state().Para(), 1e9 - 20 - 48000);
+  EXPECT_DOUBLE_EQ(f.state().money(), 1e9 - 20 - 48000);
 }
 
 TEST(CentralBuilding, HintAndTapRules) {
   UpgradeFarm f;
-  platform::GameObject* hint = f.merkez().hint();
+  platform::GameObject* hint = f.centralBuilding().hint();
   EXPECT_TRUE(shown(hint));  // nothing bought yet
   int told = 0;
-  f.merkez().onTutorialTap = [&] { ++told; };
+  f.centralBuilding().onTutorialTap = [&] { ++told; };
 
   // A panel already open: the tap does nothing.
-  f.state().PageAcildi = true;
-  f->tapObject(&f.merkez().gameObject());
+  f.state().panelOpen = true;
+  f->tapObject(&f.centralBuilding().gameObject());
   f.run(0.1);
   EXPECT_FALSE(shown(f.list()));
   EXPECT_EQ(told, 0);
 
-  f.state().PageAcildi = false;
-  f->tapObject(&f.merkez().gameObject());
+  f.state().panelOpen = false;
+  f->tapObject(&f.centralBuilding().gameObject());
   f.frame();
   EXPECT_FALSE(shown(f.list()));  // it waits 0.05 s first
   f.run(0.1);
   EXPECT_TRUE(shown(f.list()));
-  EXPECT_TRUE(f.state().PageAcildi);
+  EXPECT_TRUE(f.state().panelOpen);
   EXPECT_FALSE(shown(hint));
   EXPECT_EQ(told, 1);
 
-  f.merkez().Kapat();
+  f.centralBuilding().closeList();
   f.run(0.3);
   EXPECT_FALSE(shown(f.list()));
-  EXPECT_FALSE(f.state().PageAcildi);
+  EXPECT_FALSE(f.state().panelOpen);
 }
 
 TEST(CentralBuilding, HintStaysHiddenOnceAStationIsBought) {
@@ -178,13 +178,13 @@ TEST(CentralBuilding, HintStaysHiddenOnceAStationIsBought) {
   f.money(100);
   f.buy(0);
   f.reload();
-  EXPECT_FALSE(shown(f.merkez().hint()));
+  EXPECT_FALSE(shown(f.centralBuilding().hint()));
 }
 
 TEST(CentralBuilding, TellsTheTutorialOnceWhenMoneyPassesSixteenThousand) {
   UpgradeFarm f;
   int told = 0;
-  f.merkez().onTutorialTap = [&] { ++told; };
+  f.centralBuilding().onTutorialTap = [&] { ++told; };
   f.money(100);
   f.buy(0);
   told = 0;

@@ -15,7 +15,7 @@ using testing::UpgradeFarm;
 struct CapCase {
   const char* name;
   // Brings the station one purchase short of its cap (before the panel opens).
-  std::function<void(UpgradeFarm&, SahilEklentiler&)> nearCap;
+  std::function<void(UpgradeFarm&, AnimalStation&)> nearCap;
   std::function<void(UpgradeStationCanvas&)> buy;
   std::function<platform::Button*(UpgradeStationCanvas&)> button;
   std::function<platform::Text*(UpgradeStationCanvas&)> price;
@@ -28,7 +28,7 @@ class UpgradeCap : public ::testing::TestWithParam<CapCase> {};
 TEST_P(UpgradeCap, ShowsMaxDisablesAndStopsCharging) {
   const CapCase& c = GetParam();
   UpgradeFarm f;
-  SahilEklentiler& st = f.station(0);
+  AnimalStation& st = f.station(0);
   st.OpenStation();
   c.nearCap(f, st);
   f.money(1e9);
@@ -38,7 +38,7 @@ TEST_P(UpgradeCap, ShowsMaxDisablesAndStopsCharging) {
   ASSERT_TRUE(c.button(p)->interactable);
 
   c.buy(p);
-  const double left = f.state().Para();
+  const double left = f.state().money();
   EXPECT_LT(left, 1e9);
   EXPECT_EQ(c.price(p)->text, "MAX");
   EXPECT_FALSE(c.button(p)->interactable);
@@ -48,7 +48,7 @@ TEST_P(UpgradeCap, ShowsMaxDisablesAndStopsCharging) {
   EXPECT_FALSE(c.button(p)->interactable);
   EXPECT_EQ(c.price(p)->text, "MAX");
   c.buy(p);
-  EXPECT_EQ(f.state().Para(), left);
+  EXPECT_EQ(f.state().money(), left);
   // The refresh every 3 s keeps "MAX" too.
   f.run(3.5);
   EXPECT_EQ(c.price(p)->text, "MAX");
@@ -58,57 +58,57 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UpgradeCap,
     ::testing::Values(
         CapCase{"WaitTimeAtSevenTenths",
-                [](UpgradeFarm&, SahilEklentiler& st) {
+                [](UpgradeFarm&, AnimalStation& st) {
                   // 1.41 / 2 is above the floor; one step brings it to 0.7.
-                  st.ProccesSec = 1.41f;
-                  st.BirislemKacSaniyeSuruyor();
+                  st.processSeconds = 1.41f;
+                  st.currentProcessSeconds();
                 },
-                [](UpgradeStationCanvas& p) { p.bolgeBeklemeUpgYap(); },
-                [](UpgradeStationCanvas& p) { return p.ui.beklemeButton; },
-                [](UpgradeStationCanvas& p) { return p.ui.beklemePrice; }},
+                [](UpgradeStationCanvas& p) { p.buyWaitTimeStep(); },
+                [](UpgradeStationCanvas& p) { return p.ui.waitTimeButton; },
+                [](UpgradeStationCanvas& p) { return p.ui.waitTimePrice; }},
         CapCase{"VarietyAtTenThousand",
-                [](UpgradeFarm& f, SahilEklentiler&) { f.save().saveInt("BolgeParaartiriciupgkac2", 9999); },
-                [](UpgradeStationCanvas& p) { p.bolgeCesitlilikUpgYap(); },
-                [](UpgradeStationCanvas& p) { return p.ui.cesitlilikButton; },
-                [](UpgradeStationCanvas& p) { return p.ui.cesitlilikPrice; }},
+                [](UpgradeFarm& f, AnimalStation&) { f.save().saveInt("BolgeParaartiriciupgkac2", 9999); },
+                [](UpgradeStationCanvas& p) { p.buyVarietyStep(); },
+                [](UpgradeStationCanvas& p) { return p.ui.varietyButton; },
+                [](UpgradeStationCanvas& p) { return p.ui.varietyPrice; }},
         CapCase{"ThreeWorkers",
-                [](UpgradeFarm& f, SahilEklentiler& st) {
-                  st.ManagerAtandi();
+                [](UpgradeFarm& f, AnimalStation& st) {
+                  st.addWorker();
                   f.save().saveInt("Managersayisi2", 2);
                 },
-                [](UpgradeStationCanvas& p) { p.HireManager(); },
+                [](UpgradeStationCanvas& p) { p.hireWorker(); },
                 [](UpgradeStationCanvas& p) { return p.ui.hireButton; },
                 [](UpgradeStationCanvas& p) { return p.ui.hirePrice; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpgradeCap, ProcessingFloorStaysWhileTheUnflooredTimeReachesIt) {
   UpgradeFarm f;
-  SahilEklentiler& st = f.station(0);
+  AnimalStation& st = f.station(0);
   st.OpenStation();
-  st.ProccesSec = 1.41f;
+  st.processSeconds = 1.41f;
   f.money(1e9);
   UpgradeStationCanvas& p = f.openPanel(0);
-  p.bolgeBeklemeUpgYap();
-  EXPECT_LE(st.proccessHesaplayici, 0.7f);
-  EXPECT_FLOAT_EQ(st.BirislemKacSaniyeSuruyor(), 0.7f);
+  p.buyWaitTimeStep();
+  EXPECT_LE(st.unflooredProcessSeconds, 0.7f);
+  EXPECT_FLOAT_EQ(st.currentProcessSeconds(), 0.7f);
   EXPECT_EQ(p.ui.speed->text, "Service Speed : <sprite index=0 tint=1><color=#FF8732><b>0.70/s</b></color>");
 }
 
 TEST(UpgradeCap, WorkersShownAsTheyAreHired) {
   UpgradeFarm f;
-  SahilEklentiler& st = f.station(0);
+  AnimalStation& st = f.station(0);
   st.OpenStation();
   f.money(1e9);
   UpgradeStationCanvas& p = f.openPanel(0);
-  p.HireManager();
-  p.HireManager();
-  p.HireManager();
-  EXPECT_EQ(st.Managersayisi, 3);
+  p.hireWorker();
+  p.hireWorker();
+  p.hireWorker();
+  EXPECT_EQ(st.workerCount, 3);
   EXPECT_EQ(f.savedInt("Managersayisi2"), 3);
   EXPECT_EQ(p.ui.workers->text, "Workers : <sprite index=0 tint=1><color=#FFC790><b>3/3</b></color>");
-  EXPECT_TRUE(st._manager3 && st._manager3->activeSelf());
+  EXPECT_TRUE(st.workerObject3 && st.workerObject3->activeSelf());
   // 4000 for the second worker, 8000 for the third, nothing for a fourth.
-  EXPECT_DOUBLE_EQ(f.state().Para(), 1e9 - 12000);
+  EXPECT_DOUBLE_EQ(f.state().money(), 1e9 - 12000);
 }
 
 }  // namespace

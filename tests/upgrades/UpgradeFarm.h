@@ -9,12 +9,12 @@
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/FarmLayout.h"
-#include "stations/BolgeStartOpener.h"
+#include "stations/ZoneOpener.h"
 #include "stations/BuyStationCanvas.h"
-#include "stations/MerkezUpgrades.h"
-#include "stations/SahilEklentiler.h"
+#include "stations/CentralBuilding.h"
+#include "stations/AnimalStation.h"
 #include "stations/StationBuilder.h"
-#include "stations/UpgradeBasiliTut2.h"
+#include "stations/UpgradeHoldToRepeat.h"
 #include "stations/UpgradeBuilder.h"
 #include "stations/UpgradeStationCanvas.h"
 #include "tests/core/TestGame.h"
@@ -39,12 +39,12 @@ class UpgradeFarm {
 
   void build(const Options& o) {
     GameState& s = t_->state();
-    s.AgeNumarasi = o.age;
-    s.AgeKatlangac = o.ageMultiplier;
-    s.GuideDone = o.guideDone;
-    s.Language = 1;
+    s.currentAge = o.age;
+    s.ageMultiplier = o.ageMultiplier;
+    s.guideDone = o.guideDone;
+    s.language = 1;
     if (o.beforeBuild) o.beforeBuild(t_.game());
-    s.AcilanToplamBolge = t_->save().exists("AcilanToplamBolge") ? t_->save().loadInt("AcilanToplamBolge") : 0;
+    s.openedStationCount = t_->save().exists("AcilanToplamBolge") ? t_->save().loadInt("AcilanToplamBolge") : 0;
     platform::GameObject* root = t_->createObject("Bolum1");
     FarmLayout::buildPoints(t_.game(), layout_, root);
     buildStations(t_.game(), layout_, root);
@@ -74,8 +74,8 @@ class UpgradeFarm {
   void frame() { t_->step(TestGame::kFrame); }
   void money(double amount) { t_->balances().setMoneyStores(amount, 0); }
 
-  SahilEklentiler& station(int i) {
-    return *t_->find("Istasyonlar")->child(static_cast<std::size_t>(i))->getComponent<SahilEklentiler>();
+  AnimalStation& station(int i) {
+    return *t_->find("Istasyonlar")->child(static_cast<std::size_t>(i))->getComponent<AnimalStation>();
   }
   platform::GameObject* at(const std::string& path) { return t_->findPath(path); }
   UpgradeStationCanvas& panel() { return *at(UpgradeBuilder::kPanel)->getComponent<UpgradeStationCanvas>(); }
@@ -84,20 +84,20 @@ class UpgradeFarm {
     return *at(std::string(UpgradeBuilder::kList) + "/Satirlar/Satir" + std::to_string(j + 1))
                 ->getComponent<BuyStationCanvas>();
   }
-  MerkezUpgrades& merkez() { return *at("Bolum1/MerkezUpgrades")->getComponent<MerkezUpgrades>(); }
+  CentralBuilding& centralBuilding() { return *at("Bolum1/MerkezUpgrades")->getComponent<CentralBuilding>(); }
   platform::GameObject* piece(int k) { return at("Bolum1/BolgeStartOpener/BolgeParca" + std::to_string(k)); }
 
-  platform::Button* beklemeButton() { return panel().ui.beklemeButton; }
-  platform::Button* cesitlilikButton() { return panel().ui.cesitlilikButton; }
-  UpgradeBasiliTut2& hold(platform::Button* b) { return *b->gameObject().getComponent<UpgradeBasiliTut2>(); }
+  platform::Button* waitTimeButton() { return panel().ui.waitTimeButton; }
+  platform::Button* varietyButton() { return panel().ui.varietyButton; }
+  UpgradeHoldToRepeat& hold(platform::Button* b) { return *b->gameObject().getComponent<UpgradeHoldToRepeat>(); }
 
   // Buys station i through the central building's list, as a player would:
   // tap the building, press the row's buy button, close the list.
   void buy(int i) {
-    t_->tapObject(&merkez().gameObject());
+    t_->tapObject(&centralBuilding().gameObject());
     run(0.1);
     row(i).ui.buy->click();
-    merkez().Kapat();
+    centralBuilding().closeList();
     run(0.3);
   }
   // Taps a bought station and waits until its panel has loaded.

@@ -45,28 +45,28 @@ TEST(UpgradePaths, GrowTheFarmByTapsPressesAndHolds) {
   f.run(0.1);
   EXPECT_EQ(p.text(kList + "/Satirlar/Satir1/Fiyat"), "<sprite index=0 tint=1>20");
   p.press(kList + "/Satirlar/Satir2/SatinAl");  // hidden: not next
-  EXPECT_FALSE(f.station(1).alinmis);
+  EXPECT_FALSE(f.station(1).isBought);
   p.press(kList + "/Satirlar/Satir1/SatinAl");
-  EXPECT_TRUE(f.station(0).alinmis);
+  EXPECT_TRUE(f.station(0).isBought);
   EXPECT_EQ(p.text(kList + "/Satirlar/Satir2/Fiyat"), "<sprite index=0 tint=1>16,000");
   p.press(kList + "/Kapat");
   f.run(0.3);
-  EXPECT_FALSE(f.state().PageAcildi);
+  EXPECT_FALSE(f.state().panelOpen);
 
   p.tap("Bolum1/Istasyonlar/Istasyon1");
   f.run(0.15);
   ASSERT_TRUE(f.panel().ready());
   p.press(kPanel + "/UpgSayfa/Bekleme/Buton");  // a tap: one step for 13
-  EXPECT_EQ(f.panel().bolgeBeklemeupgkac, 2);
+  EXPECT_EQ(f.panel().waitTimeSteps, 2);
   p.down(kPanel + "/UpgSayfa/Cesitlilik/Buton");
   f.run(0.5);
   p.up(kPanel + "/UpgSayfa/Cesitlilik/Buton");
-  const int variety = f.panel().bolgeCesitlilikupgkac;
+  const int variety = f.panel().varietySteps;
   EXPECT_GT(variety, 3);
   f.money(5000);
   f.frame();  // the button wakes up with the money
   p.press(kPanel + "/UpgSayfa/Hire/Buton");
-  EXPECT_EQ(f.station(0).Managersayisi, 2);
+  EXPECT_EQ(f.station(0).workerCount, 2);
   p.press(kPanel + "/Kapat");
   f.run(0.3);
   EXPECT_FALSE(f.panel().gameObject().activeSelf());
@@ -75,19 +75,19 @@ TEST(UpgradePaths, GrowTheFarmByTapsPressesAndHolds) {
   p.tap("Bolum1/MerkezUpgrades");
   f.run(0.1);
   p.press(kList + "/Satirlar/Satir2/SatinAl");
-  EXPECT_TRUE(f.station(1).alinmis);
-  EXPECT_DOUBLE_EQ(f.state().Para(), 4000);
+  EXPECT_TRUE(f.station(1).isBought);
+  EXPECT_DOUBLE_EQ(f.state().money(), 4000);
 
   f.reload();
-  EXPECT_EQ(f.state().AcilanToplamBolge, 2);
-  EXPECT_DOUBLE_EQ(f.state().Para(), 4000);
-  EXPECT_TRUE(f.station(0).alinmis && f.station(1).alinmis);
-  EXPECT_EQ(f.station(0).Managersayisi, 2);
-  EXPECT_FLOAT_EQ(f.station(0).ProccesSec, 14.99f);
+  EXPECT_EQ(f.state().openedStationCount, 2);
+  EXPECT_DOUBLE_EQ(f.state().money(), 4000);
+  EXPECT_TRUE(f.station(0).isBought && f.station(1).isBought);
+  EXPECT_EQ(f.station(0).workerCount, 2);
+  EXPECT_FLOAT_EQ(f.station(0).processSeconds, 14.99f);
   p.tap("Bolum1/Istasyonlar/Istasyon1");
   f.run(0.15);
-  EXPECT_EQ(f.panel().bolgeCesitlilikupgkac, variety);
-  EXPECT_EQ(f.panel().bolgeBeklemeupgkac, 2);
+  EXPECT_EQ(f.panel().varietySteps, variety);
+  EXPECT_EQ(f.panel().waitTimeSteps, 2);
 }
 
 TEST(UpgradePaths, OperationsAreCallableByName) {
@@ -105,7 +105,7 @@ TEST(UpgradePaths, OperationsAreCallableByName) {
   call("Bolum1/MerkezUpgrades", "MerkezUpgrades::Kapat");
   f.run(0.3);
   call("Bolum1/Istasyonlar/Istasyon1", "SahilEklentiler::UpgradeStation");
-  f.state().PageAcildi = true;
+  f.state().panelOpen = true;
   f.run(0.1);
   call(kPanel, "UpgradeStationCanvas::bolgeBeklemeUpgYap");
   call(kPanel, "UpgradeStationCanvas::bolgeCesitlilikUpgYap");

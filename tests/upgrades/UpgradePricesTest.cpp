@@ -17,7 +17,7 @@ struct PanelPriceCase {
   float multiplier;
   int station;
   // After opening: counts 1 and 1, row 1, one worker.
-  double bekleme, cesitlilik, worker;
+  double waitTimeCost, varietyCost, worker;
   const char* workerText;
 };
 
@@ -35,19 +35,19 @@ TEST_P(PanelPrices, FollowCountsRowAndStationNumber) {
   f.money(1e12);
   UpgradeStationCanvas& p = f.openPanel(c.station);
   ASSERT_TRUE(p.ready());
-  EXPECT_DOUBLE_EQ(p.bolgeBeklemeupgfiyatguncel, c.bekleme);
-  EXPECT_DOUBLE_EQ(p.bolgeCesitlilikupgfiyatguncel, c.cesitlilik);
-  EXPECT_DOUBLE_EQ(p.ManagerFiyat, c.worker);
+  EXPECT_DOUBLE_EQ(p.nextWaitTimePrice, c.waitTimeCost);
+  EXPECT_DOUBLE_EQ(p.nextVarietyPrice, c.varietyCost);
+  EXPECT_DOUBLE_EQ(p.nextWorkerPrice, c.worker);
   EXPECT_EQ(p.ui.hirePrice->text, std::string("<sprite index=0 tint=1>") + c.workerText);
 
   // Each step raises its own price by base x factor + 1 and leaves the other alone.
-  const double base = f.station(c.station).BolgeProccessupgfiyat * p.KacinciBolgeAgeSectionSet;
-  p.bolgeBeklemeUpgYap();
-  EXPECT_DOUBLE_EQ(p.bolgeBeklemeupgfiyatguncel, c.bekleme + base + 1);
-  EXPECT_DOUBLE_EQ(p.bolgeCesitlilikupgfiyatguncel, c.cesitlilik);
+  const double base = f.station(c.station).waitTimeBasePrice * p.stepPriceFactor;
+  p.buyWaitTimeStep();
+  EXPECT_DOUBLE_EQ(p.nextWaitTimePrice, c.waitTimeCost + base + 1);
+  EXPECT_DOUBLE_EQ(p.nextVarietyPrice, c.varietyCost);
   // Hiring the second worker doubles the worker price.
-  p.HireManager();
-  EXPECT_DOUBLE_EQ(p.ManagerFiyat, c.worker * 2);
+  p.hireWorker();
+  EXPECT_DOUBLE_EQ(p.nextWorkerPrice, c.worker * 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,57 +65,57 @@ TEST(PanelPrices, ShowCurrencySpriteAndShortScale) {
   f.station(0).OpenStation();
   f.money(100);
   UpgradeStationCanvas& p = f.openPanel(0);
-  EXPECT_EQ(p.ui.beklemePrice->text, "<sprite index=0 tint=1>13");
-  EXPECT_EQ(p.ui.cesitlilikPrice->text, "<sprite index=0 tint=1>17");
+  EXPECT_EQ(p.ui.waitTimePrice->text, "<sprite index=0 tint=1>13");
+  EXPECT_EQ(p.ui.varietyPrice->text, "<sprite index=0 tint=1>17");
   // Not affordable: the hire button is off, the others on.
   f.frame();
   EXPECT_FALSE(p.ui.hireButton->interactable);
-  EXPECT_TRUE(p.ui.beklemeButton->interactable);
-  EXPECT_TRUE(p.ui.cesitlilikButton->interactable);
+  EXPECT_TRUE(p.ui.waitTimeButton->interactable);
+  EXPECT_TRUE(p.ui.varietyButton->interactable);
   f.money(12);
   f.frame();
-  EXPECT_FALSE(p.ui.beklemeButton->interactable);
-  EXPECT_FALSE(p.ui.cesitlilikButton->interactable);
+  EXPECT_FALSE(p.ui.waitTimeButton->interactable);
+  EXPECT_FALSE(p.ui.varietyButton->interactable);
   // Too little money buys nothing and takes nothing.
-  p.bolgeBeklemeUpgYap();
-  p.bolgeCesitlilikUpgYap();
-  p.HireManager();
-  EXPECT_EQ(f.state().Para(), 12);
-  EXPECT_EQ(p.bolgeBeklemeupgkac, 1);
-  EXPECT_EQ(p.bolgeCesitlilikupgkac, 1);
-  EXPECT_FLOAT_EQ(f.station(0).ProccesSec, 15.0f);
+  p.buyWaitTimeStep();
+  p.buyVarietyStep();
+  p.hireWorker();
+  EXPECT_EQ(f.state().money(), 12);
+  EXPECT_EQ(p.waitTimeSteps, 1);
+  EXPECT_EQ(p.varietySteps, 1);
+  EXPECT_FLOAT_EQ(f.station(0).processSeconds, 15.0f);
 }
 
 TEST(PanelPrices, StepsSpendAndApplyTheirEffect) {
   UpgradeFarm f;
-  SahilEklentiler& st = f.station(0);
+  AnimalStation& st = f.station(0);
   st.OpenStation();
   f.money(1000);
   UpgradeStationCanvas& p = f.openPanel(0);
-  p.bolgeBeklemeUpgYap();
-  EXPECT_DOUBLE_EQ(f.state().Para(), 1000 - 13);
-  EXPECT_FLOAT_EQ(st.ProccesSec, 14.99f);
+  p.buyWaitTimeStep();
+  EXPECT_DOUBLE_EQ(f.state().money(), 1000 - 13);
+  EXPECT_FLOAT_EQ(st.processSeconds, 14.99f);
   EXPECT_FLOAT_EQ(f.save().loadFloat("BolgeProccess2"), 14.99f);
-  p.bolgeCesitlilikUpgYap();
-  EXPECT_DOUBLE_EQ(f.state().Para(), 1000 - 13 - 17);
-  EXPECT_FLOAT_EQ(st.Paraartirici, 2.0f);
+  p.buyVarietyStep();
+  EXPECT_DOUBLE_EQ(f.state().money(), 1000 - 13 - 17);
+  EXPECT_FLOAT_EQ(st.varietyFactor, 2.0f);
   EXPECT_FLOAT_EQ(f.save().loadFloat("BolgeParaartirici2"), 2.0f);
   // The money on disk follows each step, not only the closing.
   EXPECT_EQ(f.save().loadText("Para"), "970");
-  EXPECT_EQ(f.game().shared<UpgradeStationCanvasShared>().GenelUpgradeToplami, 4);
+  EXPECT_EQ(f.game().shared<UpgradeStationCanvasShared>().shownUpgradeTotal, 4);
   EXPECT_EQ(p.ui.level->text, "4");
-  p.HireManager();
-  EXPECT_EQ(st.Managersayisi, 1);  // 4000 is out of reach
+  p.hireWorker();
+  EXPECT_EQ(st.workerCount, 1);  // 4000 is out of reach
   f.money(4000);
-  p.HireManager();
-  EXPECT_EQ(st.Managersayisi, 2);
+  p.hireWorker();
+  EXPECT_EQ(st.workerCount, 2);
   EXPECT_EQ(f.savedInt("Managersayisi2"), 2);
-  EXPECT_EQ(f.state().Para(), 0);
+  EXPECT_EQ(f.state().money(), 0);
 }
 
 TEST(PanelTexts, RichTextForms) {
   UpgradeFarm f;
-  SahilEklentiler& st = f.station(0);
+  AnimalStation& st = f.station(0);
   st.OpenStation();
   UpgradeStationCanvas& p = f.openPanel(0);
   // (1 + 5) per service without bonuses; processing 15 / 2.
@@ -126,12 +126,12 @@ TEST(PanelTexts, RichTextForms) {
   EXPECT_EQ(p.ui.milestoneReward->text, "+60");
   EXPECT_EQ(p.ui.nextMilestone->text, "20 Level");
   EXPECT_EQ(p.ui.stationName->text, "Chicken");
-  EXPECT_EQ(p.ui.beklemeStep->text, "+0.01/sec");
+  EXPECT_EQ(p.ui.waitTimeStep->text, "+0.01/sec");
   EXPECT_EQ(p.ui.hireStep->text, "+1 Worker");
-  EXPECT_EQ(p.ui.beklemeTitle->text, "WORKER TRAINING");
+  EXPECT_EQ(p.ui.waitTimeTitle->text, "WORKER TRAINING");
   EXPECT_EQ(p.ui.animalPicture->sprite, "Animalicons/chicken");
   // The food text follows the pen every frame.
-  st.Hp = 7;
+  st.foodStock = 7;
   f.frame();
   EXPECT_EQ(p.ui.food->text, "Straw : <sprite index=0 tint=1><color=#FEF28F><b>7/20</b></color>");
 }

@@ -9,11 +9,11 @@
 #include "platform/Collider.h"
 #include "platform/ui/Widgets.h"
 #include "tests/visitors/VisitorFarm.h"
-#include "visitors/Arabam.h"
-#include "visitors/ParkYeriController.h"
-#include "visitors/Parkbina.h"
-#include "visitors/ParkyeriSelf.h"
-#include "visitors/RaporlamaShared.h"
+#include "visitors/Car.h"
+#include "visitors/ParkingController.h"
+#include "visitors/ParkingBuilding.h"
+#include "visitors/ParkingBlocks.h"
+#include "visitors/ComplaintReportShared.h"
 
 namespace bc::testing {
 namespace {
@@ -22,10 +22,10 @@ using platform::GameObject;
 using platform::Vec3;
 
 // Cars that have left the pool, in the order the pool lists them.
-std::vector<Arabam*> carsOut(VisitorFarm& f) {
-  std::vector<Arabam*> out;
+std::vector<Car*> carsOut(VisitorFarm& f) {
+  std::vector<Car*> out;
   for (GameObject* o : f.game().findWithTag("Araba"))
-    if (o->parent() != f.game().find("ArabaPool")) out.push_back(o->getComponent<Arabam>());
+    if (o->parent() != f.game().find("ArabaPool")) out.push_back(o->getComponent<Car>());
   return out;
 }
 
@@ -39,19 +39,19 @@ void visitorsTurnBackAtTheGate(VisitorFarm& f) {
 
 TEST(Parking, ArrivalIntervalShrinksWithAdvertisingWithinItsBounds) {
   struct Case {
-    float reklam, permanent, expected;
+    float advertisingLevel, permanent, expected;
   };
   const Case cases[] = {{100, 0, 30}, {90, 0, 27}, {100, 20, 27}, {10, 0, 3}, {0, 0, 2}, {5, 50, 2}, {300, 0, 30}};
   for (const auto& c : cases)
-    EXPECT_FLOAT_EQ(ParkYeriController::AralikUstSiniri(c.reklam, c.permanent), c.expected)
-        << c.reklam << " / " << c.permanent;
+    EXPECT_FLOAT_EQ(ParkingController::computeArrivalIntervalCap(c.advertisingLevel, c.permanent), c.expected)
+        << c.advertisingLevel << " / " << c.permanent;
 
   VisitorFarmOptions o;
   o.opened = 1;
   o.spaces = 60;
   VisitorFarm f(o);
   visitorsTurnBackAtTheGate(f);
-  auto* ctrl = f.game().findObjectOfType<ParkYeriController>();
+  auto* ctrl = f.game().findObjectOfType<ParkingController>();
   const double first = f.runUntil(10, [&] { return !carsOut(f).empty(); });
   EXPECT_NEAR(first, 4.0, 0.1) << "3 s first interval + 0.4 + 0.6 before the car leaves the spawn point";
   std::set<float> drawn;
@@ -59,10 +59,10 @@ TEST(Parking, ArrivalIntervalShrinksWithAdvertisingWithinItsBounds) {
     const std::size_t sent = carsOut(f).size();
     ASSERT_GE(f.runUntil(40, [&] { return carsOut(f).size() > sent || ctrl->spawned; }), 0);
     f.run(0.05);
-    EXPECT_FLOAT_EQ(ctrl->insangelmerandom, 30);
-    EXPECT_GE(ctrl->insantimercalc, 10.0f);
-    EXPECT_LE(ctrl->insantimercalc, 30.0f);
-    drawn.insert(ctrl->insantimercalc);
+    EXPECT_FLOAT_EQ(ctrl->arrivalIntervalCap, 30);
+    EXPECT_GE(ctrl->arrivalInterval, 10.0f);
+    EXPECT_LE(ctrl->arrivalInterval, 30.0f);
+    drawn.insert(ctrl->arrivalInterval);
     f.run(1);
   }
   EXPECT_GT(drawn.size(), 6u) << "each car draws its own interval";
@@ -72,15 +72,15 @@ TEST(Parking, NoCarBeforeTheFirstStationIsBought) {
   VisitorFarm f;
   f.run(120);
   EXPECT_TRUE(carsOut(f).empty());
-  EXPECT_EQ(f.state().kullanilanparkyeri, 0);
-  EXPECT_FLOAT_EQ(f.game().findObjectOfType<ParkYeriController>()->timer, 0);
+  EXPECT_EQ(f.state().occupiedParkingSpaces, 0);
+  EXPECT_FLOAT_EQ(f.game().findObjectOfType<ParkingController>()->timer, 0);
 }
 
 TEST(Parking, SpaceSearchTakesTheFreeSpaceNearestTheEntrance) {
   VisitorFarmOptions o;
   o.spaces = 10;
   VisitorFarm f(o);
-  auto* ctrl = f.game().findObjectOfType<ParkYeriController>();
+  auto* ctrl = f.game().findObjectOfType<ParkingController>();
   const Vec3 entrance = f.game().find("GirisAlani")->position();
   std::vector<GameObject*> spaces = f.game().findWithTag("Parkyeri");
   ASSERT_EQ(spaces.size(), 10u) << "only the two bought blocks take part";
@@ -88,12 +88,12 @@ TEST(Parking, SpaceSearchTakesTheFreeSpaceNearestTheEntrance) {
     return (a->position() - entrance).sqrLength() < (b->position() - entrance).sqrLength();
   });
   for (std::size_t i = 0; i < spaces.size(); ++i) {
-    EXPECT_EQ(ctrl->ParkYeriBul(), spaces[i]) << "space " << i;
+    EXPECT_EQ(ctrl->findFreeSpace(), spaces[i]) << "space " << i;
     spaces[i]->setTag("Untagged");
   }
-  EXPECT_EQ(ctrl->ParkYeriBul(), nullptr);
+  EXPECT_EQ(ctrl->findFreeSpace(), nullptr);
   spaces[3]->setTag("Parkyeri");
-  EXPECT_EQ(ctrl->ParkYeriBul(), spaces[3]);
+  EXPECT_EQ(ctrl->findFreeSpace(), spaces[3]);
 }
 
 TEST(Parking, SpacesCycleAndTheCountMatchesParkedAndLeavingCars) {
@@ -103,32 +103,32 @@ TEST(Parking, SpacesCycleAndTheCountMatchesParkedAndLeavingCars) {
   o.advertising = 10;  // a car every 1 to 3 s
   VisitorFarm f(o);
   visitorsTurnBackAtTheGate(f);
-  std::set<Arabam*> leftAgain;
+  std::set<Car*> leftAgain;
   for (int frame = 0; frame < 150 * 60; ++frame) {
     f.tg->step(TestGame::kFrame);
     int parked = 0, parkedOrLeaving = 0;
     std::map<GameObject*, int> holders;
-    for (Arabam* a : carsOut(f)) {
+    for (Car* a : carsOut(f)) {
       if (!a->gameObject().activeInHierarchy()) continue;
-      if (a->geldim && !a->donuyorum) ++parked;
-      if (a->geldim) ++parkedOrLeaving;
-      if (a->donuyorum) leftAgain.insert(a);
-      if (!a->donuyorum && a->_parkyeri) {
-        EXPECT_EQ(a->_parkyeri->tag(), "Untagged");
-        EXPECT_EQ(++holders[a->_parkyeri], 1) << "two cars sent to one space";
+      if (a->reachedSpace && !a->drivingOff) ++parked;
+      if (a->reachedSpace) ++parkedOrLeaving;
+      if (a->drivingOff) leftAgain.insert(a);
+      if (!a->drivingOff && a->parkingSpace) {
+        EXPECT_EQ(a->parkingSpace->tag(), "Untagged");
+        EXPECT_EQ(++holders[a->parkingSpace], 1) << "two cars sent to one space";
       }
     }
-    const int used = f.state().kullanilanparkyeri;
+    const int used = f.state().occupiedParkingSpaces;
     ASSERT_GE(used, parked) << "at frame " << frame;
     ASSERT_LE(used, parkedOrLeaving) << "at frame " << frame;
     ASSERT_LE(used, 10);
   }
   EXPECT_GT(leftAgain.size(), 5u) << "cars came, waited for their visitors and drove off";
-  f.state().AcilanToplamBolge = 0;  // no more cars: the farm empties
+  f.state().openedStationCount = 0;  // no more cars: the farm empties
   f.run(60);
   EXPECT_EQ(f.game().findWithTag("Parkyeri").size(), 10u) << "every space free again";
-  EXPECT_EQ(f.state().kullanilanparkyeri, 0);
-  for (Arabam* a : carsOut(f)) EXPECT_FALSE(a->gameObject().activeInHierarchy());
+  EXPECT_EQ(f.state().occupiedParkingSpaces, 0);
+  for (Car* a : carsOut(f)) EXPECT_FALSE(a->gameObject().activeInHierarchy());
 }
 
 TEST(Parking, CarWaitsForBothVisitorsAndCarriesTheAnimalInTheCrateOfItsOwner) {
@@ -139,46 +139,46 @@ TEST(Parking, CarWaitsForBothVisitorsAndCarriesTheAnimalInTheCrateOfItsOwner) {
     VisitorFarm f(o);
     f.game().destroy(f.game().find("CheckAvaliableStores"));
     ASSERT_GE(f.runUntil(10, [&] { return !carsOut(f).empty(); }), 0);
-    Arabam* car = carsOut(f).front();
-    car->kackisi = 2;
-    f.state().AcilanToplamBolge = 0;  // this car is the only one
+    Car* car = carsOut(f).front();
+    car->passengerCount = 2;
+    f.state().openedStationCount = 0;  // this car is the only one
     // Keep them on the farm until the test sends them home.
     f.setOpen({3});
-    ASSERT_GE(f.runUntil(30, [&] { return car->kacKisiCikti == 2; }), 0);
+    ASSERT_GE(f.runUntil(30, [&] { return car->passengersLetOut == 2; }), 0);
     f.run(0.1);
-    std::vector<insan*> riders;
+    std::vector<Visitor*> riders;
     for (GameObject* v : f.game().findAllWithName("insan"))
-      if (auto* i = v->getComponent<insan>(); i && i->_mycar == car) riders.push_back(i);
+      if (auto* i = v->getComponent<Visitor>(); i && i->vehicle == car) riders.push_back(i);
     ASSERT_EQ(riders.size(), 2u);
-    HayvanAi* pet = f.animal();
+    Animal* pet = f.animal();
     pet->gameObject().setParent(nullptr);
     pet->gameObject().setActive(true);
-    insan* withPet = riders[static_cast<std::size_t>(owner)];
-    insan* other = riders[static_cast<std::size_t>(1 - owner)];
+    Visitor* withPet = riders[static_cast<std::size_t>(owner)];
+    Visitor* other = riders[static_cast<std::size_t>(1 - owner)];
     f.run(8);
-    withPet->myanimal = pet;
-    other->myanimal = nullptr;
+    withPet->boughtAnimal = pet;
+    other->boughtAnimal = nullptr;
 
-    riders[0]->CikisaGit();
-    ASSERT_GE(f.runUntil(60, [&] { return car->kacKisiGirdi == 1; }), 0);
+    riders[0]->goToExit();
+    ASSERT_GE(f.runUntil(60, [&] { return car->passengersBack == 1; }), 0);
     f.run(5);
-    EXPECT_TRUE(car->geldim);
-    EXPECT_FALSE(car->donuyorum) << "one visitor is still on the farm";
-    EXPECT_EQ(car->_parkyeri->tag(), "Untagged");
-    riders[1]->CikisaGit();
-    ASSERT_GE(f.runUntil(60, [&] { return car->donuyorum; }), 0);
+    EXPECT_TRUE(car->reachedSpace);
+    EXPECT_FALSE(car->drivingOff) << "one visitor is still on the farm";
+    EXPECT_EQ(car->parkingSpace->tag(), "Untagged");
+    riders[1]->goToExit();
+    ASSERT_GE(f.runUntil(60, [&] { return car->drivingOff; }), 0);
 
-    GameObject* crate = car->_hayvankasasi->child(static_cast<std::size_t>(owner));
+    GameObject* crate = car->animalCrates->child(static_cast<std::size_t>(owner));
     EXPECT_EQ(pet->gameObject().parent(), crate);
     EXPECT_EQ(pet->gameObject().localPosition(), (Vec3{0, 0, 0}));
     EXPECT_FALSE(pet->enabled());
-    EXPECT_EQ(car->_parkyeri->tag(), "Parkyeri");
+    EXPECT_EQ(car->parkingSpace->tag(), "Parkyeri");
 
     ASSERT_GE(f.runUntil(60, [&] { return !car->gameObject().activeInHierarchy(); }), 0);
     EXPECT_EQ(car->gameObject().parent(), f.game().find("ArabaPool"));
-    EXPECT_EQ(pet->gameObject().parent(), pet->_mypool) << "the animal goes home when the car leaves the farm";
+    EXPECT_EQ(pet->gameObject().parent(), pet->homePool) << "the animal goes home when the car leaves the farm";
     EXPECT_FALSE(pet->gameObject().activeSelf());
-    EXPECT_EQ(f.state().kullanilanparkyeri, 0);
+    EXPECT_EQ(f.state().occupiedParkingSpaces, 0);
   }
 }
 
@@ -192,8 +192,8 @@ TEST(Parking, BurstAfterAPauseSendsItsCarsOneAndAHalfSecondsApart) {
     VisitorFarmOptions o;
     o.spaces = 10;  // no station: only the burst sends cars
     VisitorFarm f(o);
-    f.state().SonAktifinsanSayisi = c.free;
-    f.game().findObjectOfType<ParkYeriController>()->TopluMusteriBaslangic(c.hours);
+    f.state().lastFreeParkingSpaces = c.free;
+    f.game().findObjectOfType<ParkingController>()->startArrivalBurst(c.hours);
     std::vector<double> sentAt;
     for (int frame = 0; frame < 15 * 60; ++frame) {
       f.tg->step(TestGame::kFrame);
@@ -215,16 +215,16 @@ TEST(Parking, BlocksShownFollowTheSpacesOwnedAndNeverClose) {
     o.spaces = c.spaces;
     VisitorFarm f(o);
     GameObject* container = f.game().find("ParkyeriSelf");
-    auto* blocks = container->getComponent<ParkyeriSelf>();
-    EXPECT_EQ(blocks->acilacakParksayisi, c.blocks);
+    auto* blocks = container->getComponent<ParkingBlocks>();
+    EXPECT_EQ(blocks->blocksShown, c.blocks);
     for (std::size_t i = 0; i < container->childCount(); ++i) {
       const bool open = static_cast<std::int32_t>(i) < c.blocks;
       EXPECT_EQ(container->child(i)->child(0)->activeSelf(), open) << "block " << i;
       EXPECT_EQ(container->child(i)->child(1)->activeSelf(), !open) << "block " << i;
     }
     EXPECT_EQ(f.game().findWithTag("Parkyeri").size(), static_cast<std::size_t>(c.blocks * 5));
-    f.state().parkyerisayisi = 5;
-    blocks->Parkyeriayarla();
+    f.state().ownedParkingSpaces = 5;
+    blocks->showBoughtBlocks();
     EXPECT_EQ(f.game().findWithTag("Parkyeri").size(), static_cast<std::size_t>(c.blocks * 5));
   }
 }
@@ -239,33 +239,33 @@ TEST(Parking, BuildingShowsFreeSpacesAndReportsAFullCarPark) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.owned) + "/" + std::to_string(c.used));
     VisitorFarm f;
-    f.state().parkyerisayisi = c.owned;
-    f.state().kullanilanparkyeri = c.used;
+    f.state().ownedParkingSpaces = c.owned;
+    f.state().occupiedParkingSpaces = c.used;
     f.run(1.2);
-    auto* building = f.game().findObjectOfType<Parkbina>();
-    EXPECT_EQ(building->_parkaktif->text, c.shown);
-    EXPECT_EQ(f.game().shared<RaporlamaShared>().SorunNum, 0) << "only the 60 s check reports";
+    auto* building = f.game().findObjectOfType<ParkingBuilding>();
+    EXPECT_EQ(building->freeSpacesText->text, c.shown);
+    EXPECT_EQ(f.game().shared<ComplaintReportShared>().problemCode, 0) << "only the 60 s check reports";
     f.run(60);
-    EXPECT_EQ(f.game().shared<RaporlamaShared>().SorunNum, c.problem);
+    EXPECT_EQ(f.game().shared<ComplaintReportShared>().problemCode, c.problem);
   }
 }
 
 TEST(Parking, BarrierLiftsForWhatPassesAndDropsASecondLater) {
   VisitorFarm f;
-  auto* building = f.game().findObjectOfType<Parkbina>();
+  auto* building = f.game().findObjectOfType<ParkingBuilding>();
   GameObject* passer = f.game().createObject("Passer");
   passer->setPosition(building->gameObject().position() + Vec3{0, 0, 30});
   passer->addComponent<platform::SphereCollider>()->radius = 1.5f;
   f.run(0.2);
-  EXPECT_FALSE(building->_anim->getBool("parkacil"));
+  EXPECT_FALSE(building->animator->getBool("parkacil"));
   passer->setPosition(building->gameObject().position());
   f.run(0.1);
-  EXPECT_TRUE(building->_anim->getBool("parkacil"));
+  EXPECT_TRUE(building->animator->getBool("parkacil"));
   passer->setPosition(building->gameObject().position() + Vec3{0, 0, 30});
   f.run(0.8);
-  EXPECT_TRUE(building->_anim->getBool("parkacil"));
+  EXPECT_TRUE(building->animator->getBool("parkacil"));
   f.run(0.3);
-  EXPECT_FALSE(building->_anim->getBool("parkacil"));
+  EXPECT_FALSE(building->animator->getBool("parkacil"));
 }
 
 TEST(Parking, TappingTheBuildingOpensItsPanelUnlessAnotherIsOpen) {
@@ -274,11 +274,11 @@ TEST(Parking, TappingTheBuildingOpensItsPanelUnlessAnotherIsOpen) {
     VisitorFarm f;
     GameObject* panel = f.game().createObject("ParkReklamCanvas", f.root);
     panel->setActive(false);
-    f.state().PageAcildi = otherOpen;
+    f.state().panelOpen = otherOpen;
     f.game().tapObject(f.game().find("Parkbina"));
     f.run(0.1);
     EXPECT_EQ(panel->activeSelf(), !otherOpen);
-    EXPECT_TRUE(f.state().PageAcildi);
+    EXPECT_TRUE(f.state().panelOpen);
   }
 }
 

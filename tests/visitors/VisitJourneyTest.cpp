@@ -2,9 +2,9 @@
 // desk, the exit gate and home, with every counter it touches.
 #include <gtest/gtest.h>
 
-#include "facilities/YazarKasa1.h"
+#include "facilities/CashDesk.h"
 #include "tests/visitors/VisitorFarm.h"
-#include "visitors/Arabam.h"
+#include "visitors/Car.h"
 
 namespace bc::testing {
 namespace {
@@ -19,42 +19,42 @@ TEST(VisitJourney, FromTheCarThroughTheDeskAndHomeAgain) {
   f.run(0.05);
   f.setOpen({0});  // with a bill and three places behind it, a visitor heads for a desk
 
-  Arabam* car = nullptr;
+  Car* car = nullptr;
   ASSERT_GE(f.runUntil(15, [&] {
     for (GameObject* o : f.game().findWithTag("Araba"))
-      if (auto* a = o->getComponent<Arabam>(); a->kacKisiCikti > 0) car = a;
+      if (auto* a = o->getComponent<Car>(); a->passengersLetOut > 0) car = a;
     return car != nullptr;
   }), 0);
-  f.state().AcilanToplamBolge = 0;  // this car only
-  car->kackisi = 1;
-  insan* v = nullptr;
+  f.state().openedStationCount = 0;  // this car only
+  car->passengerCount = 1;
+  Visitor* v = nullptr;
   for (GameObject* o : f.game().findAllWithName("insan"))
-    if (auto* i = o->getComponent<insan>(); i && i->_mycar == car) v = i;
+    if (auto* i = o->getComponent<Visitor>(); i && i->vehicle == car) v = i;
   ASSERT_NE(v, nullptr);
-  v->Kacparaborcumvar = 80;
-  v->GezdigimYerler = 3;
-  EXPECT_EQ(f.state().AktifinsanSayisi, 0);
+  v->debt = 80;
+  v->destinationsTaken = 3;
+  EXPECT_EQ(f.state().activeVisitorCount, 0);
 
-  ASSERT_GE(f.runUntil(20, [&] { return v->forstart; }), 0);
-  EXPECT_EQ(f.state().AktifinsanSayisi, 1);
-  EXPECT_EQ(f.state().SimdiyeKadarKesilenBilet, 1);
-  EXPECT_TRUE(v->kasayiariyorum || v->kasayageldim);
-  EXPECT_DOUBLE_EQ(f.state().Reputation(), 10) << "one choice at the start point";
+  ASSERT_GE(f.runUntil(20, [&] { return v->passedStartPoint; }), 0);
+  EXPECT_EQ(f.state().activeVisitorCount, 1);
+  EXPECT_EQ(f.state().issuedTicketCount, 1);
+  EXPECT_TRUE(v->walkingToDesk || v->reachedDesk);
+  EXPECT_DOUBLE_EQ(f.state().reputation(), 10) << "one choice at the start point";
 
-  const double money = f.state().Para();
-  ASSERT_GE(f.runUntil(60, [&] { return v->cikisagidiyorum; }), 0) << "queued and served";
-  EXPECT_DOUBLE_EQ(f.state().Para(), money + 80);
-  ASSERT_GE(f.runUntil(60, [&] { return v->kapidanciktim; }), 0) << "through the exit gate";
-  EXPECT_EQ(f.state().AktifinsanSayisi, 0);
-  EXPECT_EQ(f.state().HizmetverileninsanSayisi, 1);
-  EXPECT_DOUBLE_EQ(f.state().Reputation(), 20);
+  const double money = f.state().money();
+  ASSERT_GE(f.runUntil(60, [&] { return v->isLeaving; }), 0) << "queued and served";
+  EXPECT_DOUBLE_EQ(f.state().money(), money + 80);
+  ASSERT_GE(f.runUntil(60, [&] { return v->passedExitGate; }), 0) << "through the exit gate";
+  EXPECT_EQ(f.state().activeVisitorCount, 0);
+  EXPECT_EQ(f.state().servedVisitorCount, 1);
+  EXPECT_DOUBLE_EQ(f.state().reputation(), 20);
 
   ASSERT_GE(f.runUntil(60, [&] { return !v->gameObject().activeSelf(); }), 0) << "back at the car";
   EXPECT_EQ(v->gameObject().parent(), f.game().find("insanPool"));
-  EXPECT_TRUE(car->donuyorum);
+  EXPECT_TRUE(car->drivingOff);
   ASSERT_GE(f.runUntil(60, [&] { return !car->gameObject().activeSelf(); }), 0) << "the car drives off";
   EXPECT_EQ(car->gameObject().parent(), f.game().find("ArabaPool"));
-  EXPECT_EQ(f.state().kullanilanparkyeri, 0);
+  EXPECT_EQ(f.state().occupiedParkingSpaces, 0);
 }
 
 }  // namespace

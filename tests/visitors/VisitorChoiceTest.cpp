@@ -11,14 +11,14 @@ using platform::Vec3;
 
 // Stand-ins for the side attractions: visitors only look for a behaviour of
 // the attraction's class in the scene.
-class DilekHavuzuParasi : public platform::Component {
-  BC_COMPONENT(DilekHavuzuParasi)
+class WishingWell : public platform::Component {
+  BC_COMPONENT(WishingWell, "DilekHavuzuParasi")
 };
-class Restoran : public platform::Component {
-  BC_COMPONENT(Restoran)
+class Clinic : public platform::Component {
+  BC_COMPONENT(Clinic, "Restoran")
 };
-class TemizlikBolumu : public platform::Component {
-  BC_COMPONENT(TemizlikBolumu)
+class CleaningArea : public platform::Component {
+  BC_COMPONENT(CleaningArea, "TemizlikBolumu")
 };
 
 VisitorFarmOptions noTraffic(std::int32_t age = 1) {
@@ -52,22 +52,22 @@ TEST(VisitorChoice, FinishRuleDependsOnBillAndDestinationsTaken) {
     SCOPED_TRACE(c.name);
     VisitorFarm f(noTraffic());
     f.setOpen({0});
-    insan* v = f.visitorAt(zonePoint(f, 1));
+    Visitor* v = f.visitorAt(zonePoint(f, 1));
     f.run(0.1);
-    v->Kacparaborcumvar = c.bill;
-    v->GezdigimYerler = c.visited;
-    const double before = f.state().Reputation();
+    v->debt = c.bill;
+    v->destinationsTaken = c.visited;
+    const double before = f.state().reputation();
     v->FindNewLocation();
-    EXPECT_EQ(v->kizdim, c.angry);
-    EXPECT_EQ(v->cikisagidiyorum, c.angry);
-    EXPECT_EQ(v->kasayiariyorum, c.toDesk);
-    EXPECT_EQ(v->kizarsamgiderim, c.reputations);
-    EXPECT_DOUBLE_EQ(f.state().Reputation() - before, 10.0 * c.reputations);
+    EXPECT_EQ(v->isAngry, c.angry);
+    EXPECT_EQ(v->isLeaving, c.angry);
+    EXPECT_EQ(v->walkingToDesk, c.toDesk);
+    EXPECT_EQ(v->finishDraws, c.reputations);
+    EXPECT_DOUBLE_EQ(f.state().reputation() - before, 10.0 * c.reputations);
     if (c.angry) {
       EXPECT_EQ(v->TargetDestination, f.game().find("CikisKapisi")->position());
     }
     if (c.toDesk) {
-      EXPECT_EQ(v->hangikasayagidiyorumNUM, 1);
+      EXPECT_EQ(v->chosenDeskNumber, 1);
       EXPECT_EQ(v->TargetDestination, f.game().find("YazarKasa1")->child(0)->position());
     }
   }
@@ -75,49 +75,49 @@ TEST(VisitorChoice, FinishRuleDependsOnBillAndDestinationsTaken) {
 
 TEST(VisitorChoice, ReputationPerCallIncludesDrawsAgainAndNothingWhileLeaving) {
   VisitorFarm f(noTraffic());
-  f.state().PermanentReputation = 50;  // each gain 10 + 5
+  f.state().permanentReputation = 50;  // each gain 10 + 5
   f.setOpen({0});
-  insan* v = f.visitorAt(zonePoint(f, 1));
+  Visitor* v = f.visitorAt(zonePoint(f, 1));
   f.run(0.1);
-  v->Kacparaborcumvar = 0;
-  double before = f.state().Reputation();
+  v->debt = 0;
+  double before = f.state().reputation();
   v->FindNewLocation();  // three draws again, then out angry
-  EXPECT_DOUBLE_EQ(f.state().Reputation() - before, 4 * 15.0);
-  before = f.state().Reputation();
+  EXPECT_DOUBLE_EQ(f.state().reputation() - before, 4 * 15.0);
+  before = f.state().reputation();
   v->FindNewLocation();  // already leaving
-  EXPECT_DOUBLE_EQ(f.state().Reputation(), before);
-  EXPECT_DOUBLE_EQ(f.state().ReputationDeposu() + f.state().ReputationDeposu2(), f.state().Reputation());
+  EXPECT_DOUBLE_EQ(f.state().reputation(), before);
+  EXPECT_DOUBLE_EQ(f.state().reputationStore() + f.state().reputationStore2(), f.state().reputation());
 }
 
 TEST(VisitorChoice, VisitorWithAnAnimalNeverGoesToAZoneOrTheWellAgain) {
   VisitorFarm f(noTraffic());
-  f.game().createObject("Well")->addComponent<DilekHavuzuParasi>();
-  f.game().createObject("Clinic")->addComponent<Restoran>();
+  f.game().createObject("Well")->addComponent<WishingWell>();
+  f.game().createObject("Clinic")->addComponent<Clinic>();
   f.setOpen({0, 1, 3, 4, 5});
-  insan* v = f.visitorAt(zonePoint(f, 2));
+  Visitor* v = f.visitorAt(zonePoint(f, 2));
   f.run(0.1);
-  HayvanAi* pet = f.animal();
+  Animal* pet = f.animal();
   int clinic = 0, finish = 0;
   for (int i = 0; i < 200; ++i) {
-    v->StartFalser();
-    v->forstart = true;
-    v->myanimal = pet;
-    v->Kacparaborcumvar = 40;
-    v->GezdigimYerler = 3;
-    v->songittigimbolgeNum = (i % 2) ? 2 : 3;
-    const std::int32_t last = v->songittigimbolgeNum;
+    v->resetVisit();
+    v->passedStartPoint = true;
+    v->boughtAnimal = pet;
+    v->debt = 40;
+    v->destinationsTaken = 3;
+    v->lastDestinationCode = (i % 2) ? 2 : 3;
+    const std::int32_t last = v->lastDestinationCode;
     v->FindNewLocation();
-    EXPECT_FALSE(v->dilekkuyusugidiyorum);
-    EXPECT_NE(v->songittigimbolgeNum, 1);
-    EXPECT_TRUE(v->songittigimbolgeNum < 3 || v->songittigimbolgeNum > 10 || v->songittigimbolgeNum == last)
-        << "went to zone code " << v->songittigimbolgeNum;
-    if (v->restorangidiyorum) {
+    EXPECT_FALSE(v->goingToWell);
+    EXPECT_NE(v->lastDestinationCode, 1);
+    EXPECT_TRUE(v->lastDestinationCode < 3 || v->lastDestinationCode > 10 || v->lastDestinationCode == last)
+        << "went to zone code " << v->lastDestinationCode;
+    if (v->goingToClinic) {
       ++clinic;
       EXPECT_NE(last, 2) << "never the clinic twice in a row";
       EXPECT_EQ(v->TargetDestination, f.game().find("VetGelinenNokta")->position());
     } else {
       ++finish;
-      EXPECT_TRUE(v->kasayiariyorum);
+      EXPECT_TRUE(v->walkingToDesk);
     }
   }
   EXPECT_GT(clinic, 0);
@@ -127,24 +127,24 @@ TEST(VisitorChoice, VisitorWithAnAnimalNeverGoesToAZoneOrTheWellAgain) {
 TEST(VisitorChoice, ZoneNeverTwiceInARowAndNoWalkToAMissingWell) {
   VisitorFarm f(noTraffic());
   f.setOpen({0, 1, 3});  // zone 1 only, no clinic room, no well object
-  insan* v = f.visitorAt(zonePoint(f, 2));
+  Visitor* v = f.visitorAt(zonePoint(f, 2));
   f.run(0.1);
   int zone = 0;
   for (int i = 0; i < 200; ++i) {
-    v->StartFalser();
-    v->forstart = true;
-    v->Kacparaborcumvar = 30;
-    v->GezdigimYerler = 3;
-    v->songittigimbolgeNum = (i % 2) ? 3 : -1;
-    const std::int32_t last = v->songittigimbolgeNum;
+    v->resetVisit();
+    v->passedStartPoint = true;
+    v->debt = 30;
+    v->destinationsTaken = 3;
+    v->lastDestinationCode = (i % 2) ? 3 : -1;
+    const std::int32_t last = v->lastDestinationCode;
     v->FindNewLocation();
-    EXPECT_FALSE(v->dilekkuyusugidiyorum) << "the well has no behaviour on this farm";
-    if (v->songittigimbolgeNum == 3 && last != 3) {
+    EXPECT_FALSE(v->goingToWell) << "the well has no behaviour on this farm";
+    if (v->lastDestinationCode == 3 && last != 3) {
       ++zone;
-      EXPECT_EQ(v->GidilenBolgeNum, 2);
+      EXPECT_EQ(v->targetStationNumber, 2);
       EXPECT_EQ(v->TargetDestination, zonePoint(f, 1));
     } else {
-      EXPECT_TRUE(v->kasayiariyorum) << "after zone 1 only the finish is left";
+      EXPECT_TRUE(v->walkingToDesk) << "after zone 1 only the finish is left";
     }
   }
   EXPECT_GT(zone, 0);
@@ -160,41 +160,41 @@ TEST(VisitorChoice, AttractionsAreTakenOnlyWhenTheyExist) {
     SCOPED_TRACE(c.name);
     VisitorFarm f(noTraffic(4));
     if (c.present) {
-      f.game().createObject("Well")->addComponent<DilekHavuzuParasi>();
-      f.game().createObject("Cleaning")->addComponent<TemizlikBolumu>();
-      f.game().createObject("Clinic")->addComponent<Restoran>();
+      f.game().createObject("Well")->addComponent<WishingWell>();
+      f.game().createObject("Cleaning")->addComponent<CleaningArea>();
+      f.game().createObject("Clinic")->addComponent<Clinic>();
     }
     f.setOpen({0, 1});
-    insan* v = f.visitorAt(zonePoint(f, 2));
+    Visitor* v = f.visitorAt(zonePoint(f, 2));
     f.run(0.1);
-    EXPECT_EQ(v->Hayvanvarsanums, (std::array<std::int32_t, 4>{0, 2, 11, 11}));
+    EXPECT_EQ(v->destinationCodesWithAnimal, (std::array<std::int32_t, 4>{0, 2, 11, 11}));
     int wells = 0, cleanings = 0, clinics = 0;
     for (int i = 0; i < 100; ++i) {
-      v->StartFalser();
-      v->forstart = true;
-      v->Kacparaborcumvar = 30;
-      v->GezdigimYerler = 0;
+      v->resetVisit();
+      v->passedStartPoint = true;
+      v->debt = 30;
+      v->destinationsTaken = 0;
       v->FindNewLocation();
-      if (v->dilekkuyusugidiyorum) {
+      if (v->goingToWell) {
         ++wells;
         EXPECT_EQ(v->TargetDestination, f.game().find("HavuzGelinenNokta")->position());
         // Having been there, the same visit never draws it again.
-        v->dilekkuyusugittim = true;
-        v->dilekkuyusugidiyorum = false;
+        v->reachedWell = true;
+        v->goingToWell = false;
         v->FindNewLocation();
-        EXPECT_FALSE(v->dilekkuyusugidiyorum);
+        EXPECT_FALSE(v->goingToWell);
       }
-      v->StartFalser();
-      v->forstart = true;
-      v->myanimal = f.animal();
-      v->Kacparaborcumvar = 30;
-      v->songittigimbolgeNum = (i % 2) ? 2 : 11;
+      v->resetVisit();
+      v->passedStartPoint = true;
+      v->boughtAnimal = f.animal();
+      v->debt = 30;
+      v->lastDestinationCode = (i % 2) ? 2 : 11;
       v->FindNewLocation();
-      if (v->temizlikgidiyorum && !v->temizligegittim) {
+      if (v->goingToCleaningArea && !v->reachedCleaningArea) {
         ++cleanings;
-        v->temizligegittim = true;
+        v->reachedCleaningArea = true;
       }
-      if (v->restorangidiyorum) ++clinics;
+      if (v->goingToClinic) ++clinics;
     }
     EXPECT_EQ(wells > 0, c.present);
     EXPECT_EQ(clinics > 0, c.present) << "an animal is only led to a clinic that exists";
@@ -223,17 +223,17 @@ TEST(OpenDestinations, SetFollowsStationsClinicAndAge) {
     o.age = c.age;
     o.opened = c.opened;
     VisitorFarm f(o);
-    const auto& sh = f.game().shared<CheckAvaliableStoresShared>();
-    EXPECT_EQ(sh.AcilmisBolgeNums, (c.age > 3 ? std::vector<std::int32_t>{0, 1, 11} : std::vector<std::int32_t>{0, 1}))
+    const auto& sh = f.game().shared<OpenDestinationSet>();
+    EXPECT_EQ(sh.openCodes, (c.age > 3 ? std::vector<std::int32_t>{0, 1, 11} : std::vector<std::int32_t>{0, 1}))
         << "a first copy exists before the first refresh";
-    auto* stores = f.game().findObjectOfType<CheckAvaliableStores>();
-    ASSERT_NE(stores, nullptr);
+    auto* tracker = f.game().findObjectOfType<OpenDestinationTracker>();
+    ASSERT_NE(tracker, nullptr);
     if (c.clinic >= 0) {
       const bool room = c.clinic == 1;
-      stores->veterinerSirasiMusait = [room] { return room; };
+      tracker->clinicHasRoom = [room] { return room; };
     }
     f.run(3.2);
-    EXPECT_EQ(sh.AcilmisBolgeNums, c.expected);
+    EXPECT_EQ(sh.openCodes, c.expected);
   }
 }
 
@@ -241,16 +241,16 @@ TEST(OpenDestinations, CodesLeaveTheSetWhenTheirReasonGoes) {
   VisitorFarmOptions o;
   o.opened = 3;
   VisitorFarm f(o);
-  auto* stores = f.game().findObjectOfType<CheckAvaliableStores>();
+  auto* tracker = f.game().findObjectOfType<OpenDestinationTracker>();
   bool room = true;
-  stores->veterinerSirasiMusait = [&room] { return room; };
+  tracker->clinicHasRoom = [&room] { return room; };
   f.run(3.2);
-  const auto& sh = f.game().shared<CheckAvaliableStoresShared>();
-  EXPECT_EQ(sh.AcilmisBolgeNums, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
+  const auto& sh = f.game().shared<OpenDestinationSet>();
+  EXPECT_EQ(sh.openCodes, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
   room = false;
-  f.state().AcilanToplamBolge = 1;
+  f.state().openedStationCount = 1;
   f.run(3.1);
-  EXPECT_EQ(sh.AcilmisBolgeNums, (std::vector<std::int32_t>{0, 1, 3}));
+  EXPECT_EQ(sh.openCodes, (std::vector<std::int32_t>{0, 1, 3}));
 }
 
 }  // namespace

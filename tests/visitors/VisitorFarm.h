@@ -13,21 +13,21 @@
 #include "facilities/DeskBuilder.h"
 #include "platform/nav/NavWorld.h"
 #include "scenes/FarmLayout.h"
-#include "stations/HayvanAi.h"
+#include "stations/Animal.h"
 #include "tests/core/TestGame.h"
-#include "visitors/CheckAvaliableStores.h"
+#include "visitors/OpenDestinationTracker.h"
 #include "visitors/TrafficBuilder.h"
 #include "visitors/TrafficTemplates.h"
-#include "visitors/insan.h"
+#include "visitors/Visitor.h"
 
 namespace bc::testing {
 
 struct VisitorFarmOptions {
   std::int32_t age = 1;
-  std::int32_t opened = 0;     // AcilanToplamBolge
-  std::int32_t spaces = 5;     // parkyerisayisi
-  std::int32_t desks = 1;      // KasaSayisi
-  float advertising = 100;     // ReklamYuzdesi
+  std::int32_t opened = 0;     // openedStationCount
+  std::int32_t spaces = 5;     // ownedParkingSpaces
+  std::int32_t desks = 1;      // cashDeskCount
+  float advertising = 100;     // advertisingLevel
   bool traffic = true;
   bool desksBuilt = true;
 };
@@ -37,13 +37,13 @@ class VisitorFarm {
   explicit VisitorFarm(VisitorFarmOptions o = {}) {
     Game& g = tg.game();
     auto& s = g.state();
-    s.AgeNumarasi = o.age;
-    s.AgeKatlangac = 1;
-    s.AcilanToplamBolge = o.opened;
-    s.parkyerisayisi = o.spaces;
-    s.KasaSayisi = o.desks;
-    s.ReklamYuzdesi = o.advertising;
-    s.GuideDone = 1;
+    s.currentAge = o.age;
+    s.ageMultiplier = 1;
+    s.openedStationCount = o.opened;
+    s.ownedParkingSpaces = o.spaces;
+    s.cashDeskCount = o.desks;
+    s.advertisingLevel = o.advertising;
+    s.guideDone = 1;
     farm = FarmLayout::load(BC_SOURCE_ASSET_DIR, 1);
     g.setNavWorld(std::make_unique<platform::NavWorld>(FarmLayout::navLayout(farm)));
     root = g.createObject("Bolum1");
@@ -68,32 +68,32 @@ class VisitorFarm {
   }
 
   // A free visitor standing at p, past the start point and counted.
-  insan* visitorAt(platform::Vec3 p) {
+  Visitor* visitorAt(platform::Vec3 p) {
     platform::GameObject* o = TrafficTemplates::visitor(game(), nullptr, false);
     o->setPosition(p);
     o->setActive(true);
-    auto* v = o->getComponent<insan>();
-    v->forstart = true;
+    auto* v = o->getComponent<Visitor>();
+    v->passedStartPoint = true;
     return v;
   }
 
   // An animal of the farm's first kind, as a zone would have sold it.
-  HayvanAi* animal() {
+  Animal* animal() {
     const std::string kind = farm["animalKinds"][0].get<std::string>();
     platform::GameObject* pool = game().find(kind + "Pool");
     platform::GameObject* o = game().createObject(kind, pool);
     o->setActive(false);
     o->addComponent<platform::NavAgent>();
-    auto* a = o->addComponent<HayvanAi>();
+    auto* a = o->addComponent<Animal>();
     a->kind = kind;
-    a->_mypool = pool;
+    a->homePool = pool;
     return a;
   }
 
   void setOpen(std::vector<std::int32_t> codes) {
-    auto& sh = game().shared<CheckAvaliableStoresShared>();
-    sh._myInts = codes;
-    sh.AcilmisBolgeNums = std::move(codes);
+    auto& sh = game().shared<OpenDestinationSet>();
+    sh.codeSet = codes;
+    sh.openCodes = std::move(codes);
   }
 
   TestGame tg;

@@ -1,0 +1,197 @@
+#include "facilities/Barn.h"
+
+#include <algorithm>
+#include <string>
+
+#include "facilities/FeedCarrier.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/SaveStore.h"
+#include "platform/ui/Widgets.h"
+#include "stations/AnimalStation.h"
+#include "ui/CameraHandler.h"
+#include "ui/SoundManager.h"
+
+namespace bc {
+
+using platform::GameObject;
+
+namespace {
+
+std::int32_t loadIntOr(platform::SaveStore& save, const char* key, std::int32_t fallback) {
+  return save.exists(key) ? save.loadInt(key) : fallback;
+}
+
+// The station on a zone point or below it.
+AnimalStation* stationOn(GameObject* o) { return o->getComponentInChildren<AnimalStation>(true); }
+
+void activateFirst(GameObject* parent, std::int32_t n) {
+  if (!parent) return;
+  const auto count = static_cast<std::int32_t>(parent->childCount());
+  const std::int32_t open = std::clamp(n, 0, count);
+  for (std::int32_t i = 0; i < open; ++i) parent->child(static_cast<std::size_t>(i))->setActive(true);
+}
+
+}  // namespace
+
+float Barn::growSeconds() const {
+  const auto& s = game().state();
+  const float m = baseGrowSeconds;
+  const float t = m - (m / 100.0f) * s.permanentSpeed / static_cast<float>(std::max(s.speedBoost, 1));
+  return std::clamp(t, 1.0f, 90.0f);
+}
+
+void Barn::loadFarmValues() {
+  auto& save = game().save();
+  auto& sh = shared();
+  sh.baleCapacity = loadIntOr(save, "MaxToplanabilenMal", 100);
+  baseGrowSeconds = save.exists("_MakstimerToplananMal") ? save.loadFloat("_MakstimerToplananMal") : 60.0f;
+  sh.balesPerTrip = loadIntOr(save, "TekSeferdeTasinanYemek", kPerTripBonus) + kPerTripBonus;
+  sh.carrierCount = loadIntOr(save, "TarlaCalisanSayisi", 1);
+  sh.farmerCount = loadIntOr(save, "TarlaFarmerSayisi", 1);
+  sh.openFieldCount = loadIntOr(save, "TarlaSayisi", 3);
+}
+
+void Barn::collectStations() {
+  stations.clear();
+  if (GameObject* zones = game().find("BolgelerTransform"))
+    for (GameObject* ch : zones->children())
+      if (AnimalStation* s = stationOn(ch)) stations.push_back(s);
+  if (!stations.empty()) return;
+  for (auto* c : game().componentsOfType(AnimalStation::kTypeName, false))
+    stations.push_back(static_cast<AnimalStation*>(c));
+  std::stable_sort(stations.begin(), stations.end(), [](const AnimalStation* a, const AnimalStation* b) {
+    return a->gameObject().siblingIndex() < b->gameObject().siblingIndex();
+  });
+}
+
+void Barn::start() {
+  auto& sh = shared();
+  loadFarmValues();
+  sh.currentBarn = this;
+  sh.tapHint = gameObject().child(5);
+  if (GameObject* canvas = game().find("UcuncuCanvas"))
+    if (GameObject* first = canvas->child(0)) sh.barnIcon = first->child(1);
+  collectStations();
+  feedCarriers.clear();
+  if (carriersRoot)
+    for (std::size_t i = 0; i < std::min(carriersRoot->childCount(), kCrewSize); ++i)
+      if (auto* t = carriersRoot->child(i)->getComponent<FeedCarrier>()) {
+        t->barn = this;
+        feedCarriers.push_back(t);
+      }
+  openFarmers();
+  openCarriers();
+  openFields();
+  sh.balesInStock = sh.baleCapacity / 4;
+  showBalePiles();
+  refreshStockText();
+}
+
+void Barn::update() { refreshStockText(); }
+
+void Barn::onDestroy() {
+  auto& sh = shared();
+  if (sh.currentBarn != this) return;
+  sh.currentBarn = nullptr;
+  sh.tapHint = nullptr;
+  sh.barnIcon = nullptr;
+}
+
+AnimalStation* Barn::hungriestStation() {
+  if (stations.empty()) collectStations();
+  AnimalStation* best = nullptr;
+  for (AnimalStation* s : stations) {
+    if (!s->isBought || s->carrierAssigned || s->foodStock >= s->foodCapacity) continue;
+    if (!best || s->foodStock < best->foodStock) best = s;
+  }
+  return best;
+}
+
+void Barn::sendIdleCarrier() {
+  auto& sh = shared();
+  // A carrier sent with nothing to load would never drop anything and would
+  // keep its station reserved for good.
+  if (sh.balesInStock <= 0) return;
+  for (FeedCarrier* t : feedCarriers) {
+    if (!t->isBought || t->onTrip) continue;
+    AnimalStation* st = hungriestStation();
+    if (!st) return;
+    t->targetStation = st;
+    t->walkTo(FeedCarrier::dropSpot(*st));
+    st->foodOnTheWay = true;
+    if (st->foodOnTheWaySign) st->foodOnTheWaySign->setActive(true);
+    if (st->noFoodSign) st->noFoodSign->setActive(false);
+    st->carrierAssigned = true;
+    t->onTrip = true;
+    t->loadBales();
+    return;
+  }
+}
+
+void Barn::promptBarnTap(Game& game) {
+  auto& sh = game.shared<BarnShared>();
+  if (sh.balesInStock <= 0) return;
+  if (sh.tapHint) sh.tapHint->setActive(true);
+  if (sh.barnIcon) sh.barnIcon->setActive(true);
+}
+
+void Barn::openFarmers() { activateFirst(farmersRoot, shared().farmerCount); }
+void Barn::openCarriers() { activateFirst(carriersRoot, shared().carrierCount); }
+void Barn::openFields() { activateFirst(fieldsRoot, shared().openFieldCount); }
+
+void Barn::showBalePiles() {
+  if (!balePilesRoot) return;
+  const std::size_t shown = static_cast<std::size_t>(std::clamp(shared().balesInStock / 10, 0, 90));
+  for (std::size_t i = 0; i < std::min(balePilesRoot->childCount(), kPileCount); ++i)
+    balePilesRoot->child(i)->setActive(i < shown);
+}
+
+void Barn::refreshStockText() {
+  if (stockText) stockText->text = std::to_string(shared().balesInStock);
+}
+
+void Barn::onTap() { startTask(tapSequence()); }
+
+platform::Task Barn::tapSequence() {
+  // The camera holds still while the tap is looked at; if the tap is refused
+  // it lets go by its own timer.
+  if (CameraHandler* cam = CameraHandler::of(game())) {
+    cam->tapsBlocked = true;
+    cam->releaseTimer = 1;
+  }
+  co_await platform::wait(0.05f);
+  auto& sh = shared();
+  CameraHandler* cam = CameraHandler::of(game());
+  // The tutorial's feed-tap blocker joins this check once the tutorial exists.
+  if (game().state().panelOpen || (cam && cam->zoneFocused)) co_return;
+  if (sh.balesInStock > 0) {
+    sendIdleCarrier();
+    if (barnAnimator) barnAnimator->play("Base Layer.AnimKulubeTarla");
+    if (sh.tapHint) sh.tapHint->setActive(false);
+    if (SoundManager* s = game().sound()) s->EffectSound(SoundManager::fanfareClip);
+  }
+  if (cam) cam->tapsBlocked = false;
+}
+
+void Barn::flyCameraToBarn() { startTask(flyCameraToBarnSequence()); }
+
+platform::Task Barn::flyCameraToBarnSequence() {
+  CameraHandler* cam = CameraHandler::of(game());
+  if (cam && cam->tapsBlocked) co_return;
+  if (panelCameraPoint) {
+    const platform::Vec3 p = panelCameraPoint->position();
+    if (cam) {
+      // Over the barn at the height the camera keeps.
+      cam->flyTo({p.x, cam->savedPosition.y, p.z});
+    } else if (platform::Camera* c = game().mainCamera()) {
+      c->gameObject().setPosition({p.x, c->gameObject().position().y, p.z});
+    }
+  }
+  if (SoundManager* s = game().sound()) s->EffectSound(SoundManager::bubbleClip);
+  game().state().panelOpen = true;
+  co_await platform::wait(0.2f);
+  game().state().panelOpen = false;
+}
+
+}  // namespace bc

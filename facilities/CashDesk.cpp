@@ -1,0 +1,145 @@
+#include "facilities/CashDesk.h"
+
+#include <string>
+
+#include "facilities/CashDeskPanel.h"
+#include "facilities/CashDeskManager.h"
+#include "platform/SaveStore.h"
+#include "stations/Animal.h"
+#include "ui/SoundManager.h"
+#include "visitors/ComplaintReportShared.h"
+#include "visitors/Visitor.h"
+
+namespace bc {
+
+using platform::GameObject;
+using platform::Vec3;
+
+float CashDesk::serviceSeconds() const {
+  const float p = game().state().permanentSpeed;
+  return (processSeconds - processSeconds / 100.0f * p) / static_cast<float>(game().state().speedBoost);
+}
+
+platform::Slider* CashDesk::slider() const {
+  return progressBar ? progressBar->getComponent<platform::Slider>() : nullptr;
+}
+
+// The number is known as soon as the desk exists, so a visitor choosing a
+// desk in the frame it is bought already sees it.
+void CashDesk::awake() { deskNumber = gameObject().siblingIndex() + 1; }
+
+void CashDesk::start() {
+  deskNumber = gameObject().siblingIndex() + 1;
+  const std::string key = "kasasaniye" + std::to_string(deskNumber);
+  if (game().save().exists(key)) processSeconds = game().save().loadFloat(key);
+  if (GameObject* p = gameObject().parent()) deskManager = p->getComponent<CashDeskManager>();
+  if (progressBar) progressBar->setActive(false);
+  serving = false;
+  waitingCount = 0;
+  if (deskPanel && deskNumber >= 0 && static_cast<std::size_t>(deskNumber) < deskPanel->deskServiceSeconds.size())
+    deskPanel->deskServiceSeconds[static_cast<std::size_t>(deskNumber)] = serviceSeconds();
+  queuePlaces.clear();
+  if (queuePlacesParent)
+    for (GameObject* c : queuePlacesParent->children()) queuePlaces.push_back(c);
+}
+
+void CashDesk::update() {
+  const float dt = time().deltaTime;
+  if (!serving && !queuedVisitors.empty() && serviceSpot && serviceSpot->childCount() == 0 && !queuePlaces.empty() &&
+      Vec3::distance(queuedVisitors.front()->gameObject().position(), queuePlaces[0]->position()) < 2.55f) {
+    serving = true;
+    servedVisitor = queuedVisitors.front();
+    queuedVisitors.erase(queuedVisitors.begin());
+    waitingCount -= 1;
+    servedVisitor->TargetDestination = serviceSpot->position();
+    servedVisitor->gameObject().setParent(serviceSpot, true);
+    startTask(serve(servedVisitor));
+  }
+  if (progressBar && progressBar->activeSelf())
+    if (auto* s = slider()) s->setValue(s->value() + dt);
+
+  secondsSinceJoin += dt;
+  if (secondsSinceJoin > 0.4f) admit();
+}
+
+void CashDesk::admit() {
+  if (!arrivalPoint) return;
+  const Vec3 here = arrivalPoint->position();
+  float bound = 45;
+  // A copy: admitting re-tags visitors, which changes the tag's listing.
+  const std::vector<GameObject*> free = engine().findWithTag("Musteri");
+  for (GameObject* o : free) {
+    const float d2 = (o->position() - here).sqrLength();
+    if (!(d2 < bound)) continue;
+    bound = d2;
+    auto* v = o->getComponent<Visitor>();
+    if (!v || v->chosenDeskNumber != deskNumber) continue;
+    if (queuedVisitors.size() <= 16 && v->reachedDesk && d2 < 40.0f * 40.0f) {
+      queuedVisitors.push_back(v);
+      const std::size_t place = static_cast<std::size_t>(waitingCount);
+      if (place < queuePlaces.size()) v->TargetDestination = queuePlaces[place]->position();
+      o->setTag("Untagged");
+      waitingCount += 1;
+      secondsSinceJoin = 0;
+    } else if (v->reachedDesk) {
+      if (v->deskChoiceCount > 3 || game().state().cashDeskCount < 2) {
+        v->isLeaving = true;
+        v->isAngry = true;
+        o->setTag("Untagged");
+        v->goToExit();
+        game().shared<ComplaintReportShared>().problemCode = 3;
+        v->problemCode = 3;
+        v->showExpression(5, true);
+        if (v->boughtAnimal) v->boughtAnimal->returnToPool();
+        v->boughtAnimal = nullptr;
+      } else {
+        v->reachedDesk = false;
+        v->mustChooseDesk = true;
+        v->approachDesk();
+      }
+    }
+  }
+}
+
+platform::Task CashDesk::serve(Visitor* visitor) {
+  co_await platform::wait(0.4f);
+  const float t = serviceSeconds();
+  if (progressBar) progressBar->setActive(true);
+  if (auto* s = slider()) {
+    s->maxValue = t;
+    s->setValueWithoutNotify(0);
+  }
+  co_await platform::wait(0.1f);
+  for (std::size_t i = 0; i < queuedVisitors.size() && i < queuePlaces.size(); ++i)
+    queuedVisitors[i]->TargetDestination = queuePlaces[i]->position();
+  if (clerkAnimator) clerkAnimator->setBool("bakin", true);
+
+  co_await platform::wait(serviceSeconds());
+  if (clerkAnimator) clerkAnimator->setBool("bakin", false);
+  visitor->gameObject().setParent(nullptr, true);
+  if (GameObject* model = visitor->gameObject().child(0)) model->setLocalRotation({});
+  const double bill = visitor->debt;
+  game().balances().earnMoney(bill, Income::Counted);
+  game().balances().saveEarnedMoney();
+  // The info line "<bill> infoboxeklendi" goes to the info lineStack here once
+  // the main screen has one.
+  if (SoundManager* sm = game().sound()) sm->CashSound("_cashEarned");
+  visitor->goToExit();
+
+  co_await platform::wait(0.1f);
+  if (progressBar) progressBar->setActive(false);
+  if (visitor->nav) visitor->nav->setEnabled(true);
+  if (cashEffect) cashEffect->play();
+
+  co_await platform::wait(0.1f);
+  visitor->isLeaving = true;
+  serving = false;
+  auto& s = game().state();
+  s.servedVisitorCount += 1;
+  game().save().saveInt("HizmetverileninsanSayisi", s.servedVisitorCount);
+  // The info line "infoboxhizmet" goes to the info lineStack here later.
+  if (auto* sl = slider()) sl->setValueWithoutNotify(0);
+  game().balances().gainReputation();
+}
+
+}  // namespace bc

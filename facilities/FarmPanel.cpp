@@ -1,0 +1,285 @@
+#include "facilities/FarmPanel.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/ShortScaleText.h"
+#include "facilities/Barn.h"
+#include "platform/Animator.h"
+#include "platform/SaveStore.h"
+#include "platform/ui/Widgets.h"
+#include "ui/Lang.h"
+#include "ui/CameraHandler.h"
+#include "ui/SoundManager.h"
+
+namespace bc {
+
+namespace {
+
+constexpr const char* kCoin = "<sprite index=0 tint=1>";
+
+void setText(platform::Text* t, const std::string& s) {
+  if (t) t->text = s;
+}
+
+std::string statLine(const std::string& label, const char* colour, const std::string& value) {
+  return label + " : " + kCoin + "<color=#" + colour + "><b>" + value + "</b></color>";
+}
+
+}  // namespace
+
+BarnShared& FarmPanel::sh() const { return game().shared<BarnShared>(); }
+
+std::int32_t FarmPanel::fieldObjectCount() const {
+  return barn && barn->fieldsRoot ? static_cast<std::int32_t>(barn->fieldsRoot->childCount()) : 0;
+}
+
+void FarmPanel::loadLevels() {
+  if (loaded_) return;
+  loaded_ = true;
+  auto& save = game().save();
+  if (save.exists("sepetyenilemeupgsayisi")) irrigationLevel = save.loadInt("sepetyenilemeupgsayisi");
+  if (save.exists("sepetsatinalupgsayisi")) warehouseLevel = save.loadInt("sepetsatinalupgsayisi");
+  if (save.exists("AktifMilestoneMegaUpgradeTarla"))
+    nextMilestoneAt = save.loadInt("AktifMilestoneMegaUpgradeTarla");
+  if (save.exists("AktifSatirMilestoneMegaUpgradeTarla"))
+    milestoneRow = save.loadInt("AktifSatirMilestoneMegaUpgradeTarla");
+  refreshPrices();
+}
+
+void FarmPanel::start() {
+  loadLevels();
+  refreshPrices();
+}
+
+void FarmPanel::onEnable() {
+  loadLevels();
+  if (animator) animator->setBool("close", false);
+  setTexts();
+  auto& save = game().save();
+  if (save.exists("AktifMilestoneMegaUpgradeTarla"))
+    nextMilestoneAt = save.loadInt("AktifMilestoneMegaUpgradeTarla");
+  if (save.exists("AktifSatirMilestoneMegaUpgradeTarla"))
+    milestoneRow = save.loadInt("AktifSatirMilestoneMegaUpgradeTarla");
+  showMilestone();
+  refreshPrices();
+}
+
+void FarmPanel::setTexts() {
+  Lang& l = game().lang();
+  const std::string hire = "+1 " + l.Get("upgmanagerhiremini");
+  struct Row {
+    UpgradeRow s;
+    const char* title;
+    const char* subtitle;
+    std::string step;
+  };
+  const Row rows[] = {
+      {IrrigationRow, "Alisverisepetyenilenmetitle", "Alisverisepetyenilenmesubtitle", "+0.05/" + l.Get("saniyekisaltma")},
+      {WarehouseRow, "Alisverissepetsatinaltitle", "Alisverissepetsatinalsubtitle", "+1 Capacity"},
+      {FarmerRow, "Farmertitle", "FarmerSubtitle", hire},
+      {CarrierRow, "Tasiyicititle", "Tasiyicisubtitle", hire},
+      {StrengthRow, "TasinanMaltitle", "TasinanMalsubtitle", "+1 " + l.Get("guc")},
+  };
+  for (const Row& r : rows) {
+    setText(upgradeRows[r.s].title, l.Get(r.title));
+    setText(upgradeRows[r.s].subtitle, l.Get(r.subtitle));
+    setText(upgradeRows[r.s].step, r.step);
+  }
+  setText(titleText, l.Get("Alisverissepettitle"));
+  setText(subtitleText, l.Get("Alisverissepetsubtitle"));
+  if (newFieldLine)
+    if (auto* t = newFieldLine->getComponent<platform::Text>()) t->text = "+1 " + l.Get("yenitarla");
+}
+
+double FarmPanel::upgradePrice(UpgradeRow s) const {
+  const double a = game().state().currentAge;
+  const auto& r = sh();
+  switch (s) {
+    case IrrigationRow: return irrigationBasePrice * a + 2.0 * irrigationLevel;
+    case WarehouseRow: return warehouseBasePrice * a + 2.0 * warehouseLevel;
+    case FarmerRow: return farmerBasePrice * a * r.farmerCount * 10.0;
+    case CarrierRow: return carrierBasePrice * a * r.carrierCount * 10.0;
+    case StrengthRow: return strengthBasePrice * a + 13.0 * r.balesPerTrip;
+    default: return 0;
+  }
+}
+
+bool FarmPanel::belowCap(UpgradeRow s) const {
+  const auto& r = sh();
+  switch (s) {
+    case IrrigationRow: return irrigationLevel < kIrrigationMax;
+    case WarehouseRow: return warehouseLevel < kWarehouseMax;
+    case FarmerRow: return r.farmerCount < kCrewMax;
+    case CarrierRow: return r.carrierCount < kCrewMax;
+    case StrengthRow: return r.balesPerTrip < kBalesPerTripMax;
+    default: return false;
+  }
+}
+
+void FarmPanel::refreshPrices() {
+  irrigationPrice = upgradePrice(IrrigationRow);
+  warehousePrice = upgradePrice(WarehouseRow);
+  farmerPrice = upgradePrice(FarmerRow);
+  carrierPrice = upgradePrice(CarrierRow);
+  strengthPrice = upgradePrice(StrengthRow);
+  const NumberFormat nf = game().lang().numberFormat();
+  for (std::size_t i = 0; i < kRowCount; ++i) {
+    platform::Text* t = upgradeRows[i].price;
+    if (!t || t->text == "MAX") continue;
+    t->text = kCoin + ShortScaleText::formatAmount(upgradePrice(static_cast<UpgradeRow>(i)), 2, 1'000'000.0, nf);
+  }
+}
+
+bool FarmPanel::payFor(UpgradeRow s) {
+  loadLevels();
+  const double p = upgradePrice(s);
+  if (!belowCap(s) || !(p <= game().state().money())) return false;
+  return game().balances().spendMoney(p);
+}
+
+void FarmPanel::afterPurchase(UpgradeRow s) {
+  unsavedPurchases_ = true;
+  if (!belowCap(s)) {
+    setText(upgradeRows[s].price, "MAX");
+    if (upgradeRows[s].button) upgradeRows[s].button->interactable = false;
+  }
+  if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::cashSpendClip);
+  refreshPrices();
+}
+
+void FarmPanel::upgradeIrrigation() {
+  if (!payFor(IrrigationRow)) return;
+  ++irrigationLevel;
+  if (barn) barn->baseGrowSeconds = 60.0f - 0.05f * static_cast<float>(irrigationLevel);
+  checkMilestone();
+  afterPurchase(IrrigationRow);
+}
+
+void FarmPanel::upgradeWarehouse() {
+  if (!payFor(WarehouseRow)) return;
+  ++warehouseLevel;
+  ++sh().baleCapacity;
+  checkMilestone();
+  if (barn) barn->refreshStockText();
+  afterPurchase(WarehouseRow);
+}
+
+void FarmPanel::hireFarmer() {
+  if (!payFor(FarmerRow)) return;
+  ++sh().farmerCount;
+  if (barn) barn->openFarmers();
+  game().save().saveInt("TarlaFarmerSayisi", sh().farmerCount);
+  if (barn) barn->refreshStockText();
+  afterPurchase(FarmerRow);
+}
+
+void FarmPanel::hireCarrier() {
+  if (!payFor(CarrierRow)) return;
+  ++sh().carrierCount;
+  if (barn) barn->openCarriers();
+  game().save().saveInt("TarlaCalisanSayisi", sh().carrierCount);
+  if (barn) barn->refreshStockText();
+  afterPurchase(CarrierRow);
+}
+
+void FarmPanel::buyStrength() {
+  if (!payFor(StrengthRow)) return;
+  ++sh().balesPerTrip;
+  if (barn) barn->refreshStockText();
+  afterPurchase(StrengthRow);
+}
+
+void FarmPanel::savePurchases() {
+  auto& save = game().save();
+  save.saveInt("sepetsatinalupgsayisi", warehouseLevel);
+  save.saveInt("sepetyenilemeupgsayisi", irrigationLevel);
+  // The 10 every carrier gets on top at load stays out of the file, or each
+  // session would hand out ten more.
+  save.saveInt("TekSeferdeTasinanYemek", sh().balesPerTrip - Barn::kPerTripBonus);
+  save.saveInt("MaxToplanabilenMal", sh().baleCapacity);
+  if (barn) save.saveFloat("_MakstimerToplananMal", barn->baseGrowSeconds);
+  game().balances().saveMoney();
+  unsavedPurchases_ = false;
+}
+
+void FarmPanel::checkMilestone() {
+  loadLevels();
+  const std::int32_t total = irrigationLevel + warehouseLevel;
+  if (total < nextMilestoneAt) return;
+  auto& save = game().save();
+  ++milestoneRow;
+  save.saveInt("AktifSatirMilestoneMegaUpgradeTarla", milestoneRow);
+  save.saveInt("AktifMilestoneMegaUpgradeTarla", milestoneBandWidth + nextMilestoneAt);
+  nextMilestoneAt = save.loadInt("AktifMilestoneMegaUpgradeTarla");
+  ++irrigationLevel;
+  ++warehouseLevel;
+  auto& r = sh();
+  if (r.openFieldCount < fieldObjectCount()) ++r.openFieldCount;
+  save.saveInt("TarlaSayisi", r.openFieldCount);
+  showMilestone();
+  if (barn) barn->openFields();
+}
+
+std::string FarmPanel::milestoneLabel() const {
+  return std::to_string(irrigationLevel + warehouseLevel) + "/" +
+         std::to_string(nextMilestoneAt);
+}
+
+void FarmPanel::showMilestone() {
+  setText(milestoneText, milestoneLabel());
+  if (milestoneSlider) {
+    const std::int32_t total = irrigationLevel + warehouseLevel;
+    milestoneSlider->maxValue = static_cast<float>(milestoneBandWidth);
+    milestoneSlider->setValue(static_cast<float>(milestoneBandWidth + total - nextMilestoneAt));
+  }
+}
+
+void FarmPanel::update() {
+  const double balance = game().state().money();
+  for (std::size_t i = 0; i < kRowCount; ++i) {
+    const auto s = static_cast<UpgradeRow>(i);
+    const bool open = belowCap(s);
+    if (upgradeRows[i].button) upgradeRows[i].button->interactable = open && upgradePrice(s) <= balance;
+    if (!open) setText(upgradeRows[i].price, "MAX");
+  }
+  if (newFieldLine && sh().openFieldCount > kNewFieldLineLimit) newFieldLine->setActive(false);
+
+  Lang& l = game().lang();
+  const auto& r = sh();
+  const float growTime = barn ? barn->growSeconds() : 0.0f;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(growTime / static_cast<float>(game().state().speedBoost)));
+  std::string secs = buf;
+  if (auto dot = secs.find('.'); dot != std::string::npos) secs.replace(dot, 1, l.numberFormat().decimalSeparator());
+  setText(processText, statLine(l.Get("process"), "FF8732", secs + " " + l.Get("saniyekisaltma")));
+  setText(capacityText, statLine(l.Get("kapasite"), "3E9CFF",
+                                  std::to_string(r.balesInStock) + "/" + std::to_string(r.baleCapacity)));
+  setText(farmersText, statLine(l.Get("ciftci"), "73CEFF", std::to_string(r.farmerCount)));
+  setText(carriersText, statLine(l.Get("tasiyici"), "FFC0AD", std::to_string(r.carrierCount)));
+  setText(strengthText, statLine(l.Get("kasgucu"), "FF544A", std::to_string(r.balesPerTrip)));
+  setText(fieldsText, statLine(l.Get("tarla"), "D7FF9C", std::to_string(r.openFieldCount)));
+  setText(milestoneText, milestoneLabel());
+}
+
+void FarmPanel::closePanel() { startTask(closeSequence()); }
+
+platform::Task FarmPanel::closeSequence() {
+  if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::closeClip);
+  if (animator) animator->setBool("close", true);
+  savePurchases();
+  co_await platform::wait(0.05f);
+  game().state().panelOpen = false;
+  if (CameraHandler* cam = CameraHandler::of(game())) cam->zoneFocused = false;
+  gameObject().setActive(false);
+}
+
+void FarmPanel::onApplicationPause(bool paused) {
+  if (paused && unsavedPurchases_) savePurchases();
+}
+
+void FarmPanel::onApplicationQuit() {
+  if (unsavedPurchases_) savePurchases();
+}
+
+}  // namespace bc

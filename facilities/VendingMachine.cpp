@@ -1,0 +1,54 @@
+#include "facilities/VendingMachine.h"
+
+#include "core/ShortScaleText.h"
+#include "platform/Animator.h"
+#include "platform/Collider.h"
+#include "ui/Lang.h"
+#include "ui/CameraHandler.h"
+#include "ui/SoundManager.h"
+
+namespace bc {
+
+void VendingMachine::start() {
+  const auto& s = game().state();
+  if (!collider) collider = gameObject().getComponent<platform::Collider>();
+  moneyPerCycle = s.earningsTally / 40.0 * 5.0 + s.activeVisitorCount + 10;
+  if (cashMarker) cashMarker->setActive(false);
+}
+
+void VendingMachine::update() {
+  timer += time().deltaTime;
+  if (timer <= cycleSeconds) return;
+  const auto& s = game().state();
+  if (s.currentAge < kFirstPayingAge) return;
+  moneyWaiting += moneyPerCycle * s.earningsBoost;
+  isReady = true;
+  if (collider) collider->setEnabled(true);
+  if (cashMarker) cashMarker->setActive(true);
+  timer = 0;
+}
+
+void VendingMachine::onTap() {
+  auto& s = game().state();
+  const CameraHandler* cam = CameraHandler::of(game());
+  if (!isReady || s.panelOpen || (cam && cam->tapsBlocked)) return;
+  if (animator) animator->play("Base Layer.YuceAgac");
+  const double amount = moneyWaiting;
+  game().balances().earnMoney(amount, Income::Counted);
+  game().balances().saveMoney();
+  game().balances().saveEarnedMoney();
+  if (cashMarker) cashMarker->setActive(false);
+  if (collider) collider->setEnabled(false);
+  isReady = false;
+  timer = 0;
+  // Shown by the info line of the main screen, with the top bar's cash
+  // highlight, once they exist.
+  lastInfoLine = "$" + ShortScaleText::formatAmount(amount, 2, 1'000'000.0, game().lang().numberFormat()) + " " +
+             game().lang().Get("infoboxeklendi");
+  if (cashEffect) cashEffect->play();
+  if (SoundManager* snd = game().sound()) snd->CashSound(SoundManager::cashEarnedClip);
+  moneyWaiting = 0;
+  moneyPerCycle = s.earningsTally / 10.0 * 2.0 + s.activeVisitorCount + 10;
+}
+
+}  // namespace bc

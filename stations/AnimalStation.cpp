@@ -1,0 +1,530 @@
+#include "stations/AnimalStation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "core/NumberFormat.h"
+#include "facilities/Barn.h"
+#include "platform/NavAgent.h"
+#include "platform/SaveStore.h"
+#include "stations/StationZone.h"
+#include "stations/Animal.h"
+#include "stations/AnimalCatalogue.h"
+#include "stations/UpgradeStationCanvasShared.h"
+#include "stations/AnimalBirths.h"
+#include "ui/CameraHandler.h"
+#include "ui/Lang.h"
+#include "ui/SoundManager.h"
+#include "visitors/Visitor.h"
+
+namespace bc {
+
+using platform::GameObject;
+using platform::Vec3;
+
+namespace {
+
+// Base price and manager factor of stations 1..8 (station 0 is priced apart).
+struct PriceRow {
+  float base;
+  double workerFactor;
+};
+constexpr PriceRow kPrices[9] = {{0, 0},         {32000, 2},   {86000, 2},   {144000, 2},  {350000, 2},
+                                 {1380000, 2},   {5940000, 3}, {8340000, 3}, {17400000, 4}};
+
+constexpr auto kGemStoneSpan = std::chrono::minutes(10);
+
+}  // namespace
+
+std::string AnimalStation::key(const char* prefix) const { return prefix + std::to_string(stationNumber); }
+
+StationZone* AnimalStation::zone() const {
+  GameObject* first = gameObject().child(0);
+  return first ? first->getComponent<StationZone>() : nullptr;
+}
+
+// ---- numbers of the economy ----
+
+double AnimalStation::earningsPerService() const {
+  if (!isBought) return 0;
+  const GameState& s = game().state();
+  const float a = s.ageMultiplier * std::trunc(static_cast<float>(baseEarnings)) * varietyFactor;
+  const double e = (milestoneEarnings + static_cast<double>(a)) * s.earningsBoost;
+  const double f = e + e / 100 * s.permanentEarnings;
+  return f * AnimalCatalogue::marketFactor(game(), animalKind) * gemEarningsFactor;
+}
+
+float AnimalStation::currentProcessSeconds() {
+  const GameState& s = game().state();
+  const float p = processSeconds;
+  const float t = (p - p / 100.0f * s.permanentSpeed) / (gemSpeedTerm + static_cast<float>(s.speedBoost));
+  unflooredProcessSeconds = t;
+  return std::max(t, 0.7f);
+}
+
+float AnimalStation::currentBirthSeconds() const {
+  const GameState& s = game().state();
+  return (birthSeconds - birthSeconds / 100.0f * s.permanentSpeed) /
+         (gemSpeedTerm + static_cast<float>(s.speedBoost));
+}
+
+void AnimalStation::computePrices() {
+  const GameState& s = game().state();
+  const int i = stationIndex;
+  if (i == 0) {
+    stationPrice = 20;
+    workerBasePrice = static_cast<double>(s.currentAge) * 400;
+  } else if (i >= 1 && i <= 8) {
+    const float price = s.ageMultiplier * 0.5f * kPrices[i].base;
+    stationPrice = static_cast<double>(price);
+    workerBasePrice = stationPrice * kPrices[i].workerFactor * s.currentAge;
+  }
+  // Stations further down the row keep the prices the scene gave them.
+}
+
+// ---- creation and first run ----
+
+void AnimalStation::computeIdentity() {
+  stationIndex = gameObject().siblingIndex();
+  stationNumber = stationIndex + 2;
+}
+
+void AnimalStation::awake() {
+  computeIdentity();
+  StationZone* z = zone();
+  if (z) {
+    workerObject1 = z->workerAgent1 ? &z->workerAgent1->gameObject() : nullptr;
+    workerObject2 = z->workerAgent2 ? &z->workerAgent2->gameObject() : nullptr;
+    workerObject3 = z->workerAgent3 ? &z->workerAgent3->gameObject() : nullptr;
+  }
+  computePrices();
+  if (z) z->zoneNumber = stationNumber;
+  mealInterval = game().random().range(1.3f, 5.0f);
+
+  auto& save = game().save();
+  if (save.exists(key("SatinAlinanBolge"))) {
+    processSeconds = save.loadFloat(key("BolgeProccess"));
+    varietyFactor = save.loadFloat(key("BolgeParaartirici"));
+    upgradeTotal = save.loadInt(key("GenelUpgradeToplami"));
+    workerCount = save.loadInt(key("Managersayisi"));
+    currentProcessSeconds();
+    milestoneEarnings = moneyFromText(save.loadText(key("BolgeMegaUpgradeEklenenPara")));
+    if (stationBody) stationBody->setActive(true);
+    if (placeholderObject) placeholderObject->setActive(false);
+    milestonesPassed = save.loadInt(key("Milestoneatlandi"));
+    foodCapacity = save.loadInt(key("MaxBolgeHp"));
+    // The gem-stone food factor is loaded below, so it is not applied here.
+    foodStock = foodCapacity / 3;
+    birthSeconds = save.loadFloat(key("MaxDogumSuresi"));
+    youngAnimalCap = save.loadInt(key("BolgeUrunSayisi"));
+    animalKind = save.loadText(key("kayitliHayvan"));
+    displayName = game().lang().Get(animalKind);
+    animalPool = game().find(animalKind + "Pool");
+    placeMother();
+    gameObject().setTag("Dukkan");
+    isBought = true;
+    showWorkers();
+    if (save.loadBool(key("tasozellikkullaniliyor"))) {
+      gemSpeedTerm = save.loadFloat(key("bolgedetashiz"));
+      gemEarningsFactor = save.loadFloat(key("bolgedetaskazanc"));
+      gemFoodFactor = save.loadFloat(key("bolgedetasyem"));
+      auto started = platform::WallClock::parseUtc(save.loadText(key("timesavedTaslarbolge")));
+      // An unreadable start time ends the bonus at the next check rather than
+      // letting it run for ever.
+      gemBonusStart = started ? *started : platform::WallClock::TimePoint{};
+      gemBonusActive = true;
+    } else {
+      gemSpeedTerm = gemEarningsFactor = gemFoodFactor = 1;
+      gemBonusActive = false;
+    }
+  } else {
+    gameObject().setTag("Untagged");
+  }
+}
+
+void AnimalStation::start() {
+  computeIdentity();
+  startProcessSeconds = static_cast<float>(stationIndex + 15);
+  fixedEarnings = static_cast<double>(game().state().ageMultiplier * static_cast<float>(2 * stationIndex + 2));
+  baseEarnings = fixedEarnings + stationIndex + 3;
+  if (!isBought) {
+    if (placeholderObject) placeholderObject->setActive(true);
+    if (stationBody) stationBody->setActive(false);
+    // Nobody works at a pen that is not bought yet.
+    showWorkers();
+  } else if (placeholderObject) {
+    placeholderObject->setActive(false);
+  }
+  computePrices();
+  for (int k = 0; k < youngAnimalCount; ++k) spawnYoungAnimal();
+  showBales();
+}
+
+// ---- opening and upgrades ----
+
+void AnimalStation::OpenStation() {
+  auto& save = game().save();
+  save.saveFloat(key("BolgeProccess"), startProcessSeconds);
+  save.saveFloat(key("BolgeKatlanMega"), 1);
+  save.saveFloat(key("BolgeParaartirici"), 1);
+  save.saveInt(key("MaxBolgeHp"), 20);
+  save.saveInt(key("BolgeUrunSayisi"), 5);
+  save.saveInt(key("SatinAlinanBolge"), 1);
+  save.saveInt(key("BolgeProccessupgkac"), 1);
+  save.saveInt(key("BolgeParaartiriciupgkac"), 1);
+  save.saveInt(key("AktifSatirMilestoneBolgeProccess"), 1);
+  save.saveInt(key("AktifSatirMilestoneBolgeParaartirici"), 1);
+  save.saveInt(key("AktifSatirMilestoneMegaUpgrade"), 1);
+  save.saveInt(key("AktifMilestoneMegaUpgrade"), 20);
+  save.saveText(key("BolgeMegaUpgradeEklenenPara"), "1");
+  save.saveInt(key("BolgeMegaKazancKacX"), 2);
+  save.saveInt(key("Managersayisi"), 1);
+  save.saveInt(key("Milestoneatlandi"), 1);
+  // The saved birth time grows with the station number, while this run keeps
+  // the quicker 10 s until the farm is loaded again: the first station of a
+  // session fills its pen fast.
+  save.saveFloat(key("MaxDogumSuresi"), 10.0f + 2.0f * static_cast<float>(stationNumber));
+  save.saveBool(key("tasozellikkullaniliyor"), false);
+  save.saveFloat(key("bolgedetashiz"), 1);
+  save.saveFloat(key("bolgedetaskazanc"), 1);
+  save.saveFloat(key("bolgedetasyem"), 1);
+  save.saveInt(key("kullanilantasnumarasi"), 6);
+  save.saveText(key("timesavedTaslarbolge"), platform::WallClock::formatUtc(game().wallClock().nowUtc()));
+
+  animalKind = startKind;
+  save.saveText(key("kayitliHayvan"), animalKind);
+  Game& g = game();
+  if (isBigPen) AnimalCatalogue::addBigPenKind(g, animalKind);
+  if (isSmallPen) AnimalCatalogue::addSmallPenKind(g, animalKind);
+  if (isRoundPen) AnimalCatalogue::addRoundPenKind(g, animalKind);
+  if (isWetPen) AnimalCatalogue::addWetPenKind(g, animalKind);
+  // A pen with no type flag still needs its kind in the full list, or its
+  // market factor could not be found.
+  AnimalCatalogue::addOwnedKind(g, animalKind);
+  displayName = g.lang().Get(animalKind);
+  animalPool = g.find(animalKind + "Pool");
+
+  processSeconds = startProcessSeconds;
+  birthSeconds = 10;
+  milestonesPassed = 1;
+  workerCount += 1;
+  showWorkers();
+  milestoneMultiplier = 2;
+  upgradeTotal = 2;
+  currentProcessSeconds();
+  foodStock = foodCapacity = 20;
+  youngAnimalCount = 0;
+  youngAnimalCap = 5;
+  save.saveInt(key("GenelUpgradeToplami"), 2);
+
+  if (stationBody) stationBody->setActive(true);
+  if (placeholderObject) placeholderObject->setActive(false);
+  milestoneEarnings = 1;
+  isBought = true;
+  g.state().openedStationCount += 1;
+  save.saveInt("AcilanToplamBolge", g.state().openedStationCount);
+  gameObject().setTag("Dukkan");
+  placeMother();
+  AnimalCatalogue::rollMarketFactors(g);
+  showBales();
+  if (auto* s = g.sound()) s->EffectSound(SoundManager::levelUpClip);
+}
+
+void AnimalStation::addWorker() {
+  workerCount += 1;
+  showWorkers();
+}
+
+void AnimalStation::applyWaitTimeStep() {
+  processSeconds -= 0.01f;
+  game().save().saveFloat(key("BolgeProccess"), processSeconds);
+  auto& panel = game().shared<UpgradeStationCanvasShared>();
+  if (panel.shownStation == this) {
+    panel.shownBaseProcessSeconds = processSeconds;
+    panel.shownProcessSeconds = currentProcessSeconds();
+  }
+}
+
+void AnimalStation::applyVarietyStep(float add) {
+  varietyFactor += add;
+  game().save().saveFloat(key("BolgeParaartirici"), varietyFactor);
+  auto& panel = game().shared<UpgradeStationCanvasShared>();
+  if (panel.shownStation == this) panel.shownVarietyFactor = varietyFactor;
+}
+
+void AnimalStation::applyMilestone(std::int32_t row) {
+  auto& save = game().save();
+  const float a = static_cast<float>(milestonesPassed + 1) * 20.0f + 20.0f;
+  milestoneEarnings += a;
+  milestoneMultiplier = 2 * row;
+  save.saveInt(key("BolgeMegaKazancKacX"), milestoneMultiplier);
+  milestonesPassed += 1;
+  save.saveInt(key("Milestoneatlandi"), milestonesPassed);
+  save.saveText(key("BolgeMegaUpgradeEklenenPara"), moneyToText(milestoneEarnings));
+  foodCapacity += 20;
+  save.saveInt(key("MaxBolgeHp"), foodCapacity);
+  if (youngAnimalCap <= 11) {
+    youngAnimalCap += 1;
+    save.saveInt(key("BolgeUrunSayisi"), youngAnimalCap);
+  }
+  if (birthSeconds > 1) {
+    birthSeconds -= 0.05f;
+    save.saveFloat(key("MaxDogumSuresi"), birthSeconds);
+  }
+  auto& panel = game().shared<UpgradeStationCanvasShared>();
+  if (panel.shownStation == this) panel.shownMilestoneEarnings = milestoneEarnings;
+}
+
+void AnimalStation::changeAnimalKind(const std::string& kind) {
+  animalKind = kind;
+  game().save().saveText(key("kayitliHayvan"), animalKind);
+  animalPool = game().find(kind + "Pool");
+  // The display name is the kind's name, so it follows the new kind.
+  displayName = game().lang().Get(animalKind);
+  placeMother();
+}
+
+// ---- the panel ----
+
+void AnimalStation::onTap() { startTask(tapSequence()); }
+
+platform::Task AnimalStation::tapSequence() {
+  co_await platform::wait(0.03f);
+  // The tutorial's shop lock joins this condition once the tutorial exists.
+  if (CameraHandler::tapAccepted(game()) && isBought) {
+    openUpgradePanel();
+    // Remembers the view to come back to and flies to the pen.
+    if (CameraHandler* cam = CameraHandler::of(game()))
+      cam->focusZone(cameraFocus ? cameraFocus->position() : gameObject().position());
+    game().state().panelOpen = true;
+    CameraHandler::tapTaken(game());
+  }
+  // The visiting UFO is told of every station tap here once it exists.
+}
+
+void AnimalStation::openUpgradePanel() {
+  auto& p = game().shared<UpgradeStationCanvasShared>();
+  p.shownStation = this;
+  p.shownStationName = displayName;
+  p.shownStationNumber = stationNumber;
+  p.shownStationIndex = stationIndex;
+  p.shownBaseEarnings = baseEarnings;
+  p.shownProcessSeconds = currentProcessSeconds();
+  p.shownStartProcessSeconds = startProcessSeconds;
+  p.shownMilestoneEarnings = milestoneEarnings;
+  p.shownUpgradeTotal = upgradeTotal;
+  p.shownWorkerBasePrice = workerBasePrice;
+  p.workerCount = workerCount;
+  p.shownWaitTimeBasePrice = waitTimeBasePrice;
+  p.shownBaseProcessSeconds = processSeconds;
+  p.shownVarietyBasePrice = varietyBasePrice;
+  p.shownVarietyFactor = varietyFactor;
+  p.shownMilestoneMultiplier = milestoneMultiplier;
+  if (upgradePanel) upgradePanel->setActive(true);
+  // The gem-stone panel takes this station as its target here once it exists.
+  if (auto* s = game().sound()) s->EffectSound(SoundManager::clickClip);
+}
+
+// ---- food ----
+
+void AnimalStation::chargeQueuedVisitor() {
+  currentCharge = earningsPerService();
+  if (foodStock > 0) {
+    foodStock -= 1;
+    showBales();
+  }
+}
+
+void AnimalStation::giveFood(std::int32_t amount) {
+  const auto cap = static_cast<std::int32_t>(std::trunc(gemFoodFactor * static_cast<float>(foodCapacity)));
+  foodStock = std::min(foodStock + amount, cap);
+  showBales();
+  sinceLastMeal = 0;
+  recoverAnimals();
+}
+
+void AnimalStation::giveStartingFood() {
+  const float c = std::clamp(gemFoodFactor * static_cast<float>(foodCapacity) * 0.5f, 0.0f, 48.0f);
+  const int times = static_cast<int>(std::ceil(c));
+  for (int k = 0; k < times; ++k) giveFood(10);
+}
+
+void AnimalStation::feedingStep() {
+  GameState& s = game().state();
+  if (s.guideDone == 1) sinceLastMeal += time().deltaTime;
+  if (sinceLastMeal > mealInterval && foodStock > 0) {
+    if (youngAnimalCount > 0) {
+      foodStock -= milestonesPassed / 2 + 1;
+      mealInterval = game().random().range(3.3f, static_cast<float>(milestonesPassed) * 0.3f + 9.0f);
+      sinceLastMeal = 0;
+      showBales();
+    }
+    if (isStarving && foodStock != 0) {
+      isStarving = false;
+      if (noFoodSign) noFoodSign->setActive(false);
+      if (foodOnTheWaySign) foodOnTheWaySign->setActive(false);
+      recoverAnimals();
+    }
+  }
+  if (foodStock <= 0) {
+    if (!isStarving) {
+      foodStock = 0;
+      isStarving = true;
+      markAnimalsStarving();
+    }
+    const bool signShown = noFoodSign && noFoodSign->activeSelf();
+    if (!s.panelOpen && !signShown && !foodOnTheWay) {
+      if (noFoodSign) noFoodSign->setActive(true);
+      if (foodOnTheWaySign) foodOnTheWaySign->setActive(false);
+      Barn::promptBarnTap(game());
+    }
+  }
+}
+
+void AnimalStation::showBales() {
+  if (!baleContainer) return;
+  const int shown = std::clamp(foodStock / 10, 0, 60);
+  int k = 0;
+  for (GameObject* bale : baleContainer->children()) {
+    if (k >= 60) break;
+    bale->setActive(k < shown);
+    ++k;
+  }
+}
+
+void AnimalStation::recoverAnimals() {
+  if (youngAnimalCount <= 0) return;
+  if (noFoodSign) noFoodSign->setActive(false);
+  if (foodOnTheWaySign) foodOnTheWaySign->setActive(false);
+  foodOnTheWay = false;
+  if (!saleContainer) return;
+  for (GameObject* c : saleContainer->children())
+    if (auto* ai = c->getComponent<Animal>()) ai->recover();
+}
+
+void AnimalStation::markAnimalsStarving() {
+  if (!saleContainer) return;
+  for (GameObject* c : saleContainer->children())
+    if (auto* ai = c->getComponent<Animal>()) ai->isStarving = true;
+}
+
+// ---- animals ----
+
+Animal* AnimalStation::takeAnimalFromPool(Vec3 at) {
+  if (!animalPool || !saleContainer) return nullptr;
+  GameObject* animal = nullptr;
+  for (GameObject* c : animalPool->children())
+    if (!c->activeSelf() && !c->destroyed()) {
+      animal = c;
+      break;
+    }
+  if (!animal) return nullptr;
+  auto* ai = animal->getComponent<Animal>();
+  if (ai) {
+    ai->homePool = animalPool;
+    ai->setEnabled(true);
+  }
+  animal->setParent(saleContainer, false);
+  animal->setPosition(at);
+  animal->setActive(true);
+  return ai;
+}
+
+void AnimalStation::spawnYoungAnimal() { takeAnimalFromPool(gameObject().position()); }
+
+void AnimalStation::spawnStock() {
+  for (int k = 0; k < youngAnimalCount; ++k) spawnYoungAnimal();
+}
+
+bool AnimalStation::sellToVisitor(GameObject* followPoint, Visitor* visitor) {
+  if (!saleContainer) return false;
+  GameObject* animal = nullptr;
+  for (GameObject* c : saleContainer->children())
+    if (!c->destroyed()) {
+      animal = c;
+      break;
+    }
+  if (!animal) return false;
+  animal->setParent(nullptr, true);
+  auto* ai = animal->getComponent<Animal>();
+  youngAnimalCount = std::max(0, youngAnimalCount - 1);
+  if (ai) {
+    ai->recover();
+    ai->buyerFollowPoint = followPoint;
+    ai->ownerVisitor = visitor;
+    ai->isSold = true;
+    ai->startFollowing();
+  }
+  if (visitor) visitor->boughtAnimal = ai;
+  // The daily-quest tracker counts this sale of animalKind here once it exists.
+  return true;
+}
+
+void AnimalStation::placeMother() {
+  if (!motherDisplayArea) return;
+  auto old = motherDisplayArea->children();
+  for (GameObject* o : old) {
+    o->setParent(nullptr, true);
+    game().destroy(o);
+  }
+  const std::string path = "Hayvanlar/" + animalKind;
+  if (animalKind.empty() || !game().resources().has(path)) return;
+  // The template is built inactive, so its behaviours have not woken yet.
+  GameObject* mother = game().resources().instantiate(game(), path, motherDisplayArea);
+  if (!mother) return;
+  if (mother->activeSelf()) mother->setActive(false);
+  if (auto* ai = mother->getComponent<Animal>()) {
+    ai->setEnabled(false);
+    game().destroy(ai);
+  }
+  if (auto* nav = mother->getComponent<platform::NavAgent>()) {
+    nav->setEnabled(false);
+    game().destroy(nav);
+  }
+  mother->setParent(motherDisplayArea, false);
+  mother->setLocalPosition({0, 0, 0});
+  mother->setLocalScale({1, 1, 1});
+  mother->setLocalRotation(platform::Quat{});
+  mother->setActive(true);
+  if (auto* births = gameObject().getComponent<AnimalBirths>()) births->findMotherAnimator();
+}
+
+void AnimalStation::showWorkers() {
+  GameObject* workers[3] = {workerObject1, workerObject2, workerObject3};
+  const int shown = workerCount >= 1 && workerCount <= 3 ? workerCount : 0;
+  for (int k = 0; k < 3; ++k)
+    if (workers[k]) workers[k]->setActive(k < shown);
+}
+
+// ---- per frame ----
+
+void AnimalStation::checkGemBonus() {
+  if (!gemBonusActive) return;
+  const auto now = game().wallClock().nowUtc();
+  if (now - gemBonusStart < kGemStoneSpan) return;
+  gemSpeedTerm = gemEarningsFactor = gemFoodFactor = 1;
+  gemBonusActive = false;
+  auto& save = game().save();
+  save.saveBool(key("tasozellikkullaniliyor"), false);
+  save.saveFloat(key("bolgedetashiz"), 1);
+  save.saveFloat(key("bolgedetaskazanc"), 1);
+  save.saveFloat(key("bolgedetasyem"), 1);
+  save.saveInt(key("kullanilantasnumarasi"), 6);
+  save.saveText(key("timesavedTaslarbolge"), platform::WallClock::formatUtc(now));
+}
+
+void AnimalStation::update() {
+  // A placeholder has no pen to feed and shows no food sign.
+  if (!isBought) return;
+  feedingStep();
+  if (gemBonusActive) {
+    gemCheckTimer += time().deltaTime;
+    if (gemCheckTimer >= 1.0f) {
+      gemCheckTimer = 0;
+      checkGemBonus();
+    }
+  }
+}
+
+}  // namespace bc

@@ -1,0 +1,58 @@
+#include "stations/CentralBuilding.h"
+
+#include "platform/Animator.h"
+#include "ui/SoundManager.h"
+
+namespace bc {
+
+platform::GameObject* CentralBuilding::hint() const { return gameObject().child(0); }
+
+void CentralBuilding::start() {
+  const GameState& s = game().state();
+  if (s.currentAge != 0 && s.openedStationCount == 0)
+    if (platform::GameObject* h = hint()) h->setActive(true);
+}
+
+void CentralBuilding::update() {
+  const GameState& s = game().state();
+  if (!tutorialTold && s.money() > kTutorialMoney && s.openedStationCount == 1) {
+    tutorialTold = true;
+    if (onTutorialTap) onTutorialTap();
+  }
+}
+
+void CentralBuilding::onTap() { Open(); }
+
+void CentralBuilding::Open() { startTask(openSequence()); }
+
+platform::Task CentralBuilding::openSequence() {
+  co_await platform::wait(0.05f);
+  GameState& s = game().state();
+  // The camera's zone focus, drag and tap readiness join this test once the
+  // camera keeps them; the tutorial's block on the building likewise.
+  if (s.panelOpen || !buyPanel) co_return;
+  closing_ = false;
+  buyPanel->setActive(true);
+  if (auto* anim = buyPanel->getComponent<platform::Animator>()) anim->setBool("close", false);
+  s.panelOpen = true;
+  if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::clickClip);
+  if (onTutorialTap) onTutorialTap();
+  if (platform::GameObject* h = hint()) h->setActive(false);
+}
+
+void CentralBuilding::closeList() {
+  if (closing_ || !buyPanel || !buyPanel->activeInHierarchy()) return;
+  closing_ = true;
+  if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::closeClip);
+  if (auto* anim = buyPanel->getComponent<platform::Animator>()) anim->setBool("close", true);
+  startTask(closeSequence());
+}
+
+platform::Task CentralBuilding::closeSequence() {
+  co_await platform::wait(0.25f);
+  closing_ = false;
+  game().state().panelOpen = false;
+  if (buyPanel) buyPanel->setActive(false);
+}
+
+}  // namespace bc

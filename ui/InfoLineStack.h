@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "core/Game.h"
+
+namespace bc {
+
+// The stack of short info lines under the top bar ("$1.5 K Earned",
+// "+1 Sales"...). Each line is made from the template "info/infobox" plus
+// its style number and put on top; InfoLine moves it down and away.
+class InfoLineStack : public GameBehaviour {
+  BC_COMPONENT(InfoLineStack, "infosShower")
+ public:
+  static constexpr const char* kTemplatePrefix = "info/infobox";
+  platform::GameObject* lineContainer = nullptr;  // where lines appear; this object when unset
+
+  // Adds a line with this text in this style (1 money, 2 sale, 3 crystals,
+  // 5 task done).
+  static void showInfo(Game& game, const std::string& message, int style);
+  void addLine(const std::string& message, int style);
+  // "$" + the amount in short form + " " + the "Earned" text: style 1's line.
+  static std::string moneyLine(Game& game, double amount);
+};
+
+}  // namespace bc

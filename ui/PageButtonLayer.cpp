@@ -1,0 +1,84 @@
+#include "ui/PageButtonLayer.h"
+
+#include "platform/Animator.h"
+#include "ui/SoundManager.h"
+
+namespace bc {
+
+namespace {
+std::size_t at(PageButtonLayer::Page p) { return static_cast<std::size_t>(p); }
+}  // namespace
+
+void PageButtonLayer::setPage(Page p, platform::GameObject* pageObject) {
+  pages[at(p)] = pageObject ? pageObject->path() : std::string();
+  refreshButtons();
+}
+
+platform::GameObject* PageButtonLayer::page(Page p) const {
+  const std::string& path = pages[at(p)];
+  return path.empty() ? nullptr : engine().findPath(path);
+}
+
+void PageButtonLayer::refreshButtons() {
+  auto show = [this](const std::string& path, bool on) {
+    if (platform::GameObject* b = path.empty() ? nullptr : engine().findPath(path)) b->setActive(on);
+  };
+  for (std::size_t i = 0; i < kPages; ++i) show(buttons[i], page(static_cast<Page>(i)) != nullptr);
+  // When the side icons come and go once their pages exist is the reward
+  // manager's business; without the page they stay away.
+  const bool reward = page(Page::Reward) != nullptr;
+  show(shipIcon, reward);
+  show(speedIcon, reward);
+  show(cashIcon, reward);
+  show(spinIcon, page(Page::Spin) != nullptr);
+}
+
+bool PageButtonLayer::open(Page p) {
+  GameState& st = game().state();
+  if (st.panelOpen) return false;
+  platform::GameObject* target = page(p);
+  if (!target) return false;
+  target->setActive(true);
+  if (auto* a = target->getComponent<platform::Animator>()) a->setBool("close", false);
+  st.panelOpen = true;
+  if (SoundManager* s = game().sound()) s->EffectSound(SoundManager::clickClip);
+  return true;
+}
+
+void PageButtonLayer::OpenSpin() {
+  if (!open(Page::Spin)) return;
+  if (platform::GameObject* icon = spinIcon.empty() ? nullptr : engine().findPath(spinIcon)) icon->setActive(false);
+}
+
+void PageButtonLayer::openReward(Offer o) {
+  if (open(Page::Reward) && onRewardOffer) onRewardOffer(o);
+}
+
+void PageButtonLayer::ClosePermanent() {
+  if (platform::GameObject* p = page(Page::Permanent)) p->setActive(false);
+  if (SoundManager* s = game().sound()) s->EffectSound(SoundManager::closeClip);
+  startTask(clearPanelOpenLater());
+}
+
+platform::Task PageButtonLayer::clearPanelOpenLater() {
+  co_await platform::wait(0.2f);
+  game().state().panelOpen = false;
+}
+
+void PageButtonLayer::registerOperations(platform::OperationRegistry& ops) {
+  using M = PageButtonLayer;
+  ops.add<M>("OpenPermanent", &M::OpenPermanent);
+  ops.add<M>("OpenSpin", &M::OpenSpin);
+  ops.add<M>("OpenShip", &M::OpenShip);
+  ops.add<M>("OpenSpeedads", &M::OpenSpeedAds);
+  ops.add<M>("OpenCashAds", &M::OpenCashAds);
+  ops.add<M>("OpenMenu", &M::OpenMenu);
+  ops.add<M>("OpenExchange", &M::OpenExchange);
+  ops.add<M>("OpenAges", &M::OpenAges);
+  ops.add<M>("OpenLeaders", &M::OpenLeaders);
+  ops.add<M>("OpenQuests", &M::OpenQuests);
+  ops.add<M>("OpenBarn", &M::OpenBarn);
+  ops.add<M>("ClosePermanent", &M::ClosePermanent);
+}
+
+}  // namespace bc

@@ -1,0 +1,39 @@
+#include "ui/StartLanguageChoice.h"
+
+#include "platform/SaveStore.h"
+#include "ui/Lang.h"
+#include "ui/SoundManager.h"
+
+namespace bc {
+
+void StartLanguageChoice::registerOperations(platform::OperationRegistry& ops) {
+  ops.add<StartLanguageChoice>("Eng", &StartLanguageChoice::chooseEnglish);
+  ops.add<StartLanguageChoice>("SP", &StartLanguageChoice::chooseSpanish);
+  ops.add<StartLanguageChoice>("RU", &StartLanguageChoice::chooseRussian);
+  ops.add<StartLanguageChoice>("FR", &StartLanguageChoice::chooseFrench);
+  ops.add<StartLanguageChoice>("TR", &StartLanguageChoice::chooseTurkish);
+  ops.add<StartLanguageChoice>("GR", &StartLanguageChoice::chooseGerman);
+}
+
+void StartLanguageChoice::choose(std::int32_t code) {
+  // One choice per start: a second press while the farm loads would only
+  // restart the load.
+  if (load_) return;
+  Game& g = game();
+  platform::SaveStore& save = g.save();
+  save.saveInt("Dilimiz", code);
+  g.state().language = code;
+  g.lang().select(code);
+  if (SoundManager* sound = g.sound()) sound->EffectSound(SoundManager::clickClip);
+
+  // The first-play tutorial is not in the game yet: count it as finished so
+  // a new player's camera, pens and offers work. The tutorial takes this
+  // over when it arrives.
+  save.saveInt("AllGuidesDone", 1);
+  g.state().guideDone = 1;
+
+  load_ = g.scenes().loadAsync("Bolum1");
+  if (loading_) loading_->setActive(true);
+}
+
+}  // namespace bc

@@ -23,7 +23,8 @@ const char* kUsage = R"(Brindlecove: a pet farm that visitors pay to tour.
 
 Usage:
   brindlecove [--data-dir DIR] [--seed N] [--window WxH] [--fullscreen]
-              [--screenshot FILE --quit-after SECONDS] [--record FILE] [--showcase]
+              [--max-fps N] [--screenshot FILE --quit-after SECONDS] [--record FILE]
+              [--showcase]
   brindlecove --headless [--data-dir DIR] [--seed N] [--script FILE] [--seconds S]
   brindlecove --headless --replay FILE [--data-dir DIR]
   brindlecove --help | --version
@@ -36,6 +37,7 @@ Options:
   --seconds S        simulate S seconds (after the script, if any)
   --window WxH       window size in screen coordinates (default 540x960)
   --fullscreen       fill the screen
+  --max-fps N        draw at most N frames a second (the game still runs at 1/60 s steps)
   --quit-after S     close the window after S seconds of play
   --screenshot FILE  with --quit-after: save the last picture as a PNG file
   --record FILE      record the session (frame times and input) for --replay
@@ -60,6 +62,7 @@ struct Options {
   bool fullscreen = false;
   std::string screenshot;
   double quitAfter = 0;
+  int maxFps = 0;
   std::string record;
   std::string replay;
   bool showcase = false;
@@ -124,6 +127,13 @@ Options parseArgs(int argc, char** argv) {
       char* end = nullptr;
       o.quitAfter = std::strtod(v.c_str(), &end);
       if (*end || v.empty() || !(o.quitAfter > 0)) usageError("--quit-after needs a number of seconds");
+      o.windowOption = true;
+    } else if (a == "--max-fps") {
+      std::string v = value("--max-fps");
+      char* end = nullptr;
+      const long n = std::strtol(v.c_str(), &end, 10);
+      if (*end || v.empty() || n < 1 || n > 1000) usageError("--max-fps needs a number of frames from 1 to 1000");
+      o.maxFps = static_cast<int>(n);
       o.windowOption = true;
     } else if (a == "--record") {
       o.record = value("--record");
@@ -206,6 +216,7 @@ int runWindow(const Options& o) {
   w.fullscreen = o.fullscreen;
   w.screenshot = o.screenshot;
   w.quitAfter = o.quitAfter;
+  w.maxFps = o.maxFps;
   w.record = o.record;
   w.showcase = o.showcase;
   try {

@@ -28,7 +28,7 @@ Usage:
   brindlecove --headless [--data-dir DIR] [--seed N] [--script FILE] [--seconds S]
   brindlecove --headless --replay FILE [--data-dir DIR]
   brindlecove --help | --version
-  Every form also takes --assets DIR.
+  Each of the first three also takes --assets DIR.
 
 Options:
   --headless         run without a window at fixed 1/60 s frames
@@ -42,9 +42,9 @@ Options:
   --window WxH       window size in screen coordinates (default 540x960)
   --fullscreen       fill the screen
   --max-fps N        draw at most N frames a second (the game still runs at 1/60 s steps)
-  --quit-after S     close the window after S seconds of play
+  --quit-after S     close the window after S seconds of play (S * 60 steps)
   --screenshot FILE  with --quit-after: save the last picture as a PNG file
-  --record FILE      record the session (frame times and input) for --replay
+  --record FILE      record the session (its 1/60 s steps and their input) for --replay
   --replay FILE      play a recorded session back headless and compare its final
                      state hash; without --data-dir it runs in a new temporary folder
   --showcase         a small farm of every visual and widget kind, for looking at the look

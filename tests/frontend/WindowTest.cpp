@@ -253,6 +253,8 @@ TEST(Window, OptionsThatDoNotGoTogetherAreRefused) {
       "--window 10x10",                // too small
       "--window big",                  // not a size
       "--quit-after -1",               // not a time
+      "--max-fps 0",                   // not a draw rate
+      "--headless --max-fps 30",       // a window option without a window
       "--replay x.jsonl",              // replays run headless
       "--headless --replay x.jsonl --seconds 3",
   };

@@ -23,22 +23,28 @@ const char* kUsage = R"(Brindlecove: a pet farm that visitors pay to tour.
 
 Usage:
   brindlecove [--data-dir DIR] [--seed N] [--window WxH] [--fullscreen]
-              [--screenshot FILE --quit-after SECONDS] [--record FILE] [--showcase]
+              [--max-fps N] [--screenshot FILE --quit-after SECONDS] [--record FILE]
+              [--showcase]
   brindlecove --headless [--data-dir DIR] [--seed N] [--script FILE] [--seconds S]
   brindlecove --headless --replay FILE [--data-dir DIR]
   brindlecove --help | --version
+  Each of the first three also takes --assets DIR.
 
 Options:
   --headless         run without a window at fixed 1/60 s frames
   --data-dir DIR     where the save (SaveData.db) lives; default $XDG_DATA_HOME/brindlecove
+  --assets DIR       the game's data files (lang/, scenes/); by default the assets folder
+                     beside the program, then ../share/brindlecove/assets from it, then the
+                     source tree it was built from
   --seed N           seed of the game's random engine (default 1 headless, random in a window)
   --script FILE      run an automation script (see below); "-" reads standard input
   --seconds S        simulate S seconds (after the script, if any)
   --window WxH       window size in screen coordinates (default 540x960)
   --fullscreen       fill the screen
-  --quit-after S     close the window after S seconds of play
+  --max-fps N        draw at most N frames a second (the game still runs at 1/60 s steps)
+  --quit-after S     close the window after S seconds of play (S * 60 steps)
   --screenshot FILE  with --quit-after: save the last picture as a PNG file
-  --record FILE      record the session (frame times and input) for --replay
+  --record FILE      record the session (its 1/60 s steps and their input) for --replay
   --replay FILE      play a recorded session back headless and compare its final
                      state hash; without --data-dir it runs in a new temporary folder
   --showcase         a small farm of every visual and widget kind, for looking at the look
@@ -52,6 +58,7 @@ Exit codes: 0 done, 1 could not start, 2 bad command line, script or recording,
 struct Options {
   bool headless = false;
   std::string dataDir;
+  std::string assets;
   std::string script;
   double seconds = 0;
   std::uint32_t seed = 1;
@@ -60,6 +67,7 @@ struct Options {
   bool fullscreen = false;
   std::string screenshot;
   double quitAfter = 0;
+  int maxFps = 0;
   std::string record;
   std::string replay;
   bool showcase = false;
@@ -90,6 +98,8 @@ Options parseArgs(int argc, char** argv) {
       o.headless = true;
     } else if (a == "--data-dir") {
       o.dataDir = value("--data-dir");
+    } else if (a == "--assets") {
+      o.assets = value("--assets");
     } else if (a == "--script") {
       o.script = value("--script");
     } else if (a == "--seconds") {
@@ -125,6 +135,13 @@ Options parseArgs(int argc, char** argv) {
       o.quitAfter = std::strtod(v.c_str(), &end);
       if (*end || v.empty() || !(o.quitAfter > 0)) usageError("--quit-after needs a number of seconds");
       o.windowOption = true;
+    } else if (a == "--max-fps") {
+      std::string v = value("--max-fps");
+      char* end = nullptr;
+      const long n = std::strtol(v.c_str(), &end, 10);
+      if (*end || v.empty() || n < 1 || n > 1000) usageError("--max-fps needs a number of frames from 1 to 1000");
+      o.maxFps = static_cast<int>(n);
+      o.windowOption = true;
     } else if (a == "--record") {
       o.record = value("--record");
       o.windowOption = true;
@@ -140,7 +157,20 @@ Options parseArgs(int argc, char** argv) {
   if (!o.replay.empty() && !o.headless) usageError("--replay runs headless: add --headless");
   if (!o.replay.empty() && (!o.script.empty() || o.seconds > 0)) usageError("--replay does not go with --script or --seconds");
   if (!o.screenshot.empty() && o.quitAfter <= 0) usageError("--screenshot needs --quit-after SECONDS");
+  if (!o.assets.empty() && !bc::Paths::isAssetDir(o.assets))
+    usageError("--assets " + o.assets + " holds no lang/en.json and scenes/Bolum1.json");
   return o;
+}
+
+// The asset folder asked for, or the first one found from where the program is.
+std::filesystem::path assetDir(const Options& o, const char* argv0) {
+  if (!o.assets.empty()) return std::filesystem::absolute(o.assets);
+  const auto exeDir = bc::Paths::executableDir(argv0);
+  if (auto found = bc::Paths::findAssetDir(exeDir); !found.empty()) return found;
+  std::string looked;
+  for (const auto& dir : bc::Paths::assetCandidates(exeDir)) looked += (looked.empty() ? "" : ", ") + dir.string();
+  std::fprintf(stderr, "brindlecove: cannot find the game's assets (looked in %s); use --assets DIR\n", looked.c_str());
+  std::exit(1);
 }
 
 // A folder of its own for a replay or the showcase, removed afterwards.
@@ -158,7 +188,7 @@ struct TempDir {
   }
 };
 
-int runReplay(const Options& o) {
+int runReplay(const Options& o, const std::filesystem::path& assets) {
   std::ifstream in(o.replay);
   if (!in) {
     std::fprintf(stderr, "brindlecove: cannot read recording %s\n", o.replay.c_str());
@@ -172,6 +202,7 @@ int runReplay(const Options& o) {
     return 1;
   }
   go.headless = true;
+  go.assetDir = assets;
   try {
     bc::ReplayResult r = bc::ReplayPlayer::play(go, in);
     std::printf("{\"hash\":\"%s\",\"recorded\":%s,\"frames\":%ld,\"match\":%s}\n", r.hash.c_str(),
@@ -191,7 +222,7 @@ int runReplay(const Options& o) {
   return 0;
 }
 
-int runWindow(const Options& o) {
+int runWindow(const Options& o, const std::filesystem::path& assets) {
 #ifdef BC_HAS_WINDOW
   bc::frontend::WindowOptions w;
   // The showcase is not a game: it never touches the player's save.
@@ -201,11 +232,13 @@ int runWindow(const Options& o) {
                                       : bc::Paths::defaultDataDir();
   w.game.seed = o.seedGiven ? o.seed : std::random_device{}();
   w.game.headless = false;
+  w.game.assetDir = assets;
   w.width = o.width;
   w.height = o.height;
   w.fullscreen = o.fullscreen;
   w.screenshot = o.screenshot;
   w.quitAfter = o.quitAfter;
+  w.maxFps = o.maxFps;
   w.record = o.record;
   w.showcase = o.showcase;
   try {
@@ -216,16 +249,18 @@ int runWindow(const Options& o) {
   }
 #else
   (void)o;
+  (void)assets;
   std::fprintf(stderr, "brindlecove: this build has no window; run it with --headless (see --help)\n");
   return 1;
 #endif
 }
 
-int runHeadless(const Options& o) {
+int runHeadless(const Options& o, const std::filesystem::path& assets) {
   bc::GameOptions go;
   go.dataDir = o.dataDir.empty() ? bc::Paths::defaultDataDir() : std::filesystem::path(o.dataDir);
   go.seed = o.seed;
   go.headless = true;
+  go.assetDir = assets;
   std::vector<bc::ScriptCommand> cmds;
   std::string name = o.script == "-" ? "<stdin>" : o.script;
   try {
@@ -261,7 +296,8 @@ int runHeadless(const Options& o) {
 
 int main(int argc, char** argv) {
   Options o = parseArgs(argc, argv);
-  if (!o.replay.empty()) return runReplay(o);
-  if (o.headless) return runHeadless(o);
-  return runWindow(o);
+  const std::filesystem::path assets = assetDir(o, argc > 0 ? argv[0] : nullptr);
+  if (!o.replay.empty()) return runReplay(o, assets);
+  if (o.headless) return runHeadless(o, assets);
+  return runWindow(o, assets);
 }

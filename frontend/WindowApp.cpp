@@ -1,6 +1,7 @@
 #include "frontend/WindowApp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include "app/lib/ReplayRecorder.h"
 #include "app/lib/StateDump.h"
+#include "frontend/FixedStepClock.h"
 #include "frontend/FontSet.h"
 #include "frontend/Gl.h"
 #include "frontend/InputTranslator.h"
@@ -24,17 +26,13 @@
 
 namespace bc::frontend {
 
-namespace {
-constexpr float kMaxFrame = 0.1f;  // a stall is played as a slow frame, not a jump
-}
-
 struct WindowApp::Impl {
   explicit Impl(WindowOptions o) : options(std::move(o)) {}
   ~Impl();
   bool open();
   void refreshSize();
   void applyScreenSettings();
-  void frame(float dt);
+  void step(bool firstOfFrame);
   void render();
 
   WindowOptions options;
@@ -166,14 +164,14 @@ void WindowApp::Impl::applyScreenSettings() {
   }
 }
 
-void WindowApp::Impl::frame(float dt) {
-  input.update(*game, seconds);
-  input.flush(*game);
+// One fixed step of the simulation. What the player did since the last
+// drawn frame goes to the first step of this one.
+void WindowApp::Impl::step(bool firstOfFrame) {
+  if (firstOfFrame) input.flush(*game);
   if (recorder)
-    recorder->step(*game, dt);
+    recorder->step(*game, FixedStepClock::kStep);
   else
-    game->step(dt);
-  applyScreenSettings();
+    game->step(FixedStepClock::kStep);
 }
 
 void WindowApp::Impl::render() {
@@ -230,9 +228,19 @@ int WindowApp::run() {
   if (!m.fonts->missingReport().empty()) m.game->log().info(m.fonts->missingReport());
 
   const Uint64 freq = SDL_GetPerformanceFrequency();
+  const auto since = [freq](Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(freq);
+  };
   const Uint64 start = SDL_GetPerformanceCounter();
   Uint64 last = start;
-  double played = 0, awaySince = -1;
+  FixedStepClock clock;
+  // Play time is simulated time: --quit-after S ends after exactly S * 60 steps.
+  const long stepsToPlay =
+      m.options.quitAfter > 0 ? std::max(1L, std::lround(std::ceil(m.options.quitAfter / FixedStepClock::kStep - 1e-6)))
+                              : 0;
+  const double minFrame = m.options.maxFps > 0 ? 1.0 / m.options.maxFps : 0.004;
+  long played = 0;
+  double awaySince = -1;
   bool pauseDelivered = false;
   int exitCode = 0;
   for (;;) {
@@ -240,13 +248,15 @@ int WindowApp::run() {
     while (SDL_PollEvent(&e)) m.input.handle(e, *m.game, m.pixelScale);
     if (m.input.quitRequested() || m.game->app().quitRequested()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
-    m.seconds = static_cast<double>(now - start) / static_cast<double>(freq);
-    float dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq)), 0.0f, kMaxFrame);
+    m.seconds = since(start, now);
+    const double elapsed = since(last, now);
     last = now;
+    m.input.update(*m.game, m.seconds);
     if (m.input.minimised()) {
       // In the background the game does not run; it hears the pause first.
       if (!pauseDelivered) {
-        m.frame(dt);
+        m.step(true);
+        ++played;
         pauseDelivered = true;
         awaySince = m.seconds;
       } else {
@@ -254,15 +264,22 @@ int WindowApp::run() {
       }
       continue;
     }
+    int steps = clock.advance(elapsed);
     if (pauseDelivered) {
+      // The time away is wall-clock time only; the simulation picks up where it left.
       if (m.recorder) m.recorder->away(*m.game, m.seconds - awaySince);
       pauseDelivered = false;
-      dt = 0;
+      clock.reset();
+      steps = 0;
     }
-    m.frame(dt);
-    played += dt;
+    if (stepsToPlay > 0) steps = static_cast<int>(std::min<long>(steps, stepsToPlay - played));
+    for (int i = 0; i < steps && !m.game->app().quitRequested(); ++i) {
+      m.step(i == 0);
+      ++played;
+    }
+    m.applyScreenSettings();
     m.render();
-    const bool timeUp = m.options.quitAfter > 0 && played >= m.options.quitAfter;
+    const bool timeUp = stepsToPlay > 0 && played >= stepsToPlay;
     if (timeUp && !m.options.screenshot.empty()) {
       std::string error;
       if (!Screenshot::save(m.options.screenshot, m.pixelW, m.pixelH, &error)) {
@@ -276,9 +293,10 @@ int WindowApp::run() {
     }
     SDL_GL_SwapWindow(m.window);
     if (timeUp) break;
-    // Without vsync (some virtual displays) do not spin faster than ~240 fps.
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
-    if (spent < 0.004) SDL_Delay(static_cast<Uint32>((0.004 - spent) * 1000) + 1);
+    // Without vsync (some virtual displays) do not draw faster than asked,
+    // or than ~240 fps when nothing was asked.
+    const double spent = since(now, SDL_GetPerformanceCounter());
+    if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000) + 1);
   }
   if (m.recorder) {
     m.recorder->quit(*m.game);

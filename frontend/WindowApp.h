@@ -8,7 +8,8 @@ namespace bc::frontend {
 
 // The windowed game: an SDL2 window with an OpenGL 3.3 core context, the
 // scene renderer and widget drawer, input turned into actions, sound on
-// SDL_mixer, and the game ticked with measured (clamped) frame times.
+// SDL_mixer. The game runs in fixed 1/60 s steps, as many per drawn frame
+// as the real clock asks for, and is drawn once per displayed frame.
 class WindowApp {
  public:
   explicit WindowApp(WindowOptions options);

@@ -1,7 +1,8 @@
 // The real windowed game under a virtual display (xvfb-run, with Mesa's
 // software OpenGL): a new game's screenshot and the showcase's are real
-// pictures, a recorded windowed session replays headless to the same state,
-// and without a display the game says so and points to --headless.
+// pictures, a windowed session moves in 1/60 s steps whatever its draw rate
+// and replays headless to the same state, and without a display the game
+// says so and points to --headless.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "PngImage.h"
 #include "TempFolder.h"
@@ -127,7 +130,8 @@ TEST(Window, TheFirstFarmShowsTheTopBarTheFarmAndItsVisitors) {
   ASSERT_NE(setup.output.find("\"AcilanToplamBolge\":1"), std::string::npos) << setup.output;
 
   const auto png = dir / "farm.png";
-  const Outcome r = run(windowed("--data-dir " + quoted((dir / "data").string()) + " --screenshot " +
+  // The window plays the headless game, so a fixed seed fixes who is on the farm at 25 s.
+  const Outcome r = run(windowed("--data-dir " + quoted((dir / "data").string()) + " --seed 1 --screenshot " +
                                  quoted(png.string()) + " --quit-after 25"));
   ASSERT_EQ(r.code, 0) << r.output;
   std::string error;
@@ -173,27 +177,38 @@ TEST(Window, TheShowcaseDrawsAFarm) {
       << "white text on the top bar";
 }
 
-TEST(Window, AWindowedRecordingReplaysHeadlessToTheSameState) {
+// The window draws at its own rate but the game only ever moves in 1/60 s
+// steps: the recording holds nothing else, eight seconds of play are 480 of
+// them, and the headless replay of those steps ends in the same state.
+TEST(Window, AWindowedSessionStepsAtOneSixtiethWhateverItsDrawRate) {
   if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-  TempFolder dir;
-  const auto rec = dir / "session.jsonl";
-  const Outcome r = run(windowed("--data-dir " + quoted((dir / "data").string()) + " --record " + quoted(rec.string()) +
-                             " --quit-after 8"));
-  ASSERT_EQ(r.code, 0) << r.output;
-  std::ifstream in(rec);
-  std::set<std::string> steps;
-  std::size_t lines = 0;
-  bool hash = false;
-  for (std::string line; std::getline(in, line); ++lines) {
-    if (line.rfind("{\"f\":", 0) == 0) steps.insert(line.substr(5, line.find_first_of(",}") - 5));
-    hash |= line.rfind("{\"frames\":", 0) == 0 || line.find("\"hash\":") != std::string::npos;
-  }
-  EXPECT_TRUE(hash) << "the recording ends with the state hash";
-  EXPECT_GT(steps.size(), 1u) << "a window's frame times vary";
+  // A small window draws faster than the game steps (a 144 Hz screen), a
+  // capped one slower (several steps per picture).
+  for (const char* drawRate : {"--window 96x170 --max-fps 144", "--max-fps 20"}) {
+    TempFolder dir;
+    const auto rec = dir / "session.jsonl";
+    const Outcome r = run(windowed("--data-dir " + quoted((dir / "data").string()) + " --record " +
+                                   quoted(rec.string()) + " --quit-after 8 " + drawRate));
+    ASSERT_EQ(r.code, 0) << drawRate << "\n" << r.output;
+    std::ifstream in(rec);
+    std::set<float> steps;
+    long frames = 0, framesAtEnd = -1;
+    for (std::string line; std::getline(in, line);) {
+      const auto j = nlohmann::json::parse(line);
+      if (j.contains("f")) {
+        steps.insert(j["f"].get<float>());
+        frames += j.value("n", 1L);
+      }
+      if (j.contains("hash")) framesAtEnd = j.value("frames", -1L);
+    }
+    EXPECT_EQ(steps, std::set<float>{1.0f / 60.0f}) << drawRate;
+    EXPECT_EQ(frames, 480) << drawRate;
+    EXPECT_EQ(framesAtEnd, 480) << drawRate << ": the recording ends with the state hash";
 
-  const Outcome replay = run(quoted(BC_BRINDLECOVE_EXE) + " --headless --replay " + quoted(rec.string()));
-  EXPECT_EQ(replay.code, 0) << replay.output;
-  EXPECT_NE(replay.output.find("\"match\":true"), std::string::npos) << replay.output;
+    const Outcome replay = run(quoted(BC_BRINDLECOVE_EXE) + " --headless --replay " + quoted(rec.string()));
+    EXPECT_EQ(replay.code, 0) << drawRate << "\n" << replay.output;
+    EXPECT_NE(replay.output.find("\"frames\":480,\"match\":true"), std::string::npos) << drawRate << "\n" << replay.output;
+  }
 }
 
 TEST(Window, TheBootMusicReachesTheSoundDevice) {
@@ -238,6 +253,8 @@ TEST(Window, OptionsThatDoNotGoTogetherAreRefused) {
       "--window 10x10",                // too small
       "--window big",                  // not a size
       "--quit-after -1",               // not a time
+      "--max-fps 0",                   // not a draw rate
+      "--headless --max-fps 30",       // a window option without a window
       "--replay x.jsonl",              // replays run headless
       "--headless --replay x.jsonl --seconds 3",
   };

@@ -61,6 +61,7 @@ class Component {
   bool awoken_ = false;
   bool live_ = false;
   bool destroyed_ = false;
+  bool removalPending_ = false;  // destroy(component) asked; removed at the end of the frame
 };
 
 }  // namespace bc::platform

@@ -38,6 +38,7 @@ Engine::~Engine() {
   // Tear down in reverse creation order without running game hooks that
   // could reach half-destroyed neighbours: only onDestroy is skipped here.
   live_.clear();
+  byId_.clear();
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
     for (auto& c : (*it)->components_) {
       c->destroyed_ = true;
@@ -52,6 +53,7 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
   auto obj = std::unique_ptr<GameObject>(new GameObject(*this, nextId_++, std::move(name)));
   GameObject* raw = obj.get();
   objects_.push_back(std::move(obj));
+  byId_.emplace(raw->id_, raw);
   indexTag(raw);
   indexName(raw);
   if (parent) {
@@ -116,6 +118,7 @@ void Engine::destroy(GameObject* obj) {
 
 void Engine::destroy(Component* c) {
   if (!c || c->destroyed_) return;
+  c->removalPending_ = true;
   pendingComponentDestroy_.push_back(c);
 }
 
@@ -146,8 +149,13 @@ void Engine::finalizeDestroy(const std::vector<GameObject*>& roots) {
       if (wasAwake) c->onDestroy();
     }
   }
+  // Free exactly this batch: objects marked for the end of the frame
+  // elsewhere in the tree stay until their own turn.
+  std::sort(all.begin(), all.end());
+  all.erase(std::unique(all.begin(), all.end()), all.end());
+  auto inBatch = [&all](GameObject* o) { return std::binary_search(all.begin(), all.end(), o); };
   for (GameObject* r : roots)
-    if (r->parent_ && !r->parent_->pendingDestroy_) {
+    if (r->parent_ && !inBatch(r->parent_)) {
       auto& sib = r->parent_->children_;
       sib.erase(std::remove(sib.begin(), sib.end(), r), sib.end());
       r->parent_ = nullptr;
@@ -155,8 +163,11 @@ void Engine::finalizeDestroy(const std::vector<GameObject*>& roots) {
   for (GameObject* o : all) {
     unindexTag(o);
     unindexName(o);
+    byId_.erase(o->id_);
   }
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->pendingDestroy_; }),
+  // Removals asked for components of this batch have nothing left to do.
+  std::erase_if(pendingComponentDestroy_, [&](Component* c) { return inBatch(c->owner_); });
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [&](auto& o) { return inBatch(o.get()); }),
                  objects_.end());
 }
 
@@ -164,7 +175,8 @@ void Engine::destroyImmediate(GameObject* obj) {
   if (!obj) return;
   pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), obj), pendingDestroy_.end());
   // Objects marked earlier for deferred destruction are collected here too
-  // when they sit below obj; others keep waiting for the end of the frame.
+  // when they sit below obj; others keep waiting for the end of the frame,
+  // still marked.
   std::vector<GameObject*> keep;
   for (GameObject* p : pendingDestroy_) {
     bool below = false;
@@ -172,13 +184,7 @@ void Engine::destroyImmediate(GameObject* obj) {
     if (!below) keep.push_back(p);
   }
   pendingDestroy_ = keep;
-  for (GameObject* p : pendingDestroy_) p->pendingDestroy_ = false;
   finalizeDestroy({obj});
-  for (GameObject* p : pendingDestroy_) {
-    std::vector<GameObject*> sub;
-    collectSubtree(p, sub);
-    for (GameObject* o : sub) o->pendingDestroy_ = true;
-  }
 }
 
 void Engine::flushDestroyed() {
@@ -234,6 +240,24 @@ GameObject* Engine::findWithTagFirst(const std::string& tag) const {
   for (GameObject* o : it->second)
     if (o->activeInHierarchy_) return o;
   return nullptr;
+}
+
+GameObject* Engine::objectById(std::uint64_t id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() || it->second->pendingDestroy_ ? nullptr : it->second;
+}
+
+Component* Engine::componentById(std::uint64_t objectId, std::uint64_t sequence) const {
+  GameObject* o = objectById(objectId);
+  if (!o) return nullptr;
+  // An object's components are kept in the order they were added, which is
+  // their sequence order.
+  auto& list = o->components_;
+  auto it = std::lower_bound(list.begin(), list.end(), sequence,
+                             [](const std::unique_ptr<Component>& c, std::uint64_t s) { return c->seq_ < s; });
+  if (it == list.end() || (*it)->seq_ != sequence) return nullptr;
+  Component* c = it->get();
+  return c->destroyed_ || c->removalPending_ ? nullptr : c;
 }
 
 std::vector<GameObject*> Engine::roots() const {

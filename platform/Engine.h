@@ -48,6 +48,13 @@ class Engine {
   // Immediately, for scene unloads and teardown; never call from a hook.
   void destroyImmediate(GameObject* obj);
   void dontDestroyOnLoad(GameObject* obj);
+  // By creation id; ids are never reused within an engine. Null once the
+  // object is gone, and already from the moment destroy() marks it, as
+  // find() does: code holding an id must not act on an object on its way out.
+  GameObject* objectById(std::uint64_t id) const;
+  // The component with that sequence number on that object, null once it is
+  // gone or marked for removal (its own or its object's).
+  Component* componentById(std::uint64_t objectId, std::uint64_t sequence) const;
 
   // Active objects only, in listing order.
   GameObject* find(const std::string& name) const;
@@ -153,6 +160,7 @@ class Engine {
   void takeSnapshot();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::unordered_map<std::uint64_t, GameObject*> byId_;  // every object still owned, by id
   std::uint64_t nextId_ = 1;
   std::uint64_t nextSeq_ = 1;
   std::unordered_map<std::string, std::vector<GameObject*>> tagIndex_;

@@ -1,0 +1,13 @@
+#include "platform/Ref.h"
+
+#include "platform/Engine.h"
+
+namespace bc::platform::detail {
+
+GameObject* refObject(const Engine* engine, std::uint64_t objectId) { return engine->objectById(objectId); }
+
+Component* refComponent(const Engine* engine, std::uint64_t objectId, std::uint64_t sequence) {
+  return engine->componentById(objectId, sequence);
+}
+
+}  // namespace bc::platform::detail

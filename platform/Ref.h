@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cassert>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "platform/GameObject.h"
+
+namespace bc::platform {
+
+class Engine;
+
+namespace detail {
+// Out of line so that holding a Ref does not pull in the whole engine.
+GameObject* refObject(const Engine* engine, std::uint64_t objectId);
+Component* refComponent(const Engine* engine, std::uint64_t objectId, std::uint64_t sequence);
+}  // namespace detail
+
+// A pointer to a GameObject or a component that may outlive its target. It
+// holds the target's ids, not its address, and reads null once the target is
+// gone, and already from the moment it is destroyed, before the end of the
+// frame frees it. A component reads null when it is removed while its object
+// lives on. Looking it up costs one hash lookup (and, for a component, a
+// binary search of its object's few components).
+//
+// Equality is identity: two Refs are equal when they were made from the same
+// target, alive or not. Compare with nullptr to ask whether the target lives.
+// A Ref must not outlive its engine.
+template <class T>
+class Ref {
+  static_assert(std::is_same_v<T, GameObject> || std::is_base_of_v<Component, T>,
+                "Ref holds a GameObject or a component");
+  static constexpr bool kObject = std::is_same_v<T, GameObject>;
+
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target) { reset(target); }
+
+  T* get() const {
+    if (!engine_) return nullptr;
+    if constexpr (kObject) return detail::refObject(engine_, objectId_);
+    else return static_cast<T*>(detail::refComponent(engine_, objectId_, sequence_));
+  }
+  T* operator->() const {
+    T* t = get();
+    assert(t && "Ref: the target is gone");
+    return t;
+  }
+  T& operator*() const { return *operator->(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+  void reset(T* target = nullptr) {
+    if (!target) {
+      *this = Ref();
+      return;
+    }
+    if constexpr (kObject) {
+      engine_ = &target->engine();
+      objectId_ = target->id();
+    } else {
+      engine_ = &target->gameObject().engine();
+      objectId_ = target->gameObject().id();
+      sequence_ = target->sequence();
+    }
+  }
+
+  // The creation id of the object (a component's owner); 0 for an empty Ref.
+  std::uint64_t objectId() const { return objectId_; }
+
+  friend bool operator==(const Ref& a, const Ref& b) {
+    return a.engine_ == b.engine_ && a.objectId_ == b.objectId_ && a.sequence_ == b.sequence_;
+  }
+  friend std::strong_ordering operator<=>(const Ref& a, const Ref& b) {
+    if (auto c = std::compare_three_way{}(a.engine_, b.engine_); c != 0) return c;
+    if (auto c = a.objectId_ <=> b.objectId_; c != 0) return c;
+    return a.sequence_ <=> b.sequence_;
+  }
+  friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
+  // Against a raw pointer: is that pointer the live target? The pointer is
+  // never read, so it may be stale.
+  friend bool operator==(const Ref& a, const T* p) { return a.get() == p; }
+
+ private:
+  const Engine* engine_ = nullptr;
+  std::uint64_t objectId_ = 0;
+  std::uint64_t sequence_ = 0;  // a component's own number; 0 for objects
+};
+
+}  // namespace bc::platform

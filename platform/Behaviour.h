@@ -33,6 +33,7 @@ class Behaviour : public Component {
 
  protected:
   friend class Engine;
+  friend class InputRouter;
   friend class Physics;
   // The empty defaults tell the engine a behaviour does not use the hook, so
   // later frames skip it; an override should not call them.

@@ -5,8 +5,6 @@
 #include "platform/Camera.h"
 #include "platform/NavAgent.h"
 #include "platform/nav/NavWorld.h"
-#include "platform/ui/UiHitTest.h"
-#include "platform/ui/Widgets.h"
 
 namespace bc::platform {
 
@@ -314,105 +312,7 @@ void Engine::registerNavAgent(NavAgent* agent, bool live) {
   else listErase(navAgents_, agent);
 }
 
-// ---------------------------------------------------------------- input
-
-GameObject* Engine::routeTap(Vec2 screenPoint) {
-  if (GameObject* widget = UiHitTest::topmost(*this, screenPoint)) {
-    if (Button* b = UiHitTest::buttonFor(widget)) b->click();
-    return widget;  // the widget took it, button or not
-  }
-  Camera* cam = mainCamera();
-  if (!cam) return nullptr;
-  auto hit = physics_.raycast(cam->screenPointToRay(screenPoint));
-  if (!hit) return nullptr;
-  GameObject* obj = &hit->collider->gameObject();
-  tapObject(obj);
-  return obj;
-}
-
-void Engine::tapObject(GameObject* obj) {
-  if (!obj || !obj->activeInHierarchy_) return;
-  std::vector<Behaviour*> targets;
-  for (auto& c : obj->components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) targets.push_back(b);
-  for (Behaviour* b : targets)
-    if (b->live_) b->onTap();
-}
-
-void Engine::applyAction(const InputAction& a) {
-  using K = InputAction::Kind;
-  auto buttonAt = [&](const std::string& path) -> Button* {
-    GameObject* o = findPath(path);
-    return o ? o->getComponent<Button>() : nullptr;
-  };
-  switch (a.kind) {
-    case K::Tap:
-      input_.pointerPosition = a.point;
-      routeTap(a.point);
-      break;
-    case K::PointerDown: {
-      input_.pointerHeld = true;
-      input_.pointerDownThisFrame = true;
-      input_.pointerPosition = a.point;
-      if (GameObject* w = UiHitTest::topmost(*this, a.point))
-        if (Button* b = UiHitTest::buttonFor(w)) b->pointerDown();
-      break;
-    }
-    case K::PointerUp:
-      input_.pointerHeld = false;
-      input_.pointerUpThisFrame = true;
-      input_.pointerPosition = a.point;
-      // Every pressed button hears the release, wherever the pointer is now.
-      for (Component* c : componentsOfType(Button::kTypeName, false))
-        if (auto* b = static_cast<Button*>(c); b->pressed()) b->pointerUp();
-      break;
-    case K::Drag:
-      input_.dragDelta = input_.dragDelta + a.delta;
-      input_.pointerPosition = input_.pointerPosition + a.delta;
-      break;
-    case K::Pinch: input_.pinchScale *= a.scale; break;
-    case K::Key: input_.keysPressed.push_back(a.text); break;
-    case K::Text: input_.typedText += a.text; break;
-    case K::Pause: notifyPause(a.flag); break;
-    case K::Focus: notifyFocus(a.flag); break;
-    case K::Back: input_.backPressed = true; break;
-    case K::TapObject: {
-      GameObject* o = findPath(a.path);
-      if (!o) {
-        log_.info("tap: no object " + a.path);
-      } else if (Button* b = o->getComponent<Button>()) {
-        b->click();
-      } else {
-        tapObject(o);
-      }
-      break;
-    }
-    case K::PressObject:
-      if (Button* b = buttonAt(a.path)) {
-        b->pointerDown();
-        b->pointerUp();
-        b->click();
-      }
-      break;
-    case K::DownObject:
-      if (Button* b = buttonAt(a.path)) b->pointerDown();
-      break;
-    case K::UpObject:
-      if (Button* b = buttonAt(a.path)) b->pointerUp();
-      break;
-    case K::TypeObject:
-      if (GameObject* o = findPath(a.path))
-        if (auto* f = o->getComponent<InputField>()) f->submit(a.text);
-      break;
-  }
-}
-
-void Engine::applyInput() {
-  input_.beginFrame();
-  auto actions = input_.takePending();
-  if (input_.recorder) input_.recorder(actions);
-  for (const auto& a : actions) applyAction(a);
-}
+// ---------------------------------------------------------------- application
 
 void Engine::notifyPause(bool paused) {
   app_.setPaused(paused);
@@ -451,7 +351,7 @@ void Engine::step(float dt) {
   takeSnapshot();
   const Snapshot& frame = snapshot_;
 
-  applyInput();
+  inputRouter_.applyQueued();
 
   // Fixed steps at 50 Hz, at most a few per frame so a stall cannot snowball.
   fixedAccumulator_ += time_.deltaTime;

@@ -15,6 +15,7 @@
 #include "platform/FrameTime.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/InputRouter.h"
 #include "platform/Log.h"
 #include "platform/OperationRegistry.h"
 #include "platform/Physics.h"
@@ -129,9 +130,9 @@ class Engine {
 
   // Routes a tap at a screen point: UI first, then the nearest collider.
   // Returns the object that took it, if any.
-  GameObject* routeTap(Vec2 screenPoint);
+  GameObject* routeTap(Vec2 screenPoint) { return inputRouter_.routeTap(screenPoint); }
   // Delivers a tap straight to an object (scripts, tests).
-  void tapObject(GameObject* obj);
+  void tapObject(GameObject* obj) { inputRouter_.tapObject(obj); }
 
  private:
   friend class GameObject;
@@ -144,8 +145,6 @@ class Engine {
   void indexName(GameObject* o);
   void unindexName(GameObject* o);
   void onLive(Component* c, bool live);
-  void applyInput();
-  void applyAction(const InputAction& a);
   void flushDestroyed();
   void collectSubtree(GameObject* o, std::vector<GameObject*>& out);
   void finalizeDestroy(const std::vector<GameObject*>& objs);
@@ -188,6 +187,7 @@ class Engine {
   SceneManager scenes_;
   Physics physics_;
   Input input_;
+  InputRouter inputRouter_{*this};
   OperationRegistry operations_;
   AppServices app_;
   ScreenSettings screen_;

@@ -15,43 +15,62 @@ namespace bc::keys {
 
 // ---------------------------------------------------------------- settings and identity
 
-inline constexpr char adConsent[] = "SetUserConsent";        // bool: consent to personalised advertising
-inline constexpr char farmName[] = "PlayerBusinessName";     // text: the farm's name shown at the entrance
-inline constexpr char playerId[] = "Playerid";               // int: player number, drawn on the first start
+inline constexpr char adConsent[] = "SetUserConsent";             // bool: consent to personalised advertising
+inline constexpr char farmName[] = "PlayerBusinessName";          // text: the farm's name shown at the entrance
+inline constexpr char playerId[] = "Playerid";                    // int: player number, drawn on the first start
 inline constexpr char graphicsResolution[] = "grafikresolution";  // int: 15 low, 12 medium, 1 high
-inline constexpr char graphicsPreset[] = "grafikayar";       // int: quality preset, 1 low, 2 medium, 3 high
-inline constexpr char firstStartDone[] = "ilkkezgirisyaptim";  // int: present once the new-game keys are written
-inline constexpr char tutorialDone[] = "AllGuidesDone";      // int: 1 once the first-play tutorial is finished
-inline constexpr char advertisingLevel[] = "reklamyuzdesi";  // float: advertising level, 100 on a new farm
-inline constexpr char language[] = "Dilimiz";                // int: chosen language code; absent until chosen
-inline constexpr char renderScale[] = "ResolutionRenderScale";  // float: render scale, 1 when first written
-inline constexpr char musicOff[] = "Music";                  // int: 1 when the music is switched off
-inline constexpr char effectsOff[] = "Eff";                  // int: 1 when the sound effects are switched off
-inline constexpr char notificationsOff[] = "notifcationClose";  // int: 1 when notifications are switched off
-inline constexpr char adsHidden[] = "Adsclose";              // int: not 0 hides the reward offers
-inline constexpr char rated[] = "Feedlendi";                 // int: state of the rating prompt
+inline constexpr char graphicsPreset[] = "grafikayar";            // int: quality preset, 1 low, 2 medium, 3 high
+inline constexpr char firstStartDone[] = "ilkkezgirisyaptim";     // int: present once the new-game keys are written
+inline constexpr char tutorialDone[] = "AllGuidesDone";           // int: 1 once the first-play tutorial is finished
+inline constexpr char advertisingLevel[] = "reklamyuzdesi";       // float: advertising level, 100 on a new farm
+inline constexpr char language[] = "Dilimiz";                     // int: chosen language code; absent until chosen
+inline constexpr char renderScale[] = "ResolutionRenderScale";    // float: render scale, 1 when first written
+inline constexpr char musicOff[] = "Music";                       // int: 1 when the music is switched off
+inline constexpr char effectsOff[] = "Eff";                       // int: 1 when the sound effects are switched off
+inline constexpr char notificationsOff[] = "notifcationClose";    // int: 1 when notifications are switched off
+inline constexpr char adsHidden[] = "Adsclose";                   // int: not 0 hides the reward offers
+inline constexpr char rated[] = "Feedlendi";                      // int: state of the rating prompt
 
 // ---------------------------------------------------------------- seaside keys no code reads
 
 // Written with the new-game keys only; they are part of the file format.
-inline constexpr char seasideCapacity[] = "Sahilkapasitesi";                            // int
-inline constexpr char researchStarted[] = "ArastirmaBasladi";                           // bool
-inline constexpr char visitorRateAdUpgrades[] = "insangelmehiziReklamupgkac";           // int
-inline constexpr char seasideCapacityUpgrades[] = "Sahilkapasiteupgkac";                // int
-inline constexpr char sunLoungerUpgrades[] = "KonforSezlongTipiupgkac";                 // int
-inline constexpr char lifeguardUpgrades[] = "CanKurtaranupgkac";                        // int
-inline constexpr char visitorRateAdMilestoneRow[] = "insangelmehiziReklamSatiraktifmilestone";  // int
-inline constexpr char seasideCapacityMilestoneRow[] = "SahilkapasiteSatiraktifmilestone";       // int
-inline constexpr char sunLoungerMilestoneRow[] = "KonforSezlongTipiSatiraktifmilestone";        // int
-inline constexpr char lifeguardMilestoneRow[] = "CanKurtaranSatiraktifmilestone";              // int
-inline constexpr char sunLoungerType[] = "Sezlongtipi";                                 // int
-inline constexpr char entranceFee[] = "GirisUcreti";                                    // text
-inline constexpr char drownedVisitorCount[] = "BogulaninsanSayisi";                     // int
-inline constexpr char lifeguardSpeed[] = "CanKurtaranHizi";                             // float
-inline constexpr char lifeguardBought[] = "CanKurtaranAlindimi";                        // bool
-inline constexpr char researchUnlockSeconds[] = "ArastirmaAcilmasiKacsn";               // int
-inline constexpr char researchDoneCount[] = "yapilantoplamarastirma";                   // int
-inline constexpr char litterCleanedCount[] = "TemizlenmisCopSayisi";                    // int
+
+// int: beach capacity
+inline constexpr char seasideCapacity[] = "Sahilkapasitesi";
+// bool: research has started
+inline constexpr char researchStarted[] = "ArastirmaBasladi";
+// int: visitor-rate advertising upgrades
+inline constexpr char visitorRateAdUpgrades[] = "insangelmehiziReklamupgkac";
+// int: beach capacity upgrades
+inline constexpr char seasideCapacityUpgrades[] = "Sahilkapasiteupgkac";
+// int: sun-lounger comfort upgrades
+inline constexpr char sunLoungerUpgrades[] = "KonforSezlongTipiupgkac";
+// int: lifeguard upgrades
+inline constexpr char lifeguardUpgrades[] = "CanKurtaranupgkac";
+// int: milestone row of the visitor-rate upgrade
+inline constexpr char visitorRateAdMilestoneRow[] = "insangelmehiziReklamSatiraktifmilestone";
+// int: milestone row of the capacity upgrade
+inline constexpr char seasideCapacityMilestoneRow[] = "SahilkapasiteSatiraktifmilestone";
+// int: milestone row of the comfort upgrade
+inline constexpr char sunLoungerMilestoneRow[] = "KonforSezlongTipiSatiraktifmilestone";
+// int: milestone row of the lifeguard upgrade
+inline constexpr char lifeguardMilestoneRow[] = "CanKurtaranSatiraktifmilestone";
+// int: sun-lounger type
+inline constexpr char sunLoungerType[] = "Sezlongtipi";
+// text: entrance fee
+inline constexpr char entranceFee[] = "GirisUcreti";
+// int: visitors drowned
+inline constexpr char drownedVisitorCount[] = "BogulaninsanSayisi";
+// float: lifeguard speed
+inline constexpr char lifeguardSpeed[] = "CanKurtaranHizi";
+// bool: a lifeguard was bought
+inline constexpr char lifeguardBought[] = "CanKurtaranAlindimi";
+// int: seconds until research opens
+inline constexpr char researchUnlockSeconds[] = "ArastirmaAcilmasiKacsn";
+// int: research done
+inline constexpr char researchDoneCount[] = "yapilantoplamarastirma";
+// int: litter picked up
+inline constexpr char litterCleanedCount[] = "TemizlenmisCopSayisi";
 
 // ---------------------------------------------------------------- the age and its statistics
 
@@ -65,49 +84,74 @@ inline constexpr char visitorsMayCome[] = "insanlargelebilir";            // boo
 
 // ---------------------------------------------------------------- permanent upgrades
 
-// "Permanent" + the upgrade's variable + "level" (int, the level bought) or
-// "yuzde" (float, the percentage in force).
+// "Permanent" + the upgrade's variable + "level" or "yuzde".
+
+// int: level of the speed upgrade
 inline constexpr char permanentSpeedLevel[] = "PermanentpermanentProccessUpglevel";
+// float: speed bonus in percent
 inline constexpr char permanentSpeedPercent[] = "PermanentpermanentProccessUpgyuzde";
+// int: level of the earnings upgrade
 inline constexpr char permanentEarningsLevel[] = "PermanentpermanentKazancUpglevel";
+// float: earnings bonus in percent
 inline constexpr char permanentEarningsPercent[] = "PermanentpermanentKazancUpgyuzde";
+// int: level of the reputation upgrade
 inline constexpr char permanentReputationLevel[] = "PermanentpermanentReputationUpglevel";
+// float: reputation bonus in percent
 inline constexpr char permanentReputationPercent[] = "PermanentpermanentReputationUpgyuzde";
+// int: level of the advertising upgrade
 inline constexpr char permanentAdvertisingLevel[] = "PermanentpermanentAdsUpglevel";
+// float: advertising bonus in percent
 inline constexpr char permanentAdvertisingPercent[] = "PermanentpermanentAdsUpgyuzde";
+// int: level of the visitor-speed upgrade
 inline constexpr char permanentVisitorSpeedLevel[] = "PermanentpermanentMusteriHiziUpglevel";
+// float: visitor-speed bonus in percent
 inline constexpr char permanentVisitorSpeedPercent[] = "PermanentpermanentMusteriHiziUpgyuzde";
+// float: worker-speed bonus in percent
 inline constexpr char permanentWorkerSpeedPercent[] = "PermanentManagerHiziUpgyuzde";
+// int: level of the worker-speed upgrade
 inline constexpr char permanentWorkerSpeedLevel[] = "PermanentManagerHiziUpglevel";
 
 // ---------------------------------------------------------------- balances and boosts
 
-inline constexpr char secondlyCash[] = "SecondlyCash";          // text: a tenth of all stations' per-service earnings
-inline constexpr char reputation[] = "Reputation";              // text: reputation balance, decimal
-inline constexpr char money[] = "Para";                         // text: money balance, decimal
-inline constexpr char crystals[] = "CRYSTAL";                   // int: crystal balance
-inline constexpr char earnBoost[] = "EarnBoosted";              // int: earn-boost multiplier in force
-inline constexpr char speedBoost[] = "SpeedBoosted";            // int: speed-boost term in force
-inline constexpr char lastEarnBoostReward[] = "EarnerLastOdulint";  // int: earn-boost multiplier last granted
-inline constexpr char lastSpeedBoostReward[] = "SpeedLastOdulint";  // int: speed-boost term last granted
+// text: a tenth of all stations' per-service earnings
+inline constexpr char secondlyCash[] = "SecondlyCash";
+// text: reputation balance, decimal
+inline constexpr char reputation[] = "Reputation";
+// text: money balance, decimal
+inline constexpr char money[] = "Para";
+// int: crystal balance
+inline constexpr char crystals[] = "CRYSTAL";
+// int: earn-boost multiplier in force
+inline constexpr char earnBoost[] = "EarnBoosted";
+// int: speed-boost term in force
+inline constexpr char speedBoost[] = "SpeedBoosted";
+// int: earn-boost multiplier last granted
+inline constexpr char lastEarnBoostReward[] = "EarnerLastOdulint";
+// int: speed-boost term last granted
+inline constexpr char lastSpeedBoostReward[] = "SpeedLastOdulint";
 
 // ---------------------------------------------------------------- times and daily quests
 
-inline constexpr char lastRunTime[] = "timesaved";                    // text: UTC time the game last saw itself run
-inline constexpr char mineRefillTime[] = "timeMadenHakkiKaydet";      // text: UTC time the mine attempts were refilled
-inline constexpr char dailyQuestDaysDone[] = "gunlukgorevkackereyapildi";  // int: days on which all quests were done
-inline constexpr char dailyQuestsDone[] = "gunlukgorevtamamlandi";    // bool: today's quests are all done
-inline constexpr char dailyRewardCollected[] = "gunlukgorevtoplandi";  // bool: today's big reward is collected
+// text: UTC time the game last saw itself run
+inline constexpr char lastRunTime[] = "timesaved";
+// text: UTC time the mine attempts were refilled
+inline constexpr char mineRefillTime[] = "timeMadenHakkiKaydet";
+// int: days on which all quests were done
+inline constexpr char dailyQuestDaysDone[] = "gunlukgorevkackereyapildi";
+// bool: today's quests are all done
+inline constexpr char dailyQuestsDone[] = "gunlukgorevtamamlandi";
+// bool: today's big reward is collected
+inline constexpr char dailyRewardCollected[] = "gunlukgorevtoplandi";
 
 // text: daily quest of slot n (1 to 4)
 inline std::string dailyQuest(std::int32_t n) { return "GunlukGorev" + std::to_string(n); }
 
 // ---------------------------------------------------------------- cash desks and parking
 
-inline constexpr char cashDeskCount[] = "KasaSayisi";      // int: cash desks owned
-inline constexpr char parkingUpgrades[] = "parkupgkac";    // int: parking upgrades bought
+inline constexpr char cashDeskCount[] = "KasaSayisi";       // int: cash desks owned
+inline constexpr char parkingUpgrades[] = "parkupgkac";     // int: parking upgrades bought
 inline constexpr char advertisingUpgrades[] = "adsupgkac";  // int: advertising upgrades bought
-inline constexpr char parkingSpaces[] = "parkyerisayisi";  // int: parking spaces owned
+inline constexpr char parkingSpaces[] = "parkyerisayisi";   // int: parking spaces owned
 
 // int: cashier level of desk n
 inline std::string cashierLevel(std::int32_t n) { return "kasiyerLevel" + std::to_string(n); }
@@ -116,39 +160,61 @@ inline std::string deskSeconds(std::int32_t n) { return "kasasaniye" + std::to_s
 
 // ---------------------------------------------------------------- veterinary clinic
 
-inline constexpr char clinicCareMilestoneRow[] = "AktifSatirMilestoneCesitlilikRestoran";  // int
-inline constexpr char clinicSpeedMilestoneRow[] = "AktifSatirMilestoneProccessRestoran";   // int
-inline constexpr char clinicMilestoneRow[] = "AktifSatirMilestoneMegaUpgradeRestoran";     // int
-inline constexpr char clinicCareLevel[] = "Restoran_Cesitlilik";          // int: care level (the earnings line)
-inline constexpr char clinicTableCount[] = "Restoran_MasaSayisi";         // int: written, never read
-inline constexpr char clinicVetCount[] = "Restoran_CalisanSayisi";        // int: vets employed
-inline constexpr char clinicQueueCapacity[] = "Restoran_SiraSayisi";      // int: queue capacity
-inline constexpr char clinicTreatmentSeconds[] = "Restoran_proccessTime";  // float: base treatment seconds
-inline constexpr char clinicMilestoneEarnings[] = "RestoranMegaUpgradeEklenenPara";  // text: flat milestone earnings
-inline constexpr char clinicSpeedLevel[] = "Restoran_Proccess";           // int: vet-speed level
-inline constexpr char clinicMilestoneMultiplier[] = "RestoranMegaKazancKacX";  // int: milestone multiplier
-inline constexpr char clinicTreatmentsSold[] = "RestoranSatilanYemek";    // int: treatments sold
+// int: row of the care milestone table reached
+inline constexpr char clinicCareMilestoneRow[] = "AktifSatirMilestoneCesitlilikRestoran";
+// int: row of the vet-speed milestone table reached
+inline constexpr char clinicSpeedMilestoneRow[] = "AktifSatirMilestoneProccessRestoran";
+// int: row of the mega-upgrade table reached
+inline constexpr char clinicMilestoneRow[] = "AktifSatirMilestoneMegaUpgradeRestoran";
+// int: care level (the earnings line)
+inline constexpr char clinicCareLevel[] = "Restoran_Cesitlilik";
+// int: written, never read
+inline constexpr char clinicTableCount[] = "Restoran_MasaSayisi";
+// int: vets employed
+inline constexpr char clinicVetCount[] = "Restoran_CalisanSayisi";
+// int: queue capacity
+inline constexpr char clinicQueueCapacity[] = "Restoran_SiraSayisi";
+// float: base treatment seconds
+inline constexpr char clinicTreatmentSeconds[] = "Restoran_proccessTime";
+// text: flat milestone earnings
+inline constexpr char clinicMilestoneEarnings[] = "RestoranMegaUpgradeEklenenPara";
+// int: vet-speed level
+inline constexpr char clinicSpeedLevel[] = "Restoran_Proccess";
+// int: milestone multiplier
+inline constexpr char clinicMilestoneMultiplier[] = "RestoranMegaKazancKacX";
+// int: treatments sold
+inline constexpr char clinicTreatmentsSold[] = "RestoranSatilanYemek";
 
 // ---------------------------------------------------------------- task chain and counters
 
-inline constexpr char parkingTaskStep[] = "otoparkgorevsayisi";           // int: step of the parking task
-inline constexpr char collectiblesPickedUp[] = "ToplananOtomat";          // int: collectibles picked up
+inline constexpr char parkingTaskStep[] = "otoparkgorevsayisi";                 // int: step of the parking task
+inline constexpr char collectiblesPickedUp[] = "ToplananOtomat";                // int: collectibles picked up
 inline constexpr char highestVarietyUpgradeCount[] = "EnCokUpgradeYapilanYer";  // int: most variety upgrades anywhere
-inline constexpr char activeTaskKind[] = "Gorevsirasikimde";              // int: active task of the chain
-inline constexpr char completedTaskCount[] = "Kacgorevtamamlandi";        // int: tasks completed
+inline constexpr char activeTaskKind[] = "Gorevsirasikimde";                    // int: active task of the chain
+inline constexpr char completedTaskCount[] = "Kacgorevtamamlandi";              // int: tasks completed
 
 // ---------------------------------------------------------------- farm and market
 
-inline constexpr char balesPerTrip[] = "TekSeferdeTasinanYemek";          // int: bales per trip, less the fixed bonus
-inline constexpr char carrierCount[] = "TarlaCalisanSayisi";              // int: feed carriers hired
-inline constexpr char farmNextMilestoneAt[] = "AktifMilestoneMegaUpgradeTarla";       // int: farm milestone threshold
-inline constexpr char farmMilestoneRow[] = "AktifSatirMilestoneMegaUpgradeTarla";     // int: farm milestone row
-inline constexpr char warehouseLevel[] = "sepetsatinalupgsayisi";         // int: warehouse upgrades
-inline constexpr char irrigationLevel[] = "sepetyenilemeupgsayisi";       // int: irrigation upgrades
-inline constexpr char baleCapacity[] = "MaxToplanabilenMal";              // int: barn capacity in bales
-inline constexpr char baseGrowSeconds[] = "_MakstimerToplananMal";        // float: base growth seconds of a plot
-inline constexpr char fieldCount[] = "TarlaSayisi";                       // int: fields open
-inline constexpr char farmerCount[] = "TarlaFarmerSayisi";                // int: farmers hired
+// int: bales per trip, less the fixed bonus
+inline constexpr char balesPerTrip[] = "TekSeferdeTasinanYemek";
+// int: feed carriers hired
+inline constexpr char carrierCount[] = "TarlaCalisanSayisi";
+// int: farm milestone threshold
+inline constexpr char farmNextMilestoneAt[] = "AktifMilestoneMegaUpgradeTarla";
+// int: farm milestone row
+inline constexpr char farmMilestoneRow[] = "AktifSatirMilestoneMegaUpgradeTarla";
+// int: warehouse upgrades
+inline constexpr char warehouseLevel[] = "sepetsatinalupgsayisi";
+// int: irrigation upgrades
+inline constexpr char irrigationLevel[] = "sepetyenilemeupgsayisi";
+// int: barn capacity in bales
+inline constexpr char baleCapacity[] = "MaxToplanabilenMal";
+// float: base growth seconds of a plot
+inline constexpr char baseGrowSeconds[] = "_MakstimerToplananMal";
+// int: fields open
+inline constexpr char fieldCount[] = "TarlaSayisi";
+// int: farmers hired
+inline constexpr char farmerCount[] = "TarlaFarmerSayisi";
 
 // ---------------------------------------------------------------- animal lists (text lists, by tag)
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/NumberFormat.h"
+#include "core/SaveKeys.h"
 #include "platform/SaveStore.h"
 
 namespace bc {
@@ -86,14 +87,14 @@ void Balances::recompute() {
   s_.reputation_ = s_.reputationStore_ + s_.reputationStore2_;
 }
 
-void Balances::saveMoney() { save_().saveText("Para", moneyToText(s_.money_)); }
+void Balances::saveMoney() { save_().saveText(keys::money, moneyToText(s_.money_)); }
 
-void Balances::saveReputation() { save_().saveText("Reputation", moneyToText(s_.reputation_)); }
+void Balances::saveReputation() { save_().saveText(keys::reputation, moneyToText(s_.reputation_)); }
 
 void Balances::saveEarnedMoney() {
-  save_().saveText("SimdiyeKadarKazanilanPara", moneyToText(s_.totalMoneyEarned));
+  save_().saveText(keys::totalMoneyEarned, moneyToText(s_.totalMoneyEarned));
 }
 
-void Balances::saveCrystals() { save_().saveInt("CRYSTAL", s_.crystal_); }
+void Balances::saveCrystals() { save_().saveInt(keys::crystals, s_.crystal_); }
 
 }  // namespace bc

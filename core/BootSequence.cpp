@@ -6,6 +6,7 @@
 #include "core/FirstRunDefaults.h"
 #include "core/PermanentsLoader.h"
 #include "core/GameStateLoader.h"
+#include "core/SaveKeys.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "ui/SoundManager.h"
@@ -45,8 +46,8 @@ platform::Task BootSequence::sequence() {
   GameState& s = g.state();
 
   s.camera.zoomMultiplier = 0.8f;
-  if (platform::SaveStore& save = g.save(); save.exists("ilkkezgirisyaptim")) {
-    save.saveBool("insanlargelebilir", true);
+  if (platform::SaveStore& save = g.save(); save.exists(keys::firstStartDone)) {
+    save.saveBool(keys::visitorsMayCome, true);
     if (int n = FirstRunDefaults::writeMissing(save, g.random(), g.wallClock().nowUtc()); n > 0)
       g.log().info("Loading: " + std::to_string(n) + " new-game keys were missing and have been written again");
   } else {
@@ -54,12 +55,12 @@ platform::Task BootSequence::sequence() {
   }
   co_await platform::wait(0.7f);
 
-  if (playerIdText_) playerIdText_->text = "User#connect:" + std::to_string(g.save().loadInt("Playerid"));
+  if (playerIdText_) playerIdText_->text = "User#connect:" + std::to_string(g.save().loadInt(keys::playerId));
   g.ads().initialize();
   if (SoundManager* sound = g.sound()) sound->BackgroundMusic(SoundManager::farmMusicClip);
   co_await platform::wait(0.7f);
 
-  if (auto m = GameState::ageMultiplierFor(g.save().loadInt("AktifAge"))) s.ageMultiplier = *m;
+  if (auto m = GameState::ageMultiplierFor(g.save().loadInt(keys::currentAge))) s.ageMultiplier = *m;
   co_await platform::wait(0.7f);
 
   runLoaders(g);
@@ -94,7 +95,7 @@ void BootSequence::runLoaders(Game& game) {
 
 void BootSequence::guideCheck(Game& game) {
   GameState& s = game.state();
-  s.guideDone = s.openedStationCount < 1 ? game.save().loadInt("AllGuidesDone") : 1;
+  s.guideDone = s.openedStationCount < 1 ? game.save().loadInt(keys::tutorialDone) : 1;
 }
 
 std::string BootSequence::farmSceneName(std::int32_t age) { return "Bolum" + std::to_string(age); }

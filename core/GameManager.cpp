@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "core/SaveKeys.h"
 #include "platform/SaveStore.h"
 
 namespace bc {
@@ -23,18 +24,18 @@ void GameManager::awake() {
   g.screen().neverSleep = true;
   g.screen().fullScreen = true;
   applySavedRenderScale(g);
-  applyPreset(g, g.save().loadInt("grafikayar"));
+  applyPreset(g, g.save().loadInt(keys::graphicsPreset));
 }
 
 void GameManager::lateUpdate() { game().balances().recompute(); }
 
 void GameManager::applySavedRenderScale(Game& game) {
   platform::SaveStore& save = game.save();
-  if (save.exists("ResolutionRenderScale")) {
-    game.screen().renderScale = save.loadFloat("ResolutionRenderScale");
+  if (save.exists(keys::renderScale)) {
+    game.screen().renderScale = save.loadFloat(keys::renderScale);
   } else {
     game.screen().renderScale = 1;
-    save.saveFloat("ResolutionRenderScale", 1);
+    save.saveFloat(keys::renderScale, 1);
   }
 }
 

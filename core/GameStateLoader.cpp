@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/NumberFormat.h"
+#include "core/SaveKeys.h"
 #include "platform/SaveStore.h"
 
 namespace bc {
@@ -27,33 +28,33 @@ void GameStateLoader::load(Game& game) {
   GameState& s = game.state();
   Balances& balances = game.balances();
 
-  s.openedStationCount = save.loadInt("AcilanToplamBolge");
-  s.totalMoneyEarned = loadMoneyText(game, "SimdiyeKadarKazanilanPara");
-  s.issuedTicketCount = save.loadInt("SimdiyeKadarKesilenBilet");
-  balances.loadMoney(loadMoneyText(game, "Para"));
-  balances.loadCrystals(save.loadInt("CRYSTAL"));
-  s.servedVisitorCount = save.loadInt("HizmetverileninsanSayisi");
-  balances.loadReputation(loadMoneyText(game, "Reputation"));
-  s.lastFreeParkingSpaces = save.loadInt("Soninsansayisi");
-  s.rated = save.loadInt("Feedlendi");
-  s.currentAge = save.loadInt("AktifAge");
-  s.cashDeskCount = save.loadInt("KasaSayisi");
+  s.openedStationCount = save.loadInt(keys::openedStationCount);
+  s.totalMoneyEarned = loadMoneyText(game, keys::totalMoneyEarned);
+  s.issuedTicketCount = save.loadInt(keys::issuedTicketCount);
+  balances.loadMoney(loadMoneyText(game, keys::money));
+  balances.loadCrystals(save.loadInt(keys::crystals));
+  s.servedVisitorCount = save.loadInt(keys::servedVisitorCount);
+  balances.loadReputation(loadMoneyText(game, keys::reputation));
+  s.lastFreeParkingSpaces = save.loadInt(keys::lastFreeParkingSpaces);
+  s.rated = save.loadInt(keys::rated);
+  s.currentAge = save.loadInt(keys::currentAge);
+  s.cashDeskCount = save.loadInt(keys::cashDeskCount);
   s.occupiedParkingSpaces = 0;
-  s.ownedParkingSpaces = save.loadInt("parkyerisayisi");
-  s.clinicTreatmentsSold = save.loadInt("RestoranSatilanYemek");
-  s.collectiblesPickedUp = save.loadInt("ToplananOtomat");
-  s.highestVarietyUpgradeCount = save.loadInt("EnCokUpgradeYapilanYer");
-  s.taskChain.activeTaskKind = save.loadInt("Gorevsirasikimde");
-  s.completedTaskCount = save.loadInt("Kacgorevtamamlandi");
-  s.advertisingLevel = save.loadFloat("reklamyuzdesi");
-  if (save.exists("Dilimiz")) s.language = save.loadInt("Dilimiz");
-  if (save.exists("SetUserConsent")) game.ads().setPersonalizedConsent(save.loadBool("SetUserConsent"));
-  s.mineStock.gold = save.loadInt("Maden_altin");
-  s.mineStock.silver = save.loadInt("Maden_gumus");
-  s.mineStock.ruby = save.loadInt("Maden_yakut");
-  s.mineStock.bronze = save.loadInt("Maden_bronz");
-  s.mineStock.iron = save.loadInt("Maden_demir");
-  s.mineStock.copper = save.loadInt("Maden_bakir");
+  s.ownedParkingSpaces = save.loadInt(keys::parkingSpaces);
+  s.clinicTreatmentsSold = save.loadInt(keys::clinicTreatmentsSold);
+  s.collectiblesPickedUp = save.loadInt(keys::collectiblesPickedUp);
+  s.highestVarietyUpgradeCount = save.loadInt(keys::highestVarietyUpgradeCount);
+  s.taskChain.activeTaskKind = save.loadInt(keys::activeTaskKind);
+  s.completedTaskCount = save.loadInt(keys::completedTaskCount);
+  s.advertisingLevel = save.loadFloat(keys::advertisingLevel);
+  if (save.exists(keys::language)) s.language = save.loadInt(keys::language);
+  if (save.exists(keys::adConsent)) game.ads().setPersonalizedConsent(save.loadBool(keys::adConsent));
+  s.mineStock.gold = save.loadInt(keys::mineGold);
+  s.mineStock.silver = save.loadInt(keys::mineSilver);
+  s.mineStock.ruby = save.loadInt(keys::mineRuby);
+  s.mineStock.bronze = save.loadInt(keys::mineBronze);
+  s.mineStock.iron = save.loadInt(keys::mineIron);
+  s.mineStock.copper = save.loadInt(keys::mineCopper);
 }
 
 }  // namespace bc

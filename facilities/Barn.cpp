@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/SaveKeys.h"
 #include "facilities/FeedCarrier.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -44,12 +45,12 @@ float Barn::growSeconds() const {
 void Barn::loadFarmValues() {
   auto& save = game().save();
   auto& sh = shared();
-  sh.baleCapacity = loadIntOr(save, "MaxToplanabilenMal", 100);
-  baseGrowSeconds = save.exists("_MakstimerToplananMal") ? save.loadFloat("_MakstimerToplananMal") : 60.0f;
-  sh.balesPerTrip = loadIntOr(save, "TekSeferdeTasinanYemek", kPerTripBonus) + kPerTripBonus;
-  sh.carrierCount = loadIntOr(save, "TarlaCalisanSayisi", 1);
-  sh.farmerCount = loadIntOr(save, "TarlaFarmerSayisi", 1);
-  sh.openFieldCount = loadIntOr(save, "TarlaSayisi", 3);
+  sh.baleCapacity = loadIntOr(save, keys::baleCapacity, 100);
+  baseGrowSeconds = save.exists(keys::baseGrowSeconds) ? save.loadFloat(keys::baseGrowSeconds) : 60.0f;
+  sh.balesPerTrip = loadIntOr(save, keys::balesPerTrip, kPerTripBonus) + kPerTripBonus;
+  sh.carrierCount = loadIntOr(save, keys::carrierCount, 1);
+  sh.farmerCount = loadIntOr(save, keys::farmerCount, 1);
+  sh.openFieldCount = loadIntOr(save, keys::fieldCount, 3);
 }
 
 void Barn::collectStations() {

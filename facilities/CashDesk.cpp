@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SaveKeys.h"
 #include "facilities/CashDeskPanel.h"
 #include "facilities/CashDeskManager.h"
 #include "platform/SaveStore.h"
@@ -30,7 +31,7 @@ void CashDesk::awake() { deskNumber = gameObject().siblingIndex() + 1; }
 
 void CashDesk::start() {
   deskNumber = gameObject().siblingIndex() + 1;
-  const std::string key = "kasasaniye" + std::to_string(deskNumber);
+  const std::string key = keys::deskSeconds(deskNumber);
   if (game().save().exists(key)) processSeconds = game().save().loadFloat(key);
   if (GameObject* p = gameObject().parent()) deskManager = p->getComponent<CashDeskManager>();
   if (progressBar) progressBar->setActive(false);
@@ -136,7 +137,7 @@ platform::Task CashDesk::serve(Visitor* visitor) {
   serving = false;
   auto& s = game().state();
   s.servedVisitorCount += 1;
-  game().save().saveInt("HizmetverileninsanSayisi", s.servedVisitorCount);
+  game().save().saveInt(keys::servedVisitorCount, s.servedVisitorCount);
   // The info line "infoboxhizmet" goes to the info lineStack here later.
   if (auto* sl = slider()) sl->setValueWithoutNotify(0);
   game().balances().gainReputation();

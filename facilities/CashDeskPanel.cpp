@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/NumberFormat.h"
+#include "core/SaveKeys.h"
 #include "core/ShortScaleText.h"
 #include "platform/SaveStore.h"
 #include "ui/Lang.h"
@@ -90,9 +91,9 @@ void CashDeskPanel::buyDesk() {
   refreshTexts();
   if (SoundManager* sm = game().sound()) sm->EffectSound("_cashSpend");
   auto& save = game().save();
-  save.saveInt("KasaSayisi", s.cashDeskCount);
+  save.saveInt(keys::cashDeskCount, s.cashDeskCount);
   game().balances().saveMoney();
-  save.saveInt("kasiyerLevel" + std::to_string(s.cashDeskCount), 0);
+  save.saveInt(keys::cashierLevel(s.cashDeskCount), 0);
   if (scrollContent) scrollContent->sizeDelta = {0, static_cast<float>(s.cashDeskCount * 180 + 200)};
 }
 

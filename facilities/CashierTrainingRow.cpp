@@ -1,6 +1,7 @@
 #include "facilities/CashierTrainingRow.h"
 
 #include "core/NumberFormat.h"
+#include "core/SaveKeys.h"
 #include "core/ShortScaleText.h"
 #include "facilities/CashDeskPanel.h"
 #include "facilities/CashDesk.h"
@@ -26,7 +27,7 @@ void CashierTrainingRow::start() {
       savePurchases();
     });
   }
-  const std::string key = "kasiyerLevel" + std::to_string(deskNumber);
+  const std::string key = keys::cashierLevel(deskNumber);
   if (game().save().exists(key)) level = game().save().loadInt(key);
   startTask(laterText());
 }
@@ -87,8 +88,8 @@ void CashierTrainingRow::trainCashier() {
 
 void CashierTrainingRow::savePurchases() {
   auto& save = game().save();
-  save.saveInt("kasiyerLevel" + std::to_string(deskNumber), level);
-  if (trainedDesk) save.saveFloat("kasasaniye" + std::to_string(deskNumber), trainedDesk->processSeconds);
+  save.saveInt(keys::cashierLevel(deskNumber), level);
+  if (trainedDesk) save.saveFloat(keys::deskSeconds(deskNumber), trainedDesk->processSeconds);
   game().balances().saveMoney();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/SaveKeys.h"
 #include "core/ShortScaleText.h"
 #include "facilities/Barn.h"
 #include "platform/Animator.h"
@@ -38,12 +39,12 @@ void FarmPanel::loadLevels() {
   if (loaded_) return;
   loaded_ = true;
   auto& save = game().save();
-  if (save.exists("sepetyenilemeupgsayisi")) irrigationLevel = save.loadInt("sepetyenilemeupgsayisi");
-  if (save.exists("sepetsatinalupgsayisi")) warehouseLevel = save.loadInt("sepetsatinalupgsayisi");
-  if (save.exists("AktifMilestoneMegaUpgradeTarla"))
-    nextMilestoneAt = save.loadInt("AktifMilestoneMegaUpgradeTarla");
-  if (save.exists("AktifSatirMilestoneMegaUpgradeTarla"))
-    milestoneRow = save.loadInt("AktifSatirMilestoneMegaUpgradeTarla");
+  if (save.exists(keys::irrigationLevel)) irrigationLevel = save.loadInt(keys::irrigationLevel);
+  if (save.exists(keys::warehouseLevel)) warehouseLevel = save.loadInt(keys::warehouseLevel);
+  if (save.exists(keys::farmNextMilestoneAt))
+    nextMilestoneAt = save.loadInt(keys::farmNextMilestoneAt);
+  if (save.exists(keys::farmMilestoneRow))
+    milestoneRow = save.loadInt(keys::farmMilestoneRow);
   refreshPrices();
 }
 
@@ -57,10 +58,10 @@ void FarmPanel::onEnable() {
   if (animator) animator->setBool("close", false);
   setTexts();
   auto& save = game().save();
-  if (save.exists("AktifMilestoneMegaUpgradeTarla"))
-    nextMilestoneAt = save.loadInt("AktifMilestoneMegaUpgradeTarla");
-  if (save.exists("AktifSatirMilestoneMegaUpgradeTarla"))
-    milestoneRow = save.loadInt("AktifSatirMilestoneMegaUpgradeTarla");
+  if (save.exists(keys::farmNextMilestoneAt))
+    nextMilestoneAt = save.loadInt(keys::farmNextMilestoneAt);
+  if (save.exists(keys::farmMilestoneRow))
+    milestoneRow = save.loadInt(keys::farmMilestoneRow);
   showMilestone();
   refreshPrices();
 }
@@ -169,7 +170,7 @@ void FarmPanel::hireFarmer() {
   if (!payFor(FarmerRow)) return;
   ++sh().farmerCount;
   if (barn) barn->openFarmers();
-  game().save().saveInt("TarlaFarmerSayisi", sh().farmerCount);
+  game().save().saveInt(keys::farmerCount, sh().farmerCount);
   if (barn) barn->refreshStockText();
   afterPurchase(FarmerRow);
 }
@@ -178,7 +179,7 @@ void FarmPanel::hireCarrier() {
   if (!payFor(CarrierRow)) return;
   ++sh().carrierCount;
   if (barn) barn->openCarriers();
-  game().save().saveInt("TarlaCalisanSayisi", sh().carrierCount);
+  game().save().saveInt(keys::carrierCount, sh().carrierCount);
   if (barn) barn->refreshStockText();
   afterPurchase(CarrierRow);
 }
@@ -192,13 +193,13 @@ void FarmPanel::buyStrength() {
 
 void FarmPanel::savePurchases() {
   auto& save = game().save();
-  save.saveInt("sepetsatinalupgsayisi", warehouseLevel);
-  save.saveInt("sepetyenilemeupgsayisi", irrigationLevel);
+  save.saveInt(keys::warehouseLevel, warehouseLevel);
+  save.saveInt(keys::irrigationLevel, irrigationLevel);
   // The 10 every carrier gets on top at load stays out of the file, or each
   // session would hand out ten more.
-  save.saveInt("TekSeferdeTasinanYemek", sh().balesPerTrip - Barn::kPerTripBonus);
-  save.saveInt("MaxToplanabilenMal", sh().baleCapacity);
-  if (barn) save.saveFloat("_MakstimerToplananMal", barn->baseGrowSeconds);
+  save.saveInt(keys::balesPerTrip, sh().balesPerTrip - Barn::kPerTripBonus);
+  save.saveInt(keys::baleCapacity, sh().baleCapacity);
+  if (barn) save.saveFloat(keys::baseGrowSeconds, barn->baseGrowSeconds);
   game().balances().saveMoney();
   unsavedPurchases_ = false;
 }
@@ -209,14 +210,14 @@ void FarmPanel::checkMilestone() {
   if (total < nextMilestoneAt) return;
   auto& save = game().save();
   ++milestoneRow;
-  save.saveInt("AktifSatirMilestoneMegaUpgradeTarla", milestoneRow);
-  save.saveInt("AktifMilestoneMegaUpgradeTarla", milestoneBandWidth + nextMilestoneAt);
-  nextMilestoneAt = save.loadInt("AktifMilestoneMegaUpgradeTarla");
+  save.saveInt(keys::farmMilestoneRow, milestoneRow);
+  save.saveInt(keys::farmNextMilestoneAt, milestoneBandWidth + nextMilestoneAt);
+  nextMilestoneAt = save.loadInt(keys::farmNextMilestoneAt);
   ++irrigationLevel;
   ++warehouseLevel;
   auto& r = sh();
   if (r.openFieldCount < fieldObjectCount()) ++r.openFieldCount;
-  save.saveInt("TarlaSayisi", r.openFieldCount);
+  save.saveInt(keys::fieldCount, r.openFieldCount);
   showMilestone();
   if (barn) barn->openFields();
 }

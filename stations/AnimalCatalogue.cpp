@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SaveKeys.h"
 #include "platform/SaveStore.h"
 
 namespace bc {
@@ -22,26 +23,26 @@ void addToPenList(Game& game, std::vector<std::string>& list, const char* tag, c
 }  // namespace
 
 void AnimalCatalogue::addBigPenKind(Game& game, const std::string& kind) {
-  addToPenList(game, data(game).bigPenKinds, "buyukalanhayvan", kind);
+  addToPenList(game, data(game).bigPenKinds, keys::bigPenKinds, kind);
 }
 
 void AnimalCatalogue::addSmallPenKind(Game& game, const std::string& kind) {
-  addToPenList(game, data(game).smallPenKinds, "kucukalanhayvan", kind);
+  addToPenList(game, data(game).smallPenKinds, keys::smallPenKinds, kind);
 }
 
 void AnimalCatalogue::addRoundPenKind(Game& game, const std::string& kind) {
-  addToPenList(game, data(game).roundPenKinds, "yuvarlakalanhayvan", kind);
+  addToPenList(game, data(game).roundPenKinds, keys::roundPenKinds, kind);
 }
 
 void AnimalCatalogue::addWetPenKind(Game& game, const std::string& kind) {
-  addToPenList(game, data(game).wetPenKinds, "sulakalanhayvan", kind);
+  addToPenList(game, data(game).wetPenKinds, keys::wetPenKinds, kind);
 }
 
 void AnimalCatalogue::addOwnedKind(Game& game, const std::string& kind) {
   auto& all = data(game).ownedKinds;
   if (kind.empty() || contains(all, kind)) return;
   all.push_back(kind);
-  game.save().saveList("tumhayvanlar", all);
+  game.save().saveList(keys::ownedKinds, all);
 }
 
 void AnimalCatalogue::rollMarketFactors(Game& game) {
@@ -70,11 +71,11 @@ float AnimalCatalogue::marketFactor(Game& game, const std::string& kind) {
 void AnimalCatalogue::loadLists(Game& game) {
   auto& d = data(game);
   auto& save = game.save();
-  d.bigPenKinds = save.loadList("buyukalanhayvan");
-  d.smallPenKinds = save.loadList("kucukalanhayvan");
-  d.roundPenKinds = save.loadList("yuvarlakalanhayvan");
-  d.wetPenKinds = save.loadList("sulakalanhayvan");
-  d.ownedKinds = save.loadList("tumhayvanlar");
+  d.bigPenKinds = save.loadList(keys::bigPenKinds);
+  d.smallPenKinds = save.loadList(keys::smallPenKinds);
+  d.roundPenKinds = save.loadList(keys::roundPenKinds);
+  d.wetPenKinds = save.loadList(keys::wetPenKinds);
+  d.ownedKinds = save.loadList(keys::ownedKinds);
   // A pen-type kind missing from the full list (a hand-edited or old save)
   // would break the factor lookup; put it back in first-added order.
   for (auto* list : {&d.bigPenKinds, &d.smallPenKinds, &d.roundPenKinds, &d.wetPenKinds})

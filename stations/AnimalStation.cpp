@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
+#include "core/SaveKeys.h"
 #include "facilities/Barn.h"
 #include "platform/NavAgent.h"
 #include "platform/SaveStore.h"
@@ -36,8 +37,6 @@ constexpr PriceRow kPrices[9] = {{0, 0},         {32000, 2},   {86000, 2},   {14
 constexpr auto kGemStoneSpan = std::chrono::minutes(10);
 
 }  // namespace
-
-std::string AnimalStation::key(const char* prefix) const { return prefix + std::to_string(stationNumber); }
 
 StationZone* AnimalStation::zone() const {
   GameObject* first = gameObject().child(0);
@@ -103,33 +102,33 @@ void AnimalStation::awake() {
   mealInterval = game().random().range(1.3f, 5.0f);
 
   auto& save = game().save();
-  if (save.exists(key("SatinAlinanBolge"))) {
-    processSeconds = save.loadFloat(key("BolgeProccess"));
-    varietyFactor = save.loadFloat(key("BolgeParaartirici"));
-    upgradeTotal = save.loadInt(key("GenelUpgradeToplami"));
-    workerCount = save.loadInt(key("Managersayisi"));
+  if (save.exists(keys::stationBought(stationNumber))) {
+    processSeconds = save.loadFloat(keys::stationProcess(stationNumber));
+    varietyFactor = save.loadFloat(keys::stationVariety(stationNumber));
+    upgradeTotal = save.loadInt(keys::stationUpgradeTotal(stationNumber));
+    workerCount = save.loadInt(keys::stationWorkers(stationNumber));
     currentProcessSeconds();
-    milestoneEarnings = moneyFromText(save.loadText(key("BolgeMegaUpgradeEklenenPara")));
+    milestoneEarnings = moneyFromText(save.loadText(keys::stationMilestoneEarnings(stationNumber)));
     if (stationBody) stationBody->setActive(true);
     if (placeholderObject) placeholderObject->setActive(false);
-    milestonesPassed = save.loadInt(key("Milestoneatlandi"));
-    foodCapacity = save.loadInt(key("MaxBolgeHp"));
+    milestonesPassed = save.loadInt(keys::stationMilestonesPassed(stationNumber));
+    foodCapacity = save.loadInt(keys::stationFoodCapacity(stationNumber));
     // The gem-stone food factor is loaded below, so it is not applied here.
     foodStock = foodCapacity / 3;
-    birthSeconds = save.loadFloat(key("MaxDogumSuresi"));
-    youngAnimalCap = save.loadInt(key("BolgeUrunSayisi"));
-    animalKind = save.loadText(key("kayitliHayvan"));
+    birthSeconds = save.loadFloat(keys::stationBirthSeconds(stationNumber));
+    youngAnimalCap = save.loadInt(keys::stationYoungAnimalCap(stationNumber));
+    animalKind = save.loadText(keys::stationAnimalKind(stationNumber));
     displayName = game().lang().Get(animalKind);
     animalPool = game().find(animalKind + "Pool");
     placeMother();
     gameObject().setTag("Dukkan");
     isBought = true;
     showWorkers();
-    if (save.loadBool(key("tasozellikkullaniliyor"))) {
-      gemSpeedTerm = save.loadFloat(key("bolgedetashiz"));
-      gemEarningsFactor = save.loadFloat(key("bolgedetaskazanc"));
-      gemFoodFactor = save.loadFloat(key("bolgedetasyem"));
-      auto started = platform::WallClock::parseUtc(save.loadText(key("timesavedTaslarbolge")));
+    if (save.loadBool(keys::stationGemBonusActive(stationNumber))) {
+      gemSpeedTerm = save.loadFloat(keys::stationGemSpeed(stationNumber));
+      gemEarningsFactor = save.loadFloat(keys::stationGemEarnings(stationNumber));
+      gemFoodFactor = save.loadFloat(keys::stationGemFood(stationNumber));
+      auto started = platform::WallClock::parseUtc(save.loadText(keys::stationGemStart(stationNumber)));
       // An unreadable start time ends the bonus at the next check rather than
       // letting it run for ever.
       gemBonusStart = started ? *started : platform::WallClock::TimePoint{};
@@ -165,35 +164,35 @@ void AnimalStation::start() {
 
 void AnimalStation::OpenStation() {
   auto& save = game().save();
-  save.saveFloat(key("BolgeProccess"), startProcessSeconds);
-  save.saveFloat(key("BolgeKatlanMega"), 1);
-  save.saveFloat(key("BolgeParaartirici"), 1);
-  save.saveInt(key("MaxBolgeHp"), 20);
-  save.saveInt(key("BolgeUrunSayisi"), 5);
-  save.saveInt(key("SatinAlinanBolge"), 1);
-  save.saveInt(key("BolgeProccessupgkac"), 1);
-  save.saveInt(key("BolgeParaartiriciupgkac"), 1);
-  save.saveInt(key("AktifSatirMilestoneBolgeProccess"), 1);
-  save.saveInt(key("AktifSatirMilestoneBolgeParaartirici"), 1);
-  save.saveInt(key("AktifSatirMilestoneMegaUpgrade"), 1);
-  save.saveInt(key("AktifMilestoneMegaUpgrade"), 20);
-  save.saveText(key("BolgeMegaUpgradeEklenenPara"), "1");
-  save.saveInt(key("BolgeMegaKazancKacX"), 2);
-  save.saveInt(key("Managersayisi"), 1);
-  save.saveInt(key("Milestoneatlandi"), 1);
+  save.saveFloat(keys::stationProcess(stationNumber), startProcessSeconds);
+  save.saveFloat(keys::stationMegaFactor(stationNumber), 1);
+  save.saveFloat(keys::stationVariety(stationNumber), 1);
+  save.saveInt(keys::stationFoodCapacity(stationNumber), 20);
+  save.saveInt(keys::stationYoungAnimalCap(stationNumber), 5);
+  save.saveInt(keys::stationBought(stationNumber), 1);
+  save.saveInt(keys::stationWaitTimeSteps(stationNumber), 1);
+  save.saveInt(keys::stationVarietySteps(stationNumber), 1);
+  save.saveInt(keys::stationWaitTimeMilestoneRow(stationNumber), 1);
+  save.saveInt(keys::stationVarietyMilestoneRow(stationNumber), 1);
+  save.saveInt(keys::stationMilestoneRow(stationNumber), 1);
+  save.saveInt(keys::stationNextMilestoneAt(stationNumber), 20);
+  save.saveText(keys::stationMilestoneEarnings(stationNumber), "1");
+  save.saveInt(keys::stationMilestoneMultiplier(stationNumber), 2);
+  save.saveInt(keys::stationWorkers(stationNumber), 1);
+  save.saveInt(keys::stationMilestonesPassed(stationNumber), 1);
   // The saved birth time grows with the station number, while this run keeps
   // the quicker 10 s until the farm is loaded again: the first station of a
   // session fills its pen fast.
-  save.saveFloat(key("MaxDogumSuresi"), 10.0f + 2.0f * static_cast<float>(stationNumber));
-  save.saveBool(key("tasozellikkullaniliyor"), false);
-  save.saveFloat(key("bolgedetashiz"), 1);
-  save.saveFloat(key("bolgedetaskazanc"), 1);
-  save.saveFloat(key("bolgedetasyem"), 1);
-  save.saveInt(key("kullanilantasnumarasi"), 6);
-  save.saveText(key("timesavedTaslarbolge"), platform::WallClock::formatUtc(game().wallClock().nowUtc()));
+  save.saveFloat(keys::stationBirthSeconds(stationNumber), 10.0f + 2.0f * static_cast<float>(stationNumber));
+  save.saveBool(keys::stationGemBonusActive(stationNumber), false);
+  save.saveFloat(keys::stationGemSpeed(stationNumber), 1);
+  save.saveFloat(keys::stationGemEarnings(stationNumber), 1);
+  save.saveFloat(keys::stationGemFood(stationNumber), 1);
+  save.saveInt(keys::stationGemInUse(stationNumber), 6);
+  save.saveText(keys::stationGemStart(stationNumber), platform::WallClock::formatUtc(game().wallClock().nowUtc()));
 
   animalKind = startKind;
-  save.saveText(key("kayitliHayvan"), animalKind);
+  save.saveText(keys::stationAnimalKind(stationNumber), animalKind);
   Game& g = game();
   if (isBigPen) AnimalCatalogue::addBigPenKind(g, animalKind);
   if (isSmallPen) AnimalCatalogue::addSmallPenKind(g, animalKind);
@@ -216,14 +215,14 @@ void AnimalStation::OpenStation() {
   foodStock = foodCapacity = 20;
   youngAnimalCount = 0;
   youngAnimalCap = 5;
-  save.saveInt(key("GenelUpgradeToplami"), 2);
+  save.saveInt(keys::stationUpgradeTotal(stationNumber), 2);
 
   if (stationBody) stationBody->setActive(true);
   if (placeholderObject) placeholderObject->setActive(false);
   milestoneEarnings = 1;
   isBought = true;
   g.state().openedStationCount += 1;
-  save.saveInt("AcilanToplamBolge", g.state().openedStationCount);
+  save.saveInt(keys::openedStationCount, g.state().openedStationCount);
   gameObject().setTag("Dukkan");
   placeMother();
   AnimalCatalogue::rollMarketFactors(g);
@@ -238,7 +237,7 @@ void AnimalStation::addWorker() {
 
 void AnimalStation::applyWaitTimeStep() {
   processSeconds -= 0.01f;
-  game().save().saveFloat(key("BolgeProccess"), processSeconds);
+  game().save().saveFloat(keys::stationProcess(stationNumber), processSeconds);
   auto& panel = game().shared<UpgradeStationCanvasShared>();
   if (panel.shownStation == this) {
     panel.shownBaseProcessSeconds = processSeconds;
@@ -248,7 +247,7 @@ void AnimalStation::applyWaitTimeStep() {
 
 void AnimalStation::applyVarietyStep(float add) {
   varietyFactor += add;
-  game().save().saveFloat(key("BolgeParaartirici"), varietyFactor);
+  game().save().saveFloat(keys::stationVariety(stationNumber), varietyFactor);
   auto& panel = game().shared<UpgradeStationCanvasShared>();
   if (panel.shownStation == this) panel.shownVarietyFactor = varietyFactor;
 }
@@ -258,19 +257,19 @@ void AnimalStation::applyMilestone(std::int32_t row) {
   const float a = static_cast<float>(milestonesPassed + 1) * 20.0f + 20.0f;
   milestoneEarnings += a;
   milestoneMultiplier = 2 * row;
-  save.saveInt(key("BolgeMegaKazancKacX"), milestoneMultiplier);
+  save.saveInt(keys::stationMilestoneMultiplier(stationNumber), milestoneMultiplier);
   milestonesPassed += 1;
-  save.saveInt(key("Milestoneatlandi"), milestonesPassed);
-  save.saveText(key("BolgeMegaUpgradeEklenenPara"), moneyToText(milestoneEarnings));
+  save.saveInt(keys::stationMilestonesPassed(stationNumber), milestonesPassed);
+  save.saveText(keys::stationMilestoneEarnings(stationNumber), moneyToText(milestoneEarnings));
   foodCapacity += 20;
-  save.saveInt(key("MaxBolgeHp"), foodCapacity);
+  save.saveInt(keys::stationFoodCapacity(stationNumber), foodCapacity);
   if (youngAnimalCap <= 11) {
     youngAnimalCap += 1;
-    save.saveInt(key("BolgeUrunSayisi"), youngAnimalCap);
+    save.saveInt(keys::stationYoungAnimalCap(stationNumber), youngAnimalCap);
   }
   if (birthSeconds > 1) {
     birthSeconds -= 0.05f;
-    save.saveFloat(key("MaxDogumSuresi"), birthSeconds);
+    save.saveFloat(keys::stationBirthSeconds(stationNumber), birthSeconds);
   }
   auto& panel = game().shared<UpgradeStationCanvasShared>();
   if (panel.shownStation == this) panel.shownMilestoneEarnings = milestoneEarnings;
@@ -278,7 +277,7 @@ void AnimalStation::applyMilestone(std::int32_t row) {
 
 void AnimalStation::changeAnimalKind(const std::string& kind) {
   animalKind = kind;
-  game().save().saveText(key("kayitliHayvan"), animalKind);
+  game().save().saveText(keys::stationAnimalKind(stationNumber), animalKind);
   animalPool = game().find(kind + "Pool");
   // The display name is the kind's name, so it follows the new kind.
   displayName = game().lang().Get(animalKind);
@@ -506,12 +505,12 @@ void AnimalStation::checkGemBonus() {
   gemSpeedTerm = gemEarningsFactor = gemFoodFactor = 1;
   gemBonusActive = false;
   auto& save = game().save();
-  save.saveBool(key("tasozellikkullaniliyor"), false);
-  save.saveFloat(key("bolgedetashiz"), 1);
-  save.saveFloat(key("bolgedetaskazanc"), 1);
-  save.saveFloat(key("bolgedetasyem"), 1);
-  save.saveInt(key("kullanilantasnumarasi"), 6);
-  save.saveText(key("timesavedTaslarbolge"), platform::WallClock::formatUtc(now));
+  save.saveBool(keys::stationGemBonusActive(stationNumber), false);
+  save.saveFloat(keys::stationGemSpeed(stationNumber), 1);
+  save.saveFloat(keys::stationGemEarnings(stationNumber), 1);
+  save.saveFloat(keys::stationGemFood(stationNumber), 1);
+  save.saveInt(keys::stationGemInUse(stationNumber), 6);
+  save.saveText(keys::stationGemStart(stationNumber), platform::WallClock::formatUtc(now));
 }
 
 void AnimalStation::update() {

@@ -119,8 +119,6 @@ class AnimalStation : public GameBehaviour {
   // Takes the first free animal of the station's pool into the sale
   // container at `at` and activates it; null when the pool is empty.
   Animal* takeAnimalFromPool(platform::Vec3 at);
-  // The text of a per-station save key: prefix followed by stationNumber.
-  std::string key(const char* prefix) const;
   // Seconds since the gem-stone bonus was last checked.
   float gemCheckTimer = 0;
 

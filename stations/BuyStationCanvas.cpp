@@ -1,6 +1,7 @@
 #include "stations/BuyStationCanvas.h"
 
 #include "core/NumberFormat.h"
+#include "core/SaveKeys.h"
 #include "core/ShortScaleText.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
@@ -121,7 +122,7 @@ void BuyStationCanvas::buyNow() {
   showButton(ui.buy, false);
   show(ui.checkMark, true);
   fillTexts();
-  game().save().saveInt("AktifMilestoneMegaUpgrade" + std::to_string(station->stationNumber), 20);
+  game().save().saveInt(keys::stationNextMilestoneAt(station->stationNumber), 20);
   if (zoneOpener) zoneOpener->OpenCloseWalls();
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::cashSpendClip);
   if (BuyStationCanvas* row = nextRow()) row->refreshPrice();

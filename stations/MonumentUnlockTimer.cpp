@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/DateTimeText.h"
+#include "core/SaveKeys.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "ui/SoundManager.h"
@@ -38,27 +39,27 @@ void MonumentUnlockTimer::saveStart() {
   // Local time with its offset, so the text reads as the player's clock and
   // still parses back to the same instant.
   const auto offset = static_cast<std::int32_t>(engine().wallClock().utcOffsetSeconds());
-  game().save().saveText(key("StationUnlockTimeSave"), localToText(startedAt, offset));
+  game().save().saveText(keys::unlockTimerStart(monumentNumber), localToText(startedAt, offset));
 }
 
 void MonumentUnlockTimer::start() {
   crystalPrice = 100;
   if (std::int32_t s = unlockSeconds(monumentNumber)) unlockDurationSeconds = s;
   platform::SaveStore& save = game().save();
-  if (save.exists(key("BolgeUnlocked"))) {
+  if (save.exists(keys::zoneUnlocked(monumentNumber))) {
     gameObject().setActive(false);
     return;
   }
   std::optional<TimePoint> saved;
-  if (save.exists(key("StationTimerSetted")) && save.exists(key("StationUnlockTimeSave")))
-    saved = timeFromText(save.loadText(key("StationUnlockTimeSave")));
+  if (save.exists(keys::unlockTimerStarted(monumentNumber)) && save.exists(keys::unlockTimerStart(monumentNumber)))
+    saved = timeFromText(save.loadText(keys::unlockTimerStart(monumentNumber)));
   if (saved) {
     startedAt = *saved;
   } else {
     // Not started, or its start time is unreadable: it starts now.
     startedAt = now();
     saveStart();
-    save.saveInt(key("StationTimerSetted"), 1);
+    save.saveInt(keys::unlockTimerStarted(monumentNumber), 1);
   }
   if (ui.bar) {
     ui.bar->minValue = 0;
@@ -89,7 +90,7 @@ void MonumentUnlockTimer::Tick() {
   timeLeft = std::chrono::duration_cast<std::chrono::seconds>(endsAt - t);
   if (ui.countdown) ui.countdown->text = countdownText(timeLeft);
   if (elapsedSeconds > unlockDurationSeconds) {
-    game().save().saveInt(key("BolgeUnlocked"), 1);
+    game().save().saveInt(keys::zoneUnlocked(monumentNumber), 1);
     if (openMonument) openMonument();
     platform::GameObject* parent = gameObject().parent();
     if (engine().resources().has("Effect/FinishEffect"))

@@ -61,7 +61,6 @@ class MonumentUnlockTimer : public GameBehaviour {
   void update() override;
 
  private:
-  std::string key(const char* prefix) const { return prefix + std::to_string(monumentNumber); }
   TimePoint now() const;
   void saveStart();
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/NumberFormat.h"
+#include "core/SaveKeys.h"
 #include "core/ShortScaleText.h"
 #include "platform/Animator.h"
 #include "platform/SaveStore.h"
@@ -69,12 +70,6 @@ UpgradeStationCanvasShared& UpgradeStationCanvas::shared() const {
 
 AnimalStation* UpgradeStationCanvas::station() const { return shownStation; }
 
-std::string UpgradeStationCanvas::key(const char* prefix, std::int32_t n) const {
-  return std::string(prefix) + std::to_string(n);
-}
-
-std::string UpgradeStationCanvas::key(const char* prefix) const { return key(prefix, countsFor_); }
-
 void UpgradeStationCanvas::playSound(std::string_view clip) {
   if (SoundManager* s = game().sound()) s->EffectSound(clip);
 }
@@ -114,16 +109,16 @@ platform::Task UpgradeStationCanvas::openSequence() {
   auto loadOr = [&](const std::string& k, std::int32_t fallback) {
     return save.exists(k) ? save.loadInt(k) : fallback;
   };
-  milestoneRow = loadOr(key("AktifSatirMilestoneMegaUpgrade", n), 1);
-  nextMilestoneAt = loadOr(key("AktifMilestoneMegaUpgrade", n), 20);
-  sh.shownUpgradeTotal = loadOr(key("GenelUpgradeToplami", n), sh.shownUpgradeTotal);
+  milestoneRow = loadOr(keys::stationMilestoneRow(n), 1);
+  nextMilestoneAt = loadOr(keys::stationNextMilestoneAt(n), 20);
+  sh.shownUpgradeTotal = loadOr(keys::stationUpgradeTotal(n), sh.shownUpgradeTotal);
   updateBar();
   setText(ui.nextMilestone, std::to_string(nextMilestoneAt) + " " + game().lang().Get("upgisletmelevel"));
 
   co_await platform::wait(0.01f);
-  waitTimeSteps = loadOr(key("BolgeProccessupgkac", n), 0);
-  varietySteps = loadOr(key("BolgeParaartiriciupgkac", n), 0);
-  varietyMilestoneRow = loadOr(key("AktifSatirMilestoneBolgeParaartirici", n), 1);
+  waitTimeSteps = loadOr(keys::stationWaitTimeSteps(n), 0);
+  varietySteps = loadOr(keys::stationVarietySteps(n), 0);
+  varietyMilestoneRow = loadOr(keys::stationVarietyMilestoneRow(n), 1);
   sh.shownUpgradeTotal = waitTimeSteps + varietySteps;
   countsFor_ = n;
   st->currentProcessSeconds();
@@ -330,14 +325,14 @@ void UpgradeStationCanvas::milestoneCheck() {
   // several steps within one frame still find the right width.
   milestoneBandWidth = milestoneBand(milestoneRow, milestoneBandWidth);
   ++milestoneRow;
-  save.saveInt(key("AktifSatirMilestoneMegaUpgrade"), milestoneRow);
-  save.saveInt(key("AktifMilestoneMegaUpgrade"), milestoneBandWidth + nextMilestoneAt);
+  save.saveInt(keys::stationMilestoneRow(countsFor_), milestoneRow);
+  save.saveInt(keys::stationNextMilestoneAt(countsFor_), milestoneBandWidth + nextMilestoneAt);
   station()->applyMilestone(milestoneRow);
   sh.shownMilestoneEarnings = station()->milestoneEarnings;
   // A free count: towards the next milestone and the variety price only.
   ++varietySteps;
   sh.shownUpgradeTotal = waitTimeSteps + varietySteps;
-  nextMilestoneAt = save.loadInt(key("AktifMilestoneMegaUpgrade"));
+  nextMilestoneAt = save.loadInt(keys::stationNextMilestoneAt(countsFor_));
   setText(ui.nextMilestone, std::to_string(nextMilestoneAt) + " " + game().lang().Get("upgisletmelevel"));
   updateBar();
 }
@@ -351,7 +346,7 @@ void UpgradeStationCanvas::hireWorker() {
   game().balances().saveMoney();
   ++sh.workerCount;
   st->addWorker();
-  game().save().saveInt(key("Managersayisi"), sh.workerCount);
+  game().save().saveInt(keys::stationWorkers(countsFor_), sh.workerCount);
   playSound(SoundManager::cashSpendClip);
   refreshTexts();
   updateButtons();
@@ -362,9 +357,9 @@ void UpgradeStationCanvas::hireWorker() {
 void UpgradeStationCanvas::saveCounts() {
   if (countsFor_ == 0) return;
   platform::SaveStore& save = game().save();
-  save.saveInt(key("BolgeProccessupgkac"), waitTimeSteps);
-  save.saveInt(key("BolgeParaartiriciupgkac"), varietySteps);
-  save.saveInt(key("GenelUpgradeToplami"), waitTimeSteps + varietySteps);
+  save.saveInt(keys::stationWaitTimeSteps(countsFor_), waitTimeSteps);
+  save.saveInt(keys::stationVarietySteps(countsFor_), varietySteps);
+  save.saveInt(keys::stationUpgradeTotal(countsFor_), waitTimeSteps + varietySteps);
   game().balances().saveReputation();
   game().balances().saveMoney();
   dirty_ = false;
@@ -408,7 +403,7 @@ platform::Task UpgradeStationCanvas::closeSequence() {
   GameState& s = game().state();
   if (countsFor_ != 0 && varietySteps > s.highestVarietyUpgradeCount) {
     s.highestVarietyUpgradeCount = varietySteps;
-    game().save().saveInt("EnCokUpgradeYapilanYer", s.highestVarietyUpgradeCount);
+    game().save().saveInt(keys::highestVarietyUpgradeCount, s.highestVarietyUpgradeCount);
   }
   co_await platform::wait(0.2f);
   s.panelOpen = false;

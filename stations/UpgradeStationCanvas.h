@@ -140,8 +140,6 @@ class UpgradeStationCanvas : public GameBehaviour {
   void updateWarning();
   void fillFixedTexts();
   void playSound(std::string_view clip);
-  std::string key(const char* prefix) const;
-  std::string key(const char* prefix, std::int32_t n) const;
 
   std::int32_t countsFor_ = 0;  // station number whose counts are in memory; 0 = none
   bool dirty_ = false;

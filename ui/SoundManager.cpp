@@ -1,5 +1,6 @@
 #include "ui/SoundManager.h"
 
+#include "core/SaveKeys.h"
 #include "platform/AudioSource.h"
 #include "platform/SaveStore.h"
 #include "ui/SoundRecipes.h"
@@ -85,7 +86,7 @@ void SoundManager::CashSound(std::span<const std::string_view> clips) {
 
 void SoundManager::BackgroundMusic(std::span<const std::string_view> clips) {
   if (clips.empty() || !musicSource) return;
-  const std::int32_t music = game().save().loadInt("Music");
+  const std::int32_t music = game().save().loadInt(keys::musicOff);
   if (music == 0) {
     const std::string_view clip = choose(clips);
     musicSource->pitch = 1;

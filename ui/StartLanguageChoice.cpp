@@ -1,5 +1,6 @@
 #include "ui/StartLanguageChoice.h"
 
+#include "core/SaveKeys.h"
 #include "platform/SaveStore.h"
 #include "ui/Lang.h"
 #include "ui/SoundManager.h"
@@ -21,7 +22,7 @@ void StartLanguageChoice::choose(std::int32_t code) {
   if (load_) return;
   Game& g = game();
   platform::SaveStore& save = g.save();
-  save.saveInt("Dilimiz", code);
+  save.saveInt(keys::language, code);
   g.state().language = code;
   g.lang().select(code);
   if (SoundManager* sound = g.sound()) sound->EffectSound(SoundManager::clickClip);
@@ -29,7 +30,7 @@ void StartLanguageChoice::choose(std::int32_t code) {
   // The first-play tutorial is not in the game yet: count it as finished so
   // a new player's camera, pens and offers work. The tutorial takes this
   // over when it arrives.
-  save.saveInt("AllGuidesDone", 1);
+  save.saveInt(keys::tutorialDone, 1);
   g.state().guideDone = 1;
 
   load_ = g.scenes().loadAsync("Bolum1");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SaveKeys.h"
 #include "core/ShortScaleText.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Graphic.h"
@@ -27,7 +28,7 @@ void TopCanvas::start() {
   showVisitors();
   showServed();
   auto& save = game().save();
-  if (entranceText && save.exists("PlayerBusinessName")) entranceText->text = save.loadText("PlayerBusinessName");
+  if (entranceText && save.exists(keys::farmName)) entranceText->text = save.loadText(keys::farmName);
   if (exitText) exitText->text = game().lang().Get("closetitle");
 }
 
@@ -77,11 +78,13 @@ void TopCanvas::saveBalances() {
   Balances& b = game().balances();
   b.saveMoney();
   b.saveEarnedMoney();
-  game().save().saveInt("SimdiyeKadarKesilenBilet", game().state().issuedTicketCount);
+  game().save().saveInt(keys::issuedTicketCount, game().state().issuedTicketCount);
   b.saveReputation();
 }
 
-void TopCanvas::saveVisitorCount() { game().save().saveInt("Soninsansayisi", game().state().lastFreeParkingSpaces); }
+void TopCanvas::saveVisitorCount() {
+  game().save().saveInt(keys::lastFreeParkingSpaces, game().state().lastFreeParkingSpaces);
+}
 
 // Closing the game or sending it away must not lose the last seconds'
 // earnings that only the periodic save would have kept.

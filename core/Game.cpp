@@ -1,8 +1,8 @@
 #include "core/Game.h"
 
+#include "core/Lang.h"
 #include "platform/SaveStore.h"
 #include "scenes/SceneRegistry.h"
-#include "ui/Lang.h"
 
 namespace bc {
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/ShortScaleText.h"
 #include "platform/SaveStore.h"
-#include "ui/Lang.h"
 #include "ui/SoundManager.h"
 
 namespace bc {

@@ -1,11 +1,11 @@
 #include "facilities/CashierTrainingRow.h"
 
+#include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/ShortScaleText.h"
 #include "facilities/CashDeskPanel.h"
 #include "facilities/CashDesk.h"
 #include "platform/SaveStore.h"
-#include "ui/Lang.h"
 #include "ui/SoundManager.h"
 
 namespace bc {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/Lang.h"
 #include "facilities/Barn.h"
 #include "facilities/FarmPanel.h"
 #include "facilities/WheatPlot.h"
@@ -17,7 +18,6 @@
 #include "facilities/BarnIconWatcher.h"
 #include "facilities/FieldManager.h"
 #include "facilities/FeedCarrier.h"
-#include "ui/Lang.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "platform/NavAgent.h"

@@ -1,9 +1,9 @@
 #include "facilities/VendingMachine.h"
 
+#include "core/Lang.h"
 #include "core/ShortScaleText.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
-#include "ui/Lang.h"
 #include "ui/CameraHandler.h"
 #include "ui/SoundManager.h"
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "facilities/Barn.h"
 #include "platform/NavAgent.h"
@@ -14,7 +15,6 @@
 #include "stations/UpgradeStationCanvasShared.h"
 #include "stations/AnimalBirths.h"
 #include "ui/CameraHandler.h"
-#include "ui/Lang.h"
 #include "ui/SoundManager.h"
 #include "visitors/Visitor.h"
 

@@ -1,12 +1,12 @@
 #include "stations/BuyStationCanvas.h"
 
+#include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/ShortScaleText.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "stations/ZoneOpener.h"
 #include "stations/AnimalStation.h"
-#include "ui/Lang.h"
 #include "ui/SoundManager.h"
 
 namespace bc {

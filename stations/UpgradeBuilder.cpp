@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Game.h"
-#include "ui/Lang.h"
+#include "core/Lang.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "platform/Visual.h"

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/ShortScaleText.h"
 #include "platform/Animator.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "stations/AnimalStation.h"
-#include "ui/Lang.h"
 #include "ui/SoundManager.h"
 
 namespace bc {

@@ -1,7 +1,7 @@
 #include "ui/StartLanguageChoice.h"
 
 #include "platform/SaveStore.h"
-#include "ui/Lang.h"
+#include "core/Lang.h"
 #include "ui/SoundManager.h"
 
 namespace bc {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/Lang.h"
 #include "core/ShortScaleText.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Graphic.h"
-#include "ui/Lang.h"
 #include "ui/SoundManager.h"
 
 namespace bc {

@@ -6,7 +6,7 @@
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "tests/core/TestGame.h"
-#include "ui/Lang.h"
+#include "core/Lang.h"
 #include "ui/SoundManager.h"
 
 namespace bc {

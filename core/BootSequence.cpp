@@ -6,9 +6,9 @@
 #include "core/FirstRunDefaults.h"
 #include "core/PermanentsLoader.h"
 #include "core/GameStateLoader.h"
+#include "core/SoundManager.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

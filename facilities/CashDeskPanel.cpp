@@ -5,8 +5,8 @@
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/ShortScaleText.h"
+#include "core/SoundManager.h"
 #include "platform/SaveStore.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

@@ -3,10 +3,10 @@
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/ShortScaleText.h"
+#include "core/SoundManager.h"
 #include "facilities/CashDeskPanel.h"
 #include "facilities/CashDesk.h"
 #include "platform/SaveStore.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

@@ -2,10 +2,10 @@
 
 #include "core/Lang.h"
 #include "core/ShortScaleText.h"
+#include "core/SoundManager.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "ui/CameraHandler.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

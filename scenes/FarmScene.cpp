@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/SoundManager.h"
 #include "facilities/DeskBuilder.h"
 #include "facilities/FarmBuilder.h"
 #include "platform/nav/NavWorld.h"
@@ -13,7 +14,6 @@
 #include "stations/StationBuilder.h"
 #include "stations/UpgradeBuilder.h"
 #include "ui/MainScreen.h"
-#include "ui/SoundManager.h"
 #include "visitors/TrafficBuilder.h"
 
 namespace bc {

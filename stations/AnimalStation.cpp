@@ -6,6 +6,7 @@
 
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
+#include "core/SoundManager.h"
 #include "facilities/Barn.h"
 #include "platform/NavAgent.h"
 #include "platform/SaveStore.h"
@@ -15,7 +16,6 @@
 #include "stations/UpgradeStationCanvasShared.h"
 #include "stations/AnimalBirths.h"
 #include "ui/CameraHandler.h"
-#include "ui/SoundManager.h"
 #include "visitors/Visitor.h"
 
 namespace bc {

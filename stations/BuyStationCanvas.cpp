@@ -3,11 +3,11 @@
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/ShortScaleText.h"
+#include "core/SoundManager.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "stations/ZoneOpener.h"
 #include "stations/AnimalStation.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "core/DateTimeText.h"
+#include "core/SoundManager.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

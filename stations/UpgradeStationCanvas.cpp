@@ -6,11 +6,11 @@
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/ShortScaleText.h"
+#include "core/SoundManager.h"
 #include "platform/Animator.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "stations/AnimalStation.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

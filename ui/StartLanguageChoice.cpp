@@ -2,7 +2,7 @@
 
 #include "platform/SaveStore.h"
 #include "core/Lang.h"
-#include "ui/SoundManager.h"
+#include "core/SoundManager.h"
 
 namespace bc {
 

@@ -4,9 +4,9 @@
 
 #include "core/Lang.h"
 #include "core/ShortScaleText.h"
+#include "core/SoundManager.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Graphic.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/SoundManager.h"
 #include "platform/AudioDevice.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "ui/MainScreen.h"
-#include "ui/SoundManager.h"
 
 namespace bc::testing {
 

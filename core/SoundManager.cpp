@@ -1,8 +1,8 @@
-#include "ui/SoundManager.h"
+#include "core/SoundManager.h"
 
+#include "core/SoundRecipes.h"
 #include "platform/AudioSource.h"
 #include "platform/SaveStore.h"
-#include "ui/SoundRecipes.h"
 
 namespace bc {
 

@@ -11,7 +11,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
-#include "ui/MainScreen.h"
+#include "scenes/MainScreen.h"
 
 namespace bc::testing {
 

@@ -1,4 +1,4 @@
-#include "stations/UpgradeBuilder.h"
+#include "scenes/UpgradeBuilder.h"
 
 #include <string>
 

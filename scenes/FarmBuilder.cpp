@@ -1,4 +1,4 @@
-#include "facilities/FarmBuilder.h"
+#include "scenes/FarmBuilder.h"
 
 #include <algorithm>
 #include <string>
@@ -11,7 +11,6 @@
 #include "facilities/FarmPanel.h"
 #include "facilities/WheatPlot.h"
 #include "facilities/Farmer.h"
-#include "facilities/FarmPanelBuilder.h"
 #include "facilities/FarmerAreaClick.h"
 #include "facilities/OpenMarket.h"
 #include "facilities/VendingMachine.h"
@@ -23,6 +22,7 @@
 #include "platform/NavAgent.h"
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/FarmPanelBuilder.h"
 
 namespace bc {
 

@@ -173,14 +173,16 @@ TEST(Layering, EveryIncludeIsOneTheTableAllows) {
 
 TEST(Layering, EveryFolderWithCodeHasARow) {
   std::vector<std::string> missing;
-  for (const auto& top : fs::directory_iterator(kRoot)) {
-    const std::string name = top.path().filename().string();
-    if (!top.is_directory() || name.starts_with(".") || name == "build") continue;
-    for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
-      if (!entry.is_regular_file() || !isSource(entry.path()) || layerOf(fs::relative(entry.path(), kRoot))) continue;
-      missing.push_back(fs::relative(entry.path(), kRoot).generic_string());
-      break;
+  for (auto it = fs::recursive_directory_iterator(kRoot); it != fs::recursive_directory_iterator(); ++it) {
+    // Hidden folders and build trees (wherever CMake was pointed) hold no code of ours.
+    if (it->is_directory() &&
+        (it->path().filename().string().starts_with(".") || fs::exists(it->path() / "CMakeCache.txt"))) {
+      it.disable_recursion_pending();
+      continue;
     }
+    if (!it->is_regular_file() || !isSource(it->path())) continue;
+    const fs::path file = fs::relative(it->path(), kRoot);
+    if (!layerOf(file)) missing.push_back(file.generic_string());
   }
   EXPECT_TRUE(missing.empty()) << "code outside every row of the table:\n" << join(missing);
 }

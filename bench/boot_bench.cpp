@@ -19,6 +19,7 @@
 #include "core/Game.h"
 #include "core/BootSequence.h"
 #include "platform/SaveStore.h"
+#include "scenes/GameFactory.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class BootFixture {
     dir_ = mkdtemp(tmpl.data());
     bc::GameOptions o;
     o.dataDir = dir_;
-    game_ = std::make_unique<bc::Game>(o);
+    game_ = bc::GameFactory::make(o);
     game_->log().setSink([](const std::string&) {});
     store().saveInt("Dilimiz", 1);
     bc::FirstRunDefaults::write(store(), game_->random(), game_->wallClock().nowUtc());

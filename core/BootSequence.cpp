@@ -7,9 +7,9 @@
 #include "core/PermanentsLoader.h"
 #include "core/GameStateLoader.h"
 #include "core/SaveKeys.h"
+#include "core/SoundManager.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

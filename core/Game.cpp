@@ -1,19 +1,17 @@
 #include "core/Game.h"
 
+#include "core/Lang.h"
 #include "platform/SaveStore.h"
-#include "scenes/SceneRegistry.h"
-#include "ui/Lang.h"
 
 namespace bc {
 
-Game::Game(GameOptions options)
+Game::Game(GameOptions options, Key)
     : platform::Engine(options.seed),
       options_(std::move(options)),
       balances_(state_, [this]() -> platform::SaveStore& { return save(); }),
       lang_(std::make_unique<Lang>(options_.assetDir, [this](const std::string& line) { log().info(line); })) {
   app().version = BC_VERSION;
   addStateDescriber([this](std::vector<std::pair<std::string, std::string>>& out) { state_.describe(out); });
-  registerScenes(*this);
 }
 
 Game::~Game() = default;

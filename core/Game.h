@@ -33,7 +33,13 @@ struct GameOptions {
 // between its behaviours. Two Games in one process never see each other.
 class Game : public platform::Engine {
  public:
-  explicit Game(GameOptions options);
+  // Only the composition root (GameFactory in scenes/) makes a Game, so that
+  // no game goes without its scenes.
+  class Key {
+    friend class GameFactory;
+    Key() = default;
+  };
+  Game(GameOptions options, Key);
   ~Game() override;
 
   const GameOptions& options() const { return options_; }

@@ -11,7 +11,7 @@
 #include "platform/ui/Widgets.h"
 #include "stations/AnimalStation.h"
 #include "ui/CameraHandler.h"
-#include "ui/SoundManager.h"
+#include "core/SoundManager.h"
 
 namespace bc {
 

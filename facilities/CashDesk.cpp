@@ -7,7 +7,7 @@
 #include "facilities/CashDeskManager.h"
 #include "platform/SaveStore.h"
 #include "stations/Animal.h"
-#include "ui/SoundManager.h"
+#include "core/SoundManager.h"
 #include "visitors/ComplaintReportShared.h"
 #include "visitors/Visitor.h"
 

@@ -2,7 +2,7 @@
 
 #include "facilities/CashDeskPanel.h"
 #include "facilities/CashDesk.h"
-#include "ui/SoundManager.h"
+#include "core/SoundManager.h"
 
 namespace bc {
 

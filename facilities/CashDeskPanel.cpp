@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
 #include "core/ShortScaleText.h"
+#include "core/SoundManager.h"
 #include "platform/SaveStore.h"
-#include "ui/Lang.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

@@ -1,13 +1,13 @@
 #include "facilities/CashierTrainingRow.h"
 
+#include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
 #include "core/ShortScaleText.h"
+#include "core/SoundManager.h"
 #include "facilities/CashDeskPanel.h"
 #include "facilities/CashDesk.h"
 #include "platform/SaveStore.h"
-#include "ui/Lang.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <string>
 
+#include "core/Lang.h"
 #include "core/SaveKeys.h"
 #include "core/ShortScaleText.h"
+#include "core/SoundManager.h"
 #include "facilities/Barn.h"
 #include "platform/Animator.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
-#include "ui/Lang.h"
 #include "ui/CameraHandler.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

@@ -1,7 +1,7 @@
 #include "facilities/OpenMarket.h"
 
 #include "ui/CameraHandler.h"
-#include "ui/SoundManager.h"
+#include "core/SoundManager.h"
 
 namespace bc {
 

@@ -1,11 +1,11 @@
 #include "facilities/VendingMachine.h"
 
+#include "core/Lang.h"
 #include "core/ShortScaleText.h"
+#include "core/SoundManager.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
-#include "ui/Lang.h"
 #include "ui/CameraHandler.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

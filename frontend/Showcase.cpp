@@ -5,7 +5,7 @@
 #include "core/Game.h"
 #include "ui/CameraHandler.h"
 #include "ui/PageButtonLayer.h"
-#include "ui/MainScreen.h"
+#include "scenes/MainScreen.h"
 #include "frontend/ShowcaseCycle.h"
 #include "frontend/ShowcaseEarner.h"
 #include "frontend/ShowcasePanel.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Game.h"
-#include "ui/Lang.h"
+#include "core/Lang.h"
 #include "ui/TopCanvas.h"
 #include "ui/InfoLineStack.h"
 

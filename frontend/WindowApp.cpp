@@ -23,6 +23,7 @@
 #include "frontend/SdlAudioDevice.h"
 #include "frontend/Showcase.h"
 #include "frontend/WidgetDrawer.h"
+#include "scenes/GameFactory.h"
 
 namespace bc::frontend {
 
@@ -203,7 +204,7 @@ void WindowApp::Impl::render() {
 int WindowApp::run() {
   Impl& m = *impl_;
   if (!m.open()) return 1;
-  m.game = std::make_unique<Game>(m.options.game);
+  m.game = GameFactory::make(m.options.game);
   m.refreshSize();
   m.game->screen().fullScreen = m.options.fullscreen;
   std::string audioError;

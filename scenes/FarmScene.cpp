@@ -4,17 +4,17 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "facilities/DeskBuilder.h"
-#include "facilities/FarmBuilder.h"
+#include "core/SoundManager.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/DeskBuilder.h"
+#include "scenes/FarmBuilder.h"
 #include "scenes/FarmLayout.h"
+#include "scenes/MainScreen.h"
 #include "scenes/SceneWidgets.h"
-#include "stations/StationBuilder.h"
-#include "stations/UpgradeBuilder.h"
-#include "ui/MainScreen.h"
-#include "ui/SoundManager.h"
-#include "visitors/TrafficBuilder.h"
+#include "scenes/StationBuilder.h"
+#include "scenes/TrafficBuilder.h"
+#include "scenes/UpgradeBuilder.h"
 
 namespace bc {
 

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "core/Game.h"
+#include "core/SoundManager.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/StartLanguageChoice.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

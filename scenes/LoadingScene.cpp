@@ -2,9 +2,9 @@
 
 #include "core/Game.h"
 #include "core/BootSequence.h"
+#include "core/SoundManager.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/SceneWidgets.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

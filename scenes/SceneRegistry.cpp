@@ -4,11 +4,11 @@
 
 #include "core/Game.h"
 #include "core/BootSequence.h"
+#include "core/SoundManager.h"
 #include "scenes/FarmScene.h"
 #include "scenes/LanguagesScene.h"
 #include "scenes/LoadingScene.h"
 #include "ui/StartLanguageChoice.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
+#include "core/SoundManager.h"
 #include "facilities/Barn.h"
 #include "platform/NavAgent.h"
 #include "platform/SaveStore.h"
@@ -14,9 +16,8 @@
 #include "stations/AnimalCatalogue.h"
 #include "stations/UpgradeStationCanvasShared.h"
 #include "stations/AnimalBirths.h"
+#include "stations/StationEconomy.h"
 #include "ui/CameraHandler.h"
-#include "ui/Lang.h"
-#include "ui/SoundManager.h"
 #include "visitors/Visitor.h"
 
 namespace bc {
@@ -26,15 +27,12 @@ using platform::Vec3;
 
 namespace {
 
-// Base price and manager factor of stations 1..8 (station 0 is priced apart).
-struct PriceRow {
-  float base;
-  double workerFactor;
-};
-constexpr PriceRow kPrices[9] = {{0, 0},         {32000, 2},   {86000, 2},   {144000, 2},  {350000, 2},
-                                 {1380000, 2},   {5940000, 3}, {8340000, 3}, {17400000, 4}};
-
 constexpr auto kGemStoneSpan = std::chrono::minutes(10);
+
+// The game's speed bonuses with a station's gem-stone term.
+StationEconomy::SpeedInputs speedInputs(const GameState& s, float gemSpeedTerm, float baseSeconds) {
+  return {baseSeconds, s.permanentSpeed, gemSpeedTerm, s.speedBoost};
+}
 
 }  // namespace
 
@@ -48,38 +46,36 @@ StationZone* AnimalStation::zone() const {
 double AnimalStation::earningsPerService() const {
   if (!isBought) return 0;
   const GameState& s = game().state();
-  const float a = s.ageMultiplier * std::trunc(static_cast<float>(baseEarnings)) * varietyFactor;
-  const double e = (milestoneEarnings + static_cast<double>(a)) * s.earningsBoost;
-  const double f = e + e / 100 * s.permanentEarnings;
-  return f * AnimalCatalogue::marketFactor(game(), animalKind) * gemEarningsFactor;
+  StationEconomy::EarningsInputs in;
+  in.baseEarnings = baseEarnings;
+  in.varietyFactor = varietyFactor;
+  in.milestoneEarnings = milestoneEarnings;
+  in.ageMultiplier = s.ageMultiplier;
+  in.earningsBoost = s.earningsBoost;
+  in.permanentEarnings = s.permanentEarnings;
+  in.marketFactor = AnimalCatalogue::marketFactor(game(), animalKind);
+  in.gemEarningsFactor = gemEarningsFactor;
+  return StationEconomy::earningsPerService(in);
 }
 
 float AnimalStation::currentProcessSeconds() {
-  const GameState& s = game().state();
-  const float p = processSeconds;
-  const float t = (p - p / 100.0f * s.permanentSpeed) / (gemSpeedTerm + static_cast<float>(s.speedBoost));
-  unflooredProcessSeconds = t;
-  return std::max(t, 0.7f);
+  const StationEconomy::ProcessSeconds t =
+      StationEconomy::processSeconds(speedInputs(game().state(), gemSpeedTerm, processSeconds));
+  unflooredProcessSeconds = t.unfloored;
+  return t.seconds;
 }
 
 float AnimalStation::currentBirthSeconds() const {
-  const GameState& s = game().state();
-  return (birthSeconds - birthSeconds / 100.0f * s.permanentSpeed) /
-         (gemSpeedTerm + static_cast<float>(s.speedBoost));
+  return StationEconomy::birthSeconds(speedInputs(game().state(), gemSpeedTerm, birthSeconds));
 }
 
 void AnimalStation::computePrices() {
   const GameState& s = game().state();
-  const int i = stationIndex;
-  if (i == 0) {
-    stationPrice = 20;
-    workerBasePrice = static_cast<double>(s.currentAge) * 400;
-  } else if (i >= 1 && i <= 8) {
-    const float price = s.ageMultiplier * 0.5f * kPrices[i].base;
-    stationPrice = static_cast<double>(price);
-    workerBasePrice = stationPrice * kPrices[i].workerFactor * s.currentAge;
-  }
   // Stations further down the row keep the prices the scene gave them.
+  if (auto p = StationEconomy::prices(stationIndex, s.currentAge, s.ageMultiplier)) {
+    stationPrice = p->station;
+    workerBasePrice = p->workerBase;
+  }
 }
 
 // ---- creation and first run ----
@@ -144,9 +140,10 @@ void AnimalStation::awake() {
 
 void AnimalStation::start() {
   computeIdentity();
-  startProcessSeconds = static_cast<float>(stationIndex + 15);
-  fixedEarnings = static_cast<double>(game().state().ageMultiplier * static_cast<float>(2 * stationIndex + 2));
-  baseEarnings = fixedEarnings + stationIndex + 3;
+  const auto numbers = StationEconomy::startingNumbers(stationIndex, game().state().ageMultiplier);
+  startProcessSeconds = numbers.processSeconds;
+  fixedEarnings = numbers.fixedEarnings;
+  baseEarnings = numbers.baseEarnings;
   if (!isBought) {
     if (placeholderObject) placeholderObject->setActive(true);
     if (stationBody) stationBody->setActive(false);
@@ -254,21 +251,23 @@ void AnimalStation::applyVarietyStep(float add) {
 
 void AnimalStation::applyMilestone(std::int32_t row) {
   auto& save = game().save();
-  const float a = static_cast<float>(milestonesPassed + 1) * 20.0f + 20.0f;
-  milestoneEarnings += a;
-  milestoneMultiplier = 2 * row;
+  const StationEconomy::MilestoneNumbers next = StationEconomy::afterMilestone(
+      {milestonesPassed, milestoneEarnings, milestoneMultiplier, foodCapacity, youngAnimalCap, birthSeconds}, row);
+  milestoneEarnings = next.milestoneEarnings;
+  milestoneMultiplier = next.multiplier;
   save.saveInt(keys::stationMilestoneMultiplier(stationNumber), milestoneMultiplier);
-  milestonesPassed += 1;
+  milestonesPassed = next.milestonesPassed;
   save.saveInt(keys::stationMilestonesPassed(stationNumber), milestonesPassed);
   save.saveText(keys::stationMilestoneEarnings(stationNumber), moneyToText(milestoneEarnings));
-  foodCapacity += 20;
+  foodCapacity = next.foodCapacity;
   save.saveInt(keys::stationFoodCapacity(stationNumber), foodCapacity);
-  if (youngAnimalCap <= 11) {
-    youngAnimalCap += 1;
+  // The stock cap and the birth time stop at their limits; only a change is saved.
+  if (next.youngAnimalCap != youngAnimalCap) {
+    youngAnimalCap = next.youngAnimalCap;
     save.saveInt(keys::stationYoungAnimalCap(stationNumber), youngAnimalCap);
   }
-  if (birthSeconds > 1) {
-    birthSeconds -= 0.05f;
+  if (next.birthSeconds != birthSeconds) {
+    birthSeconds = next.birthSeconds;
     save.saveFloat(keys::stationBirthSeconds(stationNumber), birthSeconds);
   }
   auto& panel = game().shared<UpgradeStationCanvasShared>();

@@ -1,14 +1,14 @@
 #include "stations/BuyStationCanvas.h"
 
+#include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
 #include "core/ShortScaleText.h"
+#include "core/SoundManager.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "stations/ZoneOpener.h"
 #include "stations/AnimalStation.h"
-#include "ui/Lang.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

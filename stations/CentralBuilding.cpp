@@ -1,7 +1,7 @@
 #include "stations/CentralBuilding.h"
 
 #include "platform/Animator.h"
-#include "ui/SoundManager.h"
+#include "core/SoundManager.h"
 
 namespace bc {
 

@@ -5,9 +5,9 @@
 
 #include "core/DateTimeText.h"
 #include "core/SaveKeys.h"
+#include "core/SoundManager.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <string>
 
+#include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
 #include "core/ShortScaleText.h"
+#include "core/SoundManager.h"
 #include "platform/Animator.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "stations/AnimalStation.h"
-#include "ui/Lang.h"
-#include "ui/SoundManager.h"
 
 namespace bc {
 
@@ -40,23 +40,6 @@ std::string capacityText(float v) {
 }  // namespace
 
 // ---------------------------------------------------------------- rules
-
-double UpgradeStationCanvas::stepPrice(double base, float factor, std::int32_t count, std::int32_t row,
-                                       std::int32_t stationNum) {
-  return base * static_cast<double>(factor) * static_cast<double>(count + row + stationNum) +
-         static_cast<double>(count);
-}
-
-double UpgradeStationCanvas::workerPrice(double base, std::int32_t workers) {
-  return base * static_cast<double>(workers * 10);
-}
-
-std::int32_t UpgradeStationCanvas::milestoneBand(std::int32_t row, std::int32_t current) {
-  if (row < 3) return 20;
-  if (row == 3) return current;
-  if (row <= 5) return 40;
-  return 50;
-}
 
 std::string UpgradeStationCanvas::priceText(double price) const {
   Game& g = const_cast<UpgradeStationCanvas*>(this)->game();
@@ -156,11 +139,11 @@ void UpgradeStationCanvas::refreshPrices() {
   AnimalStation* st = station();
   if (!st || !ready()) return;
   const UpgradeStationCanvasShared& sh = shared();
-  nextWaitTimePrice = stepPrice(sh.shownWaitTimeBasePrice, stepPriceFactor, waitTimeSteps,
-                                         varietyMilestoneRow, countsFor_);
-  nextVarietyPrice = stepPrice(sh.shownVarietyBasePrice, stepPriceFactor,
-                                            varietySteps, varietyMilestoneRow, countsFor_);
-  nextWorkerPrice = workerPrice(sh.shownWorkerBasePrice, sh.workerCount);
+  nextWaitTimePrice = StationEconomy::stepPrice(
+      {sh.shownWaitTimeBasePrice, stepPriceFactor, waitTimeSteps, varietyMilestoneRow, countsFor_});
+  nextVarietyPrice = StationEconomy::stepPrice(
+      {sh.shownVarietyBasePrice, stepPriceFactor, varietySteps, varietyMilestoneRow, countsFor_});
+  nextWorkerPrice = StationEconomy::workerPrice(sh.shownWorkerBasePrice, sh.workerCount);
 
   if (st->unflooredProcessSeconds <= kMinProcessSeconds) {
     setText(ui.waitTimePrice, kMax);
@@ -204,7 +187,7 @@ void UpgradeStationCanvas::refreshTexts() {
   setText(ui.workers, lang.Get("upgmanagerhire") + " : " + kCurrency + "<color=#FFC790><b>" +
                           std::to_string(sh.workerCount) + "/3</b></color>");
   updateFoodText();
-  setText(ui.milestoneReward, "+" + std::to_string(st->milestonesPassed * 20 + 40));
+  setText(ui.milestoneReward, "+" + std::to_string(StationEconomy::nextMilestoneReward(st->milestonesPassed)));
   setText(ui.nextMilestone, std::to_string(nextMilestoneAt) + " " + lang.Get("upgisletmelevel"));
   updateBar();
 }
@@ -228,7 +211,7 @@ void UpgradeStationCanvas::updateBar() {
 
 void UpgradeStationCanvas::update() {
   if (!ready() || !station()) return;
-  milestoneBandWidth = milestoneBand(milestoneRow, milestoneBandWidth);
+  milestoneBandWidth = StationEconomy::milestoneBand(milestoneRow, milestoneBandWidth);
   updateButtons();
   updateFoodText();
   updateWarning();
@@ -323,7 +306,7 @@ void UpgradeStationCanvas::milestoneCheck() {
   platform::SaveStore& save = game().save();
   // The band of the row just finished, as the frame step sets it, so that
   // several steps within one frame still find the right width.
-  milestoneBandWidth = milestoneBand(milestoneRow, milestoneBandWidth);
+  milestoneBandWidth = StationEconomy::milestoneBand(milestoneRow, milestoneBandWidth);
   ++milestoneRow;
   save.saveInt(keys::stationMilestoneRow(countsFor_), milestoneRow);
   save.saveInt(keys::stationNextMilestoneAt(countsFor_), milestoneBandWidth + nextMilestoneAt);

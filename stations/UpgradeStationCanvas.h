@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "platform/Task.h"
+#include "stations/StationEconomy.h"
 #include "stations/UpgradeStationCanvasShared.h"
 
 namespace bc::platform {
@@ -85,7 +86,7 @@ class UpgradeStationCanvas : public GameBehaviour {
 
   static constexpr std::int32_t kMaxVarietySteps = 10000;
   static constexpr std::int32_t kMaxWorkers = 3;
-  static constexpr float kMinProcessSeconds = 0.7f;
+  static constexpr float kMinProcessSeconds = StationEconomy::kProcessSecondsFloor;
   static constexpr const char* kMax = "MAX";
   static constexpr const char* kCurrency = "<sprite index=0 tint=1>";
 
@@ -97,12 +98,6 @@ class UpgradeStationCanvas : public GameBehaviour {
   void openUpgradePage();
   void openAddonPage();
 
-  // Price of the next wait-time or variety step.
-  static double stepPrice(double base, float factor, std::int32_t count, std::int32_t row, std::int32_t stationNum);
-  // Price of the next worker.
-  static double workerPrice(double base, std::int32_t workers);
-  // Width of the milestone band for a row; row 3 keeps the band it finds.
-  static std::int32_t milestoneBand(std::int32_t row, std::int32_t current);
   // "<sprite index=0 tint=1>" and the short-scale text of a price.
   std::string priceText(double price) const;
 

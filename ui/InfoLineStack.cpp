@@ -1,8 +1,8 @@
 #include "ui/InfoLineStack.h"
 
+#include "core/Lang.h"
 #include "core/ShortScaleText.h"
 #include "platform/ui/Graphic.h"
-#include "ui/Lang.h"
 
 namespace bc {
 

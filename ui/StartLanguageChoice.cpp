@@ -2,8 +2,8 @@
 
 #include "core/SaveKeys.h"
 #include "platform/SaveStore.h"
-#include "ui/Lang.h"
-#include "ui/SoundManager.h"
+#include "core/Lang.h"
+#include "core/SoundManager.h"
 
 namespace bc {
 

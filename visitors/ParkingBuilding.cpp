@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/SoundManager.h"
+#include "core/SoundManager.h"
 #include "visitors/ComplaintReportShared.h"
 
 namespace bc {

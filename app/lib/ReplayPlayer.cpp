@@ -5,6 +5,7 @@
 
 #include "app/lib/StateDump.h"
 #include "platform/SaveStore.h"
+#include "scenes/GameFactory.h"
 
 namespace bc {
 
@@ -35,7 +36,7 @@ ReplayResult ReplayPlayer::play(GameOptions options, std::istream& in, const Set
   if (std::filesystem::exists(options.dataDir / "SaveData.db"))
     throw std::runtime_error("replay needs a data folder without a save: " + options.dataDir.string());
   options.seed = header.seed;
-  auto game = std::make_unique<Game>(options);
+  auto game = GameFactory::make(options);
   if (setup) setup(*game);
   game->wallClock().set(*platform::WallClock::parseUtc(header.clockUtc));
   game->wallClock().setUtcOffset(header.utcOffsetSeconds);

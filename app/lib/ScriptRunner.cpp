@@ -11,6 +11,7 @@
 #include "app/lib/StateDump.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/GameFactory.h"
 
 namespace bc {
 
@@ -58,7 +59,7 @@ ScriptRunner::ScriptRunner(GameOptions options, std::ostream& out, Setup setup)
     : options_(std::move(options)), out_(out), setup_(std::move(setup)), game_(makeGame()) {}
 
 std::unique_ptr<Game> ScriptRunner::makeGame() {
-  auto g = std::make_unique<Game>(options_);
+  auto g = GameFactory::make(options_);
   if (setup_) setup_(*g);
   return g;
 }

@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "platform/Camera.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/GameFactory.h"
 #include "ui/CameraHandler.h"
 
 namespace bc::testing {
@@ -25,7 +26,7 @@ class CameraRig {
     dir_ = mkdtemp(tmpl.data());
     GameOptions o;
     o.dataDir = dir_;
-    game = std::make_unique<Game>(o);
+    game = GameFactory::make(o);
     game->screen().width = 1080;
     game->screen().height = 1920;
     game->state().guideDone = guideDone ? 1 : 0;

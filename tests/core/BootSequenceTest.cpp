@@ -7,7 +7,7 @@
 
 #include "platform/ui/Widgets.h"
 #include "tests/core/TestGame.h"
-#include "ui/SoundManager.h"
+#include "core/SoundManager.h"
 
 namespace bc {
 namespace {

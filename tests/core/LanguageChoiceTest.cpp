@@ -6,8 +6,8 @@
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "tests/core/TestGame.h"
-#include "ui/Lang.h"
-#include "ui/SoundManager.h"
+#include "core/Lang.h"
+#include "core/SoundManager.h"
 
 namespace bc {
 namespace {

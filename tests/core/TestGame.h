@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "platform/AudioDevice.h"
 #include "platform/SaveStore.h"
+#include "scenes/GameFactory.h"
 
 namespace bc::testing {
 
@@ -40,7 +41,7 @@ class TestGame {
     game_.reset();
     GameOptions o;
     o.dataDir = dir_;
-    game_ = std::make_unique<Game>(o);
+    game_ = GameFactory::make(o);
     game_->log().setSink([](const std::string&) {});
     game_->wallClock().set(*platform::WallClock::parseUtc("2026-12-22T10:00:00Z"));
   }

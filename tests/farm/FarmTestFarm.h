@@ -12,14 +12,14 @@
 #include "facilities/FarmPanel.h"
 #include "facilities/WheatPlot.h"
 #include "facilities/Farmer.h"
-#include "facilities/FarmBuilder.h"
 #include "facilities/FieldManager.h"
 #include "facilities/FeedCarrier.h"
 #include "platform/SaveStore.h"
 #include "platform/nav/NavWorld.h"
+#include "scenes/FarmBuilder.h"
 #include "scenes/FarmLayout.h"
+#include "scenes/StationBuilder.h"
 #include "stations/AnimalStation.h"
-#include "stations/StationBuilder.h"
 #include "tests/core/TestGame.h"
 
 namespace bc::testing {

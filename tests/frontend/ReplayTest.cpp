@@ -16,6 +16,7 @@
 #include "app/lib/StateDump.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/GameFactory.h"
 
 namespace bc {
 namespace {
@@ -56,7 +57,8 @@ Played play(const std::filesystem::path& dir, std::uint32_t seed, const ReplayPl
   o.dataDir = dir;
   o.seed = seed;
   o.headless = false;
-  Game game(o);
+  auto made = GameFactory::make(o);
+  Game& game = *made;
   game.log().setSink([](const std::string&) {});
   if (setup) setup(game);
   game.screen().width = 540;

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/SoundManager.h"
 #include "platform/AudioDevice.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
-#include "ui/MainScreen.h"
-#include "ui/SoundManager.h"
+#include "scenes/GameFactory.h"
+#include "scenes/MainScreen.h"
 
 namespace bc::testing {
 
@@ -39,7 +40,7 @@ class MainScreenRig {
     game.reset();
     GameOptions o;
     o.dataDir = dir_;
-    game = std::make_unique<Game>(o);
+    game = GameFactory::make(o);
     game->log().setSink([](const std::string&) {});
     game->wallClock().set(*platform::WallClock::parseUtc("2026-12-22T10:00:00Z"));
     game->screen().width = 1080;

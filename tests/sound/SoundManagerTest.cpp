@@ -9,7 +9,7 @@
 #include "platform/AudioSource.h"
 #include "platform/SaveStore.h"
 #include "tests/core/TestGame.h"
-#include "ui/SoundManager.h"
+#include "core/SoundManager.h"
 
 namespace bc {
 namespace {

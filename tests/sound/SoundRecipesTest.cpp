@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "ui/SoundManager.h"
-#include "ui/SoundRecipes.h"
+#include "core/SoundManager.h"
+#include "core/SoundRecipes.h"
 
 namespace bc {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "stations/MonumentUnlockTimer.h"
-#include "stations/UpgradeBuilder.h"
+#include "scenes/UpgradeBuilder.h"
 #include "tests/core/TestGame.h"
 
 namespace bc {

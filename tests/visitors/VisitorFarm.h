@@ -10,14 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Game.h"
-#include "facilities/DeskBuilder.h"
 #include "platform/nav/NavWorld.h"
+#include "scenes/DeskBuilder.h"
 #include "scenes/FarmLayout.h"
+#include "scenes/TrafficBuilder.h"
+#include "scenes/TrafficTemplates.h"
 #include "stations/Animal.h"
 #include "tests/core/TestGame.h"
 #include "visitors/OpenDestinationTracker.h"
-#include "visitors/TrafficBuilder.h"
-#include "visitors/TrafficTemplates.h"
 #include "visitors/Visitor.h"
 
 namespace bc::testing {

@@ -1,4 +1,4 @@
-#include "facilities/DeskBuilder.h"
+#include "scenes/DeskBuilder.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
-#include "stations/UpgradeBuilder.h"
+#include "scenes/UpgradeBuilder.h"
 
 #include <string>
 
 #include "core/Game.h"
-#include "ui/Lang.h"
+#include "core/Lang.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "platform/Visual.h"

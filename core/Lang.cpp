@@ -1,4 +1,4 @@
-#include "ui/Lang.h"
+#include "core/Lang.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,10 +1,10 @@
-#include "ui/SoundRecipes.h"
+#include "core/SoundRecipes.h"
 
 #include <array>
 #include <string>
 
-#include "ui/ClipSynth.h"
-#include "ui/SoundManager.h"
+#include "core/ClipSynth.h"
+#include "core/SoundManager.h"
 
 namespace bc {
 

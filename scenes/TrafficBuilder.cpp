@@ -1,4 +1,4 @@
-#include "visitors/TrafficBuilder.h"
+#include "scenes/TrafficBuilder.h"
 
 #include <charconv>
 #include <string>
@@ -10,6 +10,7 @@
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/FarmLayout.h"
+#include "scenes/TrafficTemplates.h"
 #include "visitors/IdleCarSpawner.h"
 #include "visitors/PassingCarSpawner.h"
 #include "visitors/OpenDestinationTracker.h"
@@ -17,7 +18,6 @@
 #include "visitors/ParkingController.h"
 #include "visitors/ParkingBuilding.h"
 #include "visitors/ParkingBlocks.h"
-#include "visitors/TrafficTemplates.h"
 #include "visitors/Visitor.h"
 
 namespace bc {

@@ -1,4 +1,4 @@
-#include "facilities/FarmPanelBuilder.h"
+#include "scenes/FarmPanelBuilder.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ui/ClipSynth.h"
+#include "core/ClipSynth.h"
 
 #include <algorithm>
 #include <cmath>

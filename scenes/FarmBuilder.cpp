@@ -1,4 +1,4 @@
-#include "facilities/FarmBuilder.h"
+#include "scenes/FarmBuilder.h"
 
 #include <algorithm>
 #include <string>
@@ -6,23 +6,23 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/Lang.h"
 #include "facilities/Barn.h"
 #include "facilities/FarmPanel.h"
 #include "facilities/WheatPlot.h"
 #include "facilities/Farmer.h"
-#include "facilities/FarmPanelBuilder.h"
 #include "facilities/FarmerAreaClick.h"
 #include "facilities/OpenMarket.h"
 #include "facilities/VendingMachine.h"
 #include "facilities/BarnIconWatcher.h"
 #include "facilities/FieldManager.h"
 #include "facilities/FeedCarrier.h"
-#include "ui/Lang.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "platform/NavAgent.h"
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/FarmPanelBuilder.h"
 
 namespace bc {
 

@@ -1,9 +1,9 @@
-#include "ui/SoundManager.h"
+#include "core/SoundManager.h"
 
 #include "core/SaveKeys.h"
+#include "core/SoundRecipes.h"
 #include "platform/AudioSource.h"
 #include "platform/SaveStore.h"
-#include "ui/SoundRecipes.h"
 
 namespace bc {
 

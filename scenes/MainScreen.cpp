@@ -1,4 +1,4 @@
-#include "ui/MainScreen.h"
+#include "scenes/MainScreen.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "visitors/TrafficTemplates.h"
+#include "scenes/TrafficTemplates.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "stations/StationBuilder.h"
+#include "scenes/StationBuilder.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -456,7 +456,7 @@ bool AnimalStation::sellToVisitor(GameObject* followPoint, Visitor* visitor) {
     ai->isSold = true;
     ai->startFollowing();
   }
-  if (visitor) visitor->boughtAnimal = ai;
+  if (visitor) visitor->receiveAnimal(ai);
   // The daily-quest tracker counts this sale of animalKind here once it exists.
   return true;
 }

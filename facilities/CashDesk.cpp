@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameEvents.h"
 #include "facilities/CashDeskPanel.h"
 #include "facilities/CashDeskManager.h"
 #include "platform/SaveStore.h"
@@ -109,6 +110,7 @@ platform::Task CashDesk::serve(Visitor* visitor) {
   const double bill = visitor->debt();
   game().balances().earnMoney(bill, Income::Counted);
   game().balances().saveEarnedMoney();
+  game().events().publish(VisitorPaid{bill, deskNumber});
   // The info line "<bill> infoboxeklendi" goes to the info lineStack here once
   // the main screen has one.
   if (SoundManager* sm = game().sound()) sm->CashSound("_cashEarned");
@@ -128,6 +130,7 @@ platform::Task CashDesk::serve(Visitor* visitor) {
   // The info line "infoboxhizmet" goes to the info lineStack here later.
   if (auto* sl = slider()) sl->setValueWithoutNotify(0);
   game().balances().gainReputation();
+  game().events().publish(VisitorServed{deskNumber});
 }
 
 }  // namespace bc

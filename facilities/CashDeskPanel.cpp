@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/GameEvents.h"
 #include "core/NumberFormat.h"
 #include "core/ShortScaleText.h"
 #include "platform/SaveStore.h"
@@ -94,6 +95,7 @@ void CashDeskPanel::buyDesk() {
   game().balances().saveMoney();
   save.saveInt("kasiyerLevel" + std::to_string(s.cashDeskCount), 0);
   if (scrollContent) scrollContent->sizeDelta = {0, static_cast<float>(s.cashDeskCount * 180 + 200)};
+  game().events().publish(PurchaseMade{Purchase::CashDesk, price, s.cashDeskCount});
 }
 
 void CashDeskPanel::update() {
@@ -117,6 +119,7 @@ void CashDeskPanel::closePanel() {
 platform::Task CashDeskPanel::closing() {
   co_await platform::wait(0.25f);
   game().state().panelOpen = false;
+  if (panelRoot) game().events().publish(PanelClosed{panelRoot->name()});
   // The camera's zone-tapped mark is cleared here once the camera exists.
   if (panelRoot) panelRoot->setActive(false);
 }

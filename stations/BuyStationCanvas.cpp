@@ -1,5 +1,6 @@
 #include "stations/BuyStationCanvas.h"
 
+#include "core/GameEvents.h"
 #include "core/NumberFormat.h"
 #include "core/ShortScaleText.h"
 #include "platform/SaveStore.h"
@@ -125,6 +126,7 @@ void BuyStationCanvas::buyNow() {
   if (zoneOpener) zoneOpener->OpenCloseWalls();
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::cashSpendClip);
   if (BuyStationCanvas* row = nextRow()) row->refreshPrice();
+  game().events().publish(PurchaseMade{Purchase::Station, shownPrice, station->stationNumber});
 }
 
 }  // namespace bc

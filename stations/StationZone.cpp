@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameEvents.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "stations/AnimalStation.h"
@@ -163,6 +164,7 @@ void StationZone::slotStep(int k) {
 
 void StationZone::meet(int k, Visitor& v) {
   serving(k) = true;
+  slotCharges_[static_cast<std::size_t>(k - 1)] = station->currentCharge;
   v.meetWorker(station->currentCharge);
   platform::NavAgent* worker = workerAgent(k);
   faceEachOther(v.gameObject(), worker->gameObject());
@@ -190,6 +192,9 @@ platform::Task StationZone::serveSlot(int k) {
     sold = station->sellToVisitor(v->animalFollowPoint, v);
     v->moveOnFromZone();
   }
+  if (sold)
+    game().events().publish(
+        AnimalSold{station->stationNumber, station->animalKind, slotCharges_[static_cast<std::size_t>(k - 1)]});
   co_await platform::wait(0.1f);
 
   if (v) v->resumeWalking();

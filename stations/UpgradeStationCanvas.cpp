@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/GameEvents.h"
 #include "core/NumberFormat.h"
 #include "core/ShortScaleText.h"
 #include "platform/Animator.h"
@@ -294,6 +295,7 @@ void UpgradeStationCanvas::buyWaitTimeStep() {
   dirty_ = true;
   refreshPrices();
   afterStep();
+  game().events().publish(PurchaseMade{Purchase::StationWaitTime, price, st->stationNumber});
 }
 
 void UpgradeStationCanvas::buyVarietyStep() {
@@ -309,6 +311,7 @@ void UpgradeStationCanvas::buyVarietyStep() {
   dirty_ = true;
   refreshPrices();
   afterStep();
+  game().events().publish(PurchaseMade{Purchase::StationVariety, price, st->stationNumber});
 }
 
 void UpgradeStationCanvas::afterStep() {
@@ -353,6 +356,7 @@ void UpgradeStationCanvas::hireWorker() {
   st->addWorker();
   game().save().saveInt(key("Managersayisi"), sh.workerCount);
   playSound(SoundManager::cashSpendClip);
+  game().events().publish(PurchaseMade{Purchase::StationWorker, nextWorkerPrice, st->stationNumber});
   refreshTexts();
   updateButtons();
 }
@@ -412,6 +416,7 @@ platform::Task UpgradeStationCanvas::closeSequence() {
   }
   co_await platform::wait(0.2f);
   s.panelOpen = false;
+  game().events().publish(PanelClosed{gameObject().name()});
   // The camera's zone-shown flag is cleared here once the camera keeps one.
   gameObject().setActive(false);
 }

@@ -79,9 +79,7 @@ struct Farm {
       if (!o) o = g.resources().instantiate(g, "Spawn/Musteri/insanMod", nullptr);
       if (!o) return;
       auto* v = o->getComponent<Visitor>();
-      v->vehicle = stand->getComponent<Car>();
-      v->visitorPool = pool;
-      v->cameByBusOrShip = false;
+      v->arriveByCar(stand->getComponent<Car>(), pool);
       const Vec3 at{rnd.range(-30.0f, 30.0f), 0, rnd.range(-25.0f, 50.0f)};
       o->setPosition(at);
       o->setName("insan");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Balances.h"
+#include "core/EventChannel.h"
 #include "core/GameState.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
@@ -54,6 +55,9 @@ class Game : public platform::Engine {
   const GameState& state() const { return state_; }
   Balances& balances() { return balances_; }
 
+  // The game's events (core/GameEvents.h) and their listeners.
+  EventChannel& events() { return events_; }
+
   // The text tables, with the table of the current language selected (the
   // last one chosen stays while language is 0).
   Lang& lang();
@@ -79,6 +83,7 @@ class Game : public platform::Engine {
   std::vector<StateDescriber> describers_;
   GameState state_;
   Balances balances_;
+  EventChannel events_;
   std::unique_ptr<Lang> lang_;
   SoundManager* sound_ = nullptr;
   bool soundClipsRegistered_ = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameEvents.h"
 #include "core/SaveKeys.h"
 #include "facilities/CashDeskPanel.h"
 #include "facilities/CashDeskManager.h"
@@ -52,8 +53,7 @@ void CashDesk::update() {
     servedVisitor = queuedVisitors.front();
     queuedVisitors.erase(queuedVisitors.begin());
     waitingCount -= 1;
-    servedVisitor->TargetDestination = serviceSpot->position();
-    servedVisitor->gameObject().setParent(serviceSpot, true);
+    servedVisitor->stepUpToDesk(*serviceSpot);
     startTask(serve(servedVisitor));
   }
   if (progressBar && progressBar->activeSelf())
@@ -74,29 +74,19 @@ void CashDesk::admit() {
     if (!(d2 < bound)) continue;
     bound = d2;
     auto* v = o->getComponent<Visitor>();
-    if (!v || v->chosenDeskNumber != deskNumber) continue;
-    if (queuedVisitors.size() <= 16 && v->reachedDesk && d2 < 40.0f * 40.0f) {
+    if (!v || v->chosenDeskNumber() != deskNumber) continue;
+    if (queuedVisitors.size() <= 16 && v->reachedDesk() && d2 < 40.0f * 40.0f) {
       queuedVisitors.push_back(v);
       const std::size_t place = static_cast<std::size_t>(waitingCount);
-      if (place < queuePlaces.size()) v->TargetDestination = queuePlaces[place]->position();
-      o->setTag("Untagged");
+      v->joinDeskQueue(place < queuePlaces.size() ? queuePlaces[place] : nullptr);
       waitingCount += 1;
       secondsSinceJoin = 0;
-    } else if (v->reachedDesk) {
-      if (v->deskChoiceCount > 3 || game().state().cashDeskCount < 2) {
-        v->isLeaving = true;
-        v->isAngry = true;
-        o->setTag("Untagged");
-        v->goToExit();
+    } else if (v->reachedDesk()) {
+      if (v->deskChoiceCount() > 3 || game().state().cashDeskCount < 2) {
         game().shared<ComplaintReportShared>().problemCode = 3;
-        v->problemCode = 3;
-        v->showExpression(5, true);
-        if (v->boughtAnimal) v->boughtAnimal->returnToPool();
-        v->boughtAnimal = nullptr;
+        v->leaveAngryFromDesk();
       } else {
-        v->reachedDesk = false;
-        v->mustChooseDesk = true;
-        v->approachDesk();
+        v->chooseAnotherDesk();
       }
     }
   }
@@ -112,16 +102,16 @@ platform::Task CashDesk::serve(Visitor* visitor) {
   }
   co_await platform::wait(0.1f);
   for (std::size_t i = 0; i < queuedVisitors.size() && i < queuePlaces.size(); ++i)
-    queuedVisitors[i]->TargetDestination = queuePlaces[i]->position();
+    queuedVisitors[i]->moveUpDeskQueue(*queuePlaces[i]);
   if (clerkAnimator) clerkAnimator->setBool("bakin", true);
 
   co_await platform::wait(serviceSeconds());
   if (clerkAnimator) clerkAnimator->setBool("bakin", false);
-  visitor->gameObject().setParent(nullptr, true);
-  if (GameObject* model = visitor->gameObject().child(0)) model->setLocalRotation({});
-  const double bill = visitor->debt;
+  visitor->stepAwayFromDesk();
+  const double bill = visitor->debt();
   game().balances().earnMoney(bill, Income::Counted);
   game().balances().saveEarnedMoney();
+  game().events().publish(VisitorPaid{bill, deskNumber});
   // The info line "<bill> infoboxeklendi" goes to the info lineStack here once
   // the main screen has one.
   if (SoundManager* sm = game().sound()) sm->CashSound("_cashEarned");
@@ -129,11 +119,11 @@ platform::Task CashDesk::serve(Visitor* visitor) {
 
   co_await platform::wait(0.1f);
   if (progressBar) progressBar->setActive(false);
-  if (visitor->nav) visitor->nav->setEnabled(true);
+  visitor->resumeWalking();
   if (cashEffect) cashEffect->play();
 
   co_await platform::wait(0.1f);
-  visitor->isLeaving = true;
+  visitor->finishAtDesk();
   serving = false;
   auto& s = game().state();
   s.servedVisitorCount += 1;
@@ -141,6 +131,7 @@ platform::Task CashDesk::serve(Visitor* visitor) {
   // The info line "infoboxhizmet" goes to the info lineStack here later.
   if (auto* sl = slider()) sl->setValueWithoutNotify(0);
   game().balances().gainReputation();
+  game().events().publish(VisitorServed{deskNumber});
 }
 
 }  // namespace bc

@@ -1,5 +1,6 @@
 #include "facilities/CashDeskManager.h"
 
+#include "core/GameEvents.h"
 #include "facilities/CashDeskPanel.h"
 #include "facilities/CashDesk.h"
 #include "core/SoundManager.h"
@@ -52,6 +53,7 @@ platform::Task CashDeskManager::tapped() {
   if (panelUi && panelUi->animator) panelUi->animator->setBool("close", false);
   // The camera's glide to panelCameraPoint hooks in here.
   s.panelOpen = true;
+  if (panelObject) game().events().publish(PanelOpened{panelObject->name()});
   if (SoundManager* sm = game().sound()) sm->EffectSound("_click");
 }
 

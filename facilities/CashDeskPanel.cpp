@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
@@ -95,6 +96,7 @@ void CashDeskPanel::buyDesk() {
   game().balances().saveMoney();
   save.saveInt(keys::cashierLevel(s.cashDeskCount), 0);
   if (scrollContent) scrollContent->sizeDelta = {0, static_cast<float>(s.cashDeskCount * 180 + 200)};
+  game().events().publish(PurchaseMade{Purchase::CashDesk, price, s.cashDeskCount});
 }
 
 void CashDeskPanel::update() {
@@ -118,6 +120,7 @@ void CashDeskPanel::closePanel() {
 platform::Task CashDeskPanel::closing() {
   co_await platform::wait(0.25f);
   game().state().panelOpen = false;
+  if (panelRoot) game().events().publish(PanelClosed{panelRoot->name()});
   // The camera's zone-tapped mark is cleared here once the camera exists.
   if (panelRoot) panelRoot->setActive(false);
 }

@@ -1,5 +1,6 @@
 #include "facilities/CashierTrainingRow.h"
 
+#include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
@@ -75,6 +76,7 @@ void CashierTrainingRow::trainCashier() {
   if (!game().balances().spendMoney(trainingPrice)) return;
   level += 1;
   trainedDesk->processSeconds -= 0.05f;
+  game().events().publish(PurchaseMade{Purchase::CashierTraining, trainingPrice, deskNumber});
   refreshTexts();
   if (SoundManager* sm = game().sound()) sm->EffectSound("_cashSpend");
   if (deskPanel && deskNumber >= 0 && static_cast<std::size_t>(deskNumber) < deskPanel->deskServiceSeconds.size())

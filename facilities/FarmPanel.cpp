@@ -1,8 +1,10 @@
 #include "facilities/FarmPanel.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
+#include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/SaveKeys.h"
 #include "core/ShortScaleText.h"
@@ -18,6 +20,10 @@ namespace bc {
 namespace {
 
 constexpr const char* kCoin = "<sprite index=0 tint=1>";
+
+constexpr Purchase kRowPurchases[] = {Purchase::FarmIrrigation, Purchase::FarmWarehouse, Purchase::FarmFarmer,
+                                      Purchase::FarmCarrier, Purchase::FarmStrength};
+static_assert(std::size(kRowPurchases) == FarmPanel::kRowCount);
 
 void setText(platform::Text* t, const std::string& s) {
   if (t) t->text = s;
@@ -136,6 +142,7 @@ bool FarmPanel::payFor(UpgradeRow s) {
   loadLevels();
   const double p = upgradePrice(s);
   if (!belowCap(s) || !(p <= game().state().money())) return false;
+  paidPrice_ = p;
   return game().balances().spendMoney(p);
 }
 
@@ -147,6 +154,7 @@ void FarmPanel::afterPurchase(UpgradeRow s) {
   }
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::cashSpendClip);
   refreshPrices();
+  game().events().publish(PurchaseMade{kRowPurchases[s], paidPrice_, 0});
 }
 
 void FarmPanel::upgradeIrrigation() {
@@ -271,6 +279,7 @@ platform::Task FarmPanel::closeSequence() {
   savePurchases();
   co_await platform::wait(0.05f);
   game().state().panelOpen = false;
+  game().events().publish(PanelClosed{gameObject().name()});
   if (CameraHandler* cam = CameraHandler::of(game())) cam->zoneFocused = false;
   gameObject().setActive(false);
 }

@@ -103,6 +103,7 @@ class FarmPanel : public GameBehaviour {
   platform::Task closeSequence();
   bool loaded_ = false;
   bool unsavedPurchases_ = false;
+  double paidPrice_ = 0;  // of the purchase payFor() last paid for
 };
 
 }  // namespace bc

@@ -1,5 +1,6 @@
 #include "facilities/FarmerAreaClick.h"
 
+#include "core/GameEvents.h"
 #include "ui/CameraHandler.h"
 #include "core/SoundManager.h"
 
@@ -16,6 +17,7 @@ platform::Task FarmerAreaClick::tapSequence() {
   if (!CameraHandler::tapAccepted(game())) co_return;
   if (farmPanelObject) farmPanelObject->setActive(true);
   s.panelOpen = true;
+  if (farmPanelObject) game().events().publish(PanelOpened{farmPanelObject->name()});
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::clickClip);
   CameraHandler::tapTaken(game());
 }

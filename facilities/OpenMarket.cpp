@@ -1,5 +1,6 @@
 #include "facilities/OpenMarket.h"
 
+#include "core/GameEvents.h"
 #include "ui/CameraHandler.h"
 #include "core/SoundManager.h"
 
@@ -23,6 +24,7 @@ platform::Task OpenMarket::tapSequence() {
   marketPanel->setActive(true);
   CameraHandler::tapTaken(game());
   s.panelOpen = true;
+  game().events().publish(PanelOpened{marketPanel->name()});
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::clickClip);
   if (hintMarker) hintMarker->setActive(false);
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
@@ -296,9 +297,10 @@ platform::Task AnimalStation::tapSequence() {
     if (CameraHandler* cam = CameraHandler::of(game()))
       cam->focusZone(cameraFocus ? cameraFocus->position() : gameObject().position());
     game().state().panelOpen = true;
+    if (upgradePanel) game().events().publish(PanelOpened{upgradePanel->name()});
     CameraHandler::tapTaken(game());
   }
-  // The visiting UFO is told of every station tap here once it exists.
+  game().events().publish(StationTapped{stationNumber});
 }
 
 void AnimalStation::openUpgradePanel() {
@@ -454,8 +456,8 @@ bool AnimalStation::sellToVisitor(GameObject* followPoint, Visitor* visitor) {
     ai->isSold = true;
     ai->startFollowing();
   }
-  if (visitor) visitor->boughtAnimal = ai;
-  // The daily-quest tracker counts this sale of animalKind here once it exists.
+  if (visitor) visitor->receiveAnimal(ai);
+  // The zone that sold it tells listeners of the sale, with what it charged.
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "stations/BuyStationCanvas.h"
 
+#include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
@@ -126,6 +127,7 @@ void BuyStationCanvas::buyNow() {
   if (zoneOpener) zoneOpener->OpenCloseWalls();
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::cashSpendClip);
   if (BuyStationCanvas* row = nextRow()) row->refreshPrice();
+  game().events().publish(PurchaseMade{Purchase::Station, shownPrice, station->stationNumber});
 }
 
 }  // namespace bc

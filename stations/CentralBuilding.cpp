@@ -1,5 +1,6 @@
 #include "stations/CentralBuilding.h"
 
+#include "core/GameEvents.h"
 #include "platform/Animator.h"
 #include "core/SoundManager.h"
 
@@ -35,6 +36,7 @@ platform::Task CentralBuilding::openSequence() {
   buyPanel->setActive(true);
   if (auto* anim = buyPanel->getComponent<platform::Animator>()) anim->setBool("close", false);
   s.panelOpen = true;
+  game().events().publish(PanelOpened{buyPanel->name()});
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::clickClip);
   if (onTutorialTap) onTutorialTap();
   if (platform::GameObject* h = hint()) h->setActive(false);
@@ -52,6 +54,7 @@ platform::Task CentralBuilding::closeSequence() {
   co_await platform::wait(0.25f);
   closing_ = false;
   game().state().panelOpen = false;
+  if (buyPanel) game().events().publish(PanelClosed{buyPanel->name()});
   if (buyPanel) buyPanel->setActive(false);
 }
 

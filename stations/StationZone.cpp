@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameEvents.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "stations/AnimalStation.h"
@@ -70,13 +71,12 @@ void StationZone::searchForVisitors() {
   for (const auto& [o, d2] : considered_) {
     auto* v = o->getComponent<Visitor>();
     if (!v) continue;
-    const bool headingHere = v->targetStationNumber == zoneNumber;
+    const bool headingHere = v->targetStationNumber() == zoneNumber;
     const bool eligible = waitingCount < station->workerCount * kPerWorker && headingHere && d2 < kReach * kReach &&
-                          v->boughtAnimal == nullptr;
+                          v->boughtAnimal() == nullptr;
     if (eligible) {
-      if (v->wantsToQueue) join(*v);
-      v->browseCentre = here;
-      v->browsingZone = true;
+      if (v->wantsToQueue()) join(*v);
+      v->browseAround(here);
     } else if (headingHere) {
       turnAway(*v);
     }
@@ -90,22 +90,13 @@ void StationZone::join(Visitor& v) {
   nextQueueIndex += 1;
   if (nextQueueIndex >= 3) nextQueueIndex = 0;
   station->chargeQueuedVisitor();
-  v.gameObject().setTag("NoMusteri");
-  v.queuedStation = station;
-  v.inZoneQueue = true;
+  v.joinZoneQueue(station);
   if (nextQueueIndex == station->workerCount) nextQueueIndex = 0;
   waitingCount += 1;
   secondsSinceJoin = 0;
 }
 
-void StationZone::turnAway(Visitor& v) {
-  v.targetStationNumber = 500;
-  v.gameObject().setTag("Musteri");
-  v.FindNewLocation();
-  v.problemCode = 1;
-  v.problemStationName = station->displayName;
-  v.showExpression(0, true);
-}
+void StationZone::turnAway(Visitor& v) { v.turnAwayFromZone(station->displayName); }
 
 // ---- keeping the queues honest ----
 
@@ -114,7 +105,7 @@ bool StationZone::waiting(const Visitor* v) const {
   const GameObject& o = v->gameObject();
   // Back in the pool, re-used for another visit, or taken by another zone:
   // no longer ours to call.
-  return o.activeInHierarchy() && !o.destroyed() && o.compareTag("NoMusteri") && v->queuedStation == station;
+  return o.activeInHierarchy() && !o.destroyed() && o.compareTag("NoMusteri") && v->queuedStation() == station;
 }
 
 // A visitor that leaves while queued (sent home, taken back into its pool)
@@ -157,8 +148,7 @@ void StationZone::slotStep(int k) {
       if (!waiting(q[i])) continue;
       called = q[i];
       q.erase(q.begin() + static_cast<std::ptrdiff_t>(i));
-      called->engagedAtZone = true;
-      called->calledToServiceSlot = true;
+      called->callToServiceSlot();
       waitingCount -= 1;
       break;
     }
@@ -168,21 +158,20 @@ void StationZone::slotStep(int k) {
   if (!worker) return;
   GameObject& vo = called->gameObject();
   worker->setDestination(vo.position());
-  if (called->nav && called->nav->isActiveAndEnabled()) called->nav->setDestination(worker->gameObject().position());
+  called->walkToWorker(worker->gameObject().position());
   if (Vec3::distance(vo.position(), worker->gameObject().position()) < kMeetDistance) meet(k, *called);
 }
 
 void StationZone::meet(int k, Visitor& v) {
-  v.debt += station->currentCharge;
   serving(k) = true;
-  if (v.nav) v.nav->setEnabled(false);
+  slotCharges_[static_cast<std::size_t>(k - 1)] = station->currentCharge;
+  v.meetWorker(station->currentCharge);
   platform::NavAgent* worker = workerAgent(k);
   faceEachOther(v.gameObject(), worker->gameObject());
   // The worker behaviour of the staff (musteriylekonusuyorum) joins here once it exists.
   showSpeech(k, true);
   worker->setMayMove(false);
   queueCount(k) -= 1;
-  if (v.modelAnimator) v.modelAnimator->setBool("konusma", true);
   startTask(serveSlot(k));
 }
 
@@ -199,17 +188,16 @@ platform::Task StationZone::serveSlot(int k) {
   happyRoll = game().random().range(1, 10);
   bool sold = false;
   if (v) {
-    v->gameObject().setTag("Musteri");
-    v->calledToServiceSlot = false;
-    v->targetStationNumber = -1;
+    v->releaseFromServiceSlot();
     sold = station->sellToVisitor(v->animalFollowPoint, v);
-    v->engagedAtZone = false;
-    v->browsingZone = false;
-    v->FindNewLocation();
+    v->moveOnFromZone();
   }
+  if (sold)
+    game().events().publish(
+        AnimalSold{station->stationNumber, station->animalKind, slotCharges_[static_cast<std::size_t>(k - 1)]});
   co_await platform::wait(0.1f);
 
-  if (v && v->nav) v->nav->setEnabled(true);
+  if (v) v->resumeWalking();
   if (platform::NavAgent* worker = workerAgent(k)) {
     worker->setDestination(workerHomes[static_cast<std::size_t>(k - 1)]);
     worker->setMayMove(true);
@@ -217,16 +205,7 @@ platform::Task StationZone::serveSlot(int k) {
   // The staff behaviour's musteriylekonusuyorum and sliderdondur are cleared here once it exists.
   showSpeech(k, false);
   serviceSeconds = station->currentProcessSeconds();
-  if (v) {
-    if (v->modelAnimator) v->modelAnimator->setBool("konusma", false);
-    if (happyRoll == 1 && sold) v->showExpression(1, true);
-    if (!sold) {
-      // Nothing left to sell: the visitor pays nothing for this talk.
-      v->debt = 0;
-      v->showExpression(0, true);
-    }
-    v->showExpression(4, false);
-  }
+  if (v) v->endServiceTalk(happyRoll == 1, sold);
   co_await platform::wait(0.05f);
 
   calledVisitor(k) = nullptr;

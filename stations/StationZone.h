@@ -65,6 +65,7 @@ class StationZone : public GameBehaviour {
   void meet(int k, Visitor& v);
   void showSpeech(int k, bool shown);
   std::vector<std::pair<platform::GameObject*, float>> considered_;  // reused by every search
+  std::array<double, 3> slotCharges_{};  // what each slot's current service put on the bill
 };
 
 }  // namespace bc

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
@@ -272,6 +273,7 @@ void UpgradeStationCanvas::buyWaitTimeStep() {
   dirty_ = true;
   refreshPrices();
   afterStep();
+  game().events().publish(PurchaseMade{Purchase::StationWaitTime, price, st->stationNumber});
 }
 
 void UpgradeStationCanvas::buyVarietyStep() {
@@ -287,6 +289,7 @@ void UpgradeStationCanvas::buyVarietyStep() {
   dirty_ = true;
   refreshPrices();
   afterStep();
+  game().events().publish(PurchaseMade{Purchase::StationVariety, price, st->stationNumber});
 }
 
 void UpgradeStationCanvas::afterStep() {
@@ -331,6 +334,7 @@ void UpgradeStationCanvas::hireWorker() {
   st->addWorker();
   game().save().saveInt(keys::stationWorkers(countsFor_), sh.workerCount);
   playSound(SoundManager::cashSpendClip);
+  game().events().publish(PurchaseMade{Purchase::StationWorker, nextWorkerPrice, st->stationNumber});
   refreshTexts();
   updateButtons();
 }
@@ -390,6 +394,7 @@ platform::Task UpgradeStationCanvas::closeSequence() {
   }
   co_await platform::wait(0.2f);
   s.panelOpen = false;
+  game().events().publish(PanelClosed{gameObject().name()});
   // The camera's zone-shown flag is cleared here once the camera keeps one.
   gameObject().setActive(false);
 }

@@ -1,5 +1,6 @@
 #include "ui/PageButtonLayer.h"
 
+#include "core/GameEvents.h"
 #include "platform/Animator.h"
 #include "core/SoundManager.h"
 
@@ -41,6 +42,7 @@ bool PageButtonLayer::open(Page p) {
   target->setActive(true);
   if (auto* a = target->getComponent<platform::Animator>()) a->setBool("close", false);
   st.panelOpen = true;
+  game().events().publish(PanelOpened{target->name()});
   if (SoundManager* s = game().sound()) s->EffectSound(SoundManager::clickClip);
   return true;
 }
@@ -55,14 +57,16 @@ void PageButtonLayer::openReward(Offer o) {
 }
 
 void PageButtonLayer::ClosePermanent() {
-  if (platform::GameObject* p = page(Page::Permanent)) p->setActive(false);
+  platform::GameObject* p = page(Page::Permanent);
+  if (p) p->setActive(false);
   if (SoundManager* s = game().sound()) s->EffectSound(SoundManager::closeClip);
-  startTask(clearPanelOpenLater());
+  startTask(clearPanelOpenLater(p ? p->name() : std::string()));
 }
 
-platform::Task PageButtonLayer::clearPanelOpenLater() {
+platform::Task PageButtonLayer::clearPanelOpenLater(std::string panel) {
   co_await platform::wait(0.2f);
   game().state().panelOpen = false;
+  if (!panel.empty()) game().events().publish(PanelClosed{panel});
 }
 
 void PageButtonLayer::registerOperations(platform::OperationRegistry& ops) {

@@ -56,7 +56,7 @@ class PageButtonLayer : public GameBehaviour {
  private:
   bool open(Page p);
   void openReward(Offer o);
-  platform::Task clearPanelOpenLater();
+  platform::Task clearPanelOpenLater(std::string panel);
 };
 
 }  // namespace bc

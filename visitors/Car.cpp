@@ -116,11 +116,7 @@ void Car::letOutOne() {
   if (visitorPool && visitorPool->childCount() > 3) {
     GameObject* o = visitorPool->child(0);
     auto* v = o->getComponent<Visitor>();
-    if (v) {
-      v->vehicle = this;
-      v->visitorPool = visitorPool;
-      v->cameByBusOrShip = false;
-    }
+    if (v) v->arriveByCar(this, visitorPool);
     o->setPosition(at);
     if (v && v->hatSet)
       if (GameObject* hat = v->hatSet->child(22)) hat->setActive(false);
@@ -136,11 +132,7 @@ void Car::letOutOne() {
     if (!o) return;
     o->setPosition(spawn);
     auto* v = o->getComponent<Visitor>();
-    if (v) {
-      v->vehicle = this;
-      v->visitorPool = visitorPool;
-      v->cameByBusOrShip = false;
-    }
+    if (v) v->arriveByCar(this, visitorPool);
     o->setPosition(at);
     if (auto* agent = o->getComponent<platform::NavAgent>()) agent->warp(at);
     o->setName("insan");

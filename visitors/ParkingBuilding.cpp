@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/GameEvents.h"
 #include "core/SoundManager.h"
 #include "visitors/ComplaintReportShared.h"
 
@@ -52,6 +53,7 @@ platform::Task ParkingBuilding::tapped() {
   if (parkingPanel) parkingPanel->setActive(true);
   // The camera's glide to panelCameraPoint hooks in here.
   s.panelOpen = true;
+  if (parkingPanel) game().events().publish(PanelOpened{parkingPanel->name()});
   if (SoundManager* sm = game().sound()) sm->EffectSound("_click");
   if (hintHand) hintHand->setActive(false);
 }

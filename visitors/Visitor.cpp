@@ -48,20 +48,20 @@ void Visitor::awake() {
     nav->setArrivalDistance(rnd.range(0.0f, 1.0f));
   }
   resetVisit();
-  creationDone = true;
+  creationDone_ = true;
   if (game().state().currentAge < 4)
-    destinationCodesWithAnimal = {0, 2, 2, 0};
+    destinationCodesWithAnimal_ = {0, 2, 2, 0};
   else
-    destinationCodesWithAnimal = {0, 2, 11, 11};
+    destinationCodesWithAnimal_ = {0, 2, 11, 11};
 }
 
 void Visitor::onEnable() {
   // Every activation (the one right after creation included) starts a new visit.
-  if (creationDone) resetVisit();
+  if (creationDone_) resetVisit();
 }
 
 void Visitor::start() {
-  if (!cameByBusOrShip && hatSet) {
+  if (!cameByBusOrShip_ && hatSet) {
     const int n = engine().random().range(0, 21);
     if (GameObject* hat = hatSet->child(static_cast<std::size_t>(n))) hat->setActive(true);
     if (auto* look = gameObject().getComponent<platform::Visual>()) look->hat = true;
@@ -91,64 +91,64 @@ void Visitor::showExpression(int i, bool shown) {
 // ---------------------------------------------------------------- operations
 
 void Visitor::resetVisit() {
-  boughtAnimal = nullptr;
-  finishDraws = 0;
-  isAngry = browseStarted = walkingToDesk = reachedDesk = false;
-  deskChoiceCount = 0;
-  chosenDeskNumber = 0;
-  destinationsTaken = 0;
-  mustChooseDesk = exitGateHandled = countedAsActive = passedStartPoint = false;
-  lastDestinationCode = -1;
-  debt = 0;
-  goingToWell = reachedWell = engagedAtZone = browsingZone = false;
-  isLeaving = goingToClinic = passedExitGate = calledToServiceSlot = false;
-  wantsToQueue = inZoneQueue = false;
-  // goingToCleaningArea / reachedCleaningArea stay: an object that once reached the
+  boughtAnimal_ = nullptr;
+  finishDraws_ = 0;
+  isAngry_ = browseStarted_ = walkingToDesk_ = reachedDesk_ = false;
+  deskChoiceCount_ = 0;
+  chosenDeskNumber_ = 0;
+  destinationsTaken_ = 0;
+  mustChooseDesk_ = exitGateHandled_ = countedAsActive_ = passedStartPoint_ = false;
+  lastDestinationCode_ = -1;
+  debt_ = 0;
+  goingToWell_ = reachedWell_ = engagedAtZone_ = browsingZone_ = false;
+  isLeaving_ = goingToClinic_ = passedExitGate_ = calledToServiceSlot_ = false;
+  wantsToQueue_ = inZoneQueue_ = false;
+  // goingToCleaningArea_ / reachedCleaningArea_ stay: an object that once reached the
   // cleaning area does not go there again on later visits.
-  TargetDestination = positionOf(startPoint);
-  if (nav) nav->setDestination(TargetDestination);
+  targetDestination_ = positionOf(startPoint);
+  if (nav) nav->setDestination(targetDestination_);
   gameObject().setTag("Musteri");
   startTask(delayedPathRequest());
-  browseReplanTimer = 3;
+  browseReplanTimer_ = 3;
 }
 
 void Visitor::clearZoneFlags() {
   if (nav) nav->setEnabled(true);
-  engagedAtZone = goingToClinic = browseStarted = false;
-  unqueuedBrowseTimer = 0;
+  engagedAtZone_ = goingToClinic_ = browseStarted_ = false;
+  unqueuedBrowseTimer_ = 0;
 }
 
 void Visitor::goToExit() {
-  TargetDestination = positionOf(exitGate);
-  isLeaving = true;
-  unqueuedBrowseTimer = 0;
+  targetDestination_ = positionOf(exitGate);
+  isLeaving_ = true;
+  unqueuedBrowseTimer_ = 0;
 }
 
 void Visitor::goToVehicle() {
-  TargetDestination = vehicle ? vehicle->gameObject().position() : positionOf(exitGate);
-  isLeaving = true;
-  unqueuedBrowseTimer = 0;
+  targetDestination_ = vehicle_ ? vehicle_->gameObject().position() : positionOf(exitGate);
+  isLeaving_ = true;
+  unqueuedBrowseTimer_ = 0;
 }
 
 void Visitor::goToClinic() {
-  if (isLeaving) return;
-  TargetDestination = positionOf(clinicArrivalPoint);
-  goingToClinic = true;
-  unqueuedBrowseTimer = 0;
+  if (isLeaving_) return;
+  targetDestination_ = positionOf(clinicArrivalPoint);
+  goingToClinic_ = true;
+  unqueuedBrowseTimer_ = 0;
 }
 
 void Visitor::goToCleaningArea() {
-  if (isLeaving) return;
-  TargetDestination = cleaningWaitPoint;
-  unqueuedBrowseTimer = 0;
-  goingToCleaningArea = true;
+  if (isLeaving_) return;
+  targetDestination_ = cleaningWaitPoint;
+  unqueuedBrowseTimer_ = 0;
+  goingToCleaningArea_ = true;
 }
 
 void Visitor::goToZone(int zone) {
-  if (isLeaving || zone < 1 || zone > 8) return;
+  if (isLeaving_ || zone < 1 || zone > 8) return;
   if (zoneArrivalPoints)
-    if (GameObject* p = zoneArrivalPoints->child(static_cast<std::size_t>(zone - 1))) TargetDestination = p->position();
-  unqueuedBrowseTimer = 0;
+    if (GameObject* p = zoneArrivalPoints->child(static_cast<std::size_t>(zone - 1))) targetDestination_ = p->position();
+  unqueuedBrowseTimer_ = 0;
 }
 
 // ---------------------------------------------------------------- choosing
@@ -158,9 +158,9 @@ bool Visitor::facilityPresent(const char* typeName) const {
 }
 
 void Visitor::FindNewLocation() {
-  if (isLeaving) return;
+  if (isLeaving_) return;
   clearZoneFlags();
-  lastAgentDestination = Vec3{0, 0, 0};
+  lastAgentDestination_ = Vec3{0, 0, 0};
   chooseDestination();
   game().balances().gainReputation();
 }
@@ -174,24 +174,24 @@ void Visitor::chooseDestination() {
   // Without an open-destination list (no farm around it) finishing is the
   // only choice left.
   std::int32_t code = open.empty() ? 0 : open[static_cast<std::size_t>(i)];
-  if (boughtAnimal) code = destinationCodesWithAnimal[static_cast<std::size_t>(rnd.range(0, 3))];
+  if (boughtAnimal_) code = destinationCodesWithAnimal_[static_cast<std::size_t>(rnd.range(0, 3))];
 
   auto goToDesk = [this] {
-    mustChooseDesk = true;
+    mustChooseDesk_ = true;
     approachDesk();
   };
 
   switch (code) {
     case 0:
-      finishDraws += 1;
-      if (finishDraws > 3) {
-        if (debt == 0) {
-          isAngry = true;
+      finishDraws_ += 1;
+      if (finishDraws_ > 3) {
+        if (debt_ == 0) {
+          isAngry_ = true;
           goToExit();
         } else {
           goToDesk();
         }
-      } else if (destinationsTaken < 3 || debt == 0) {
+      } else if (destinationsTaken_ < 3 || debt_ == 0) {
         FindNewLocation();
       } else {
         goToDesk();
@@ -201,47 +201,47 @@ void Visitor::chooseDestination() {
       // The well's behaviour arrives with the side attractions; on a farm
       // without one a visitor that draws the well draws again rather than
       // walking to a spot where nothing happens.
-      if (reachedWell || boughtAnimal || !facilityPresent("DilekHavuzuParasi")) {
+      if (reachedWell_ || boughtAnimal_ || !facilityPresent("DilekHavuzuParasi")) {
         FindNewLocation();
         break;
       }
-      TargetDestination = wellPosition;
-      unqueuedBrowseTimer = 0;
-      goingToWell = true;
-      destinationsTaken += 1;
-      lastDestinationCode = 1;
+      targetDestination_ = wellPosition;
+      unqueuedBrowseTimer_ = 0;
+      goingToWell_ = true;
+      destinationsTaken_ += 1;
+      lastDestinationCode_ = 1;
       break;
     case 2:
       // Like the well: a farm without its clinic yet sends the visitor to
       // draw again instead of to a door that never opens.
-      if (lastDestinationCode == 2 || !boughtAnimal || !facilityPresent("Restoran")) {
+      if (lastDestinationCode_ == 2 || !boughtAnimal_ || !facilityPresent("Restoran")) {
         FindNewLocation();
         break;
       }
       goToClinic();
-      destinationsTaken += 1;
-      lastDestinationCode = 2;
+      destinationsTaken_ += 1;
+      lastDestinationCode_ = 2;
       break;
     case 11:
       // As for the well: no cleaning area on this farm means draw again.
-      if (reachedCleaningArea || !boughtAnimal || !facilityPresent("TemizlikBolumu")) {
+      if (reachedCleaningArea_ || !boughtAnimal_ || !facilityPresent("TemizlikBolumu")) {
         FindNewLocation();
         break;
       }
       goToCleaningArea();
-      destinationsTaken += 1;
-      lastDestinationCode = 11;
+      destinationsTaken_ += 1;
+      lastDestinationCode_ = 11;
       break;
     default:
       if (code >= 3 && code <= 10) {
-        if (lastDestinationCode == code || boughtAnimal) {
+        if (lastDestinationCode_ == code || boughtAnimal_) {
           FindNewLocation();
           break;
         }
         goToZone(code - 2);
-        destinationsTaken += 1;
-        lastDestinationCode = code;
-        targetStationNumber = code - 1;
+        destinationsTaken_ += 1;
+        lastDestinationCode_ = code;
+        targetStationNumber_ = code - 1;
       }
       break;
   }
@@ -256,29 +256,29 @@ void Visitor::fixedUpdate() {
     if (talking && !talking->activeSelf()) talking->setActive(true);
   }
 
-  if (!passedStartPoint && startPoint && within(gameObject().position(), startPoint->position(), 5)) {
-    if (!countedAsActive) {
+  if (!passedStartPoint_ && startPoint && within(gameObject().position(), startPoint->position(), 5)) {
+    if (!countedAsActive_) {
       FindNewLocation();
       auto& s = game().state();
       s.activeVisitorCount += 1;
       s.issuedTicketCount += 1;
-      countedAsActive = true;
+      countedAsActive_ = true;
       gameObject().setTag("Musteri");
     }
-    passedStartPoint = true;
+    passedStartPoint_ = true;
   }
 
   if (agentMayMove()) {
-    if (!(TargetDestination == lastAgentDestination) && !engagedAtZone) {
-      nav->setDestination(TargetDestination);
-      lastAgentDestination = TargetDestination;
+    if (!(targetDestination_ == lastAgentDestination_) && !engagedAtZone_) {
+      nav->setDestination(targetDestination_);
+      lastAgentDestination_ = targetDestination_;
       startTask(delayedPathRequest());
     }
     if (modelAnimator) {
       if (nav->velocity().length() > 0.02f) {
         modelAnimator->setBool("idle", false);
         modelAnimator->setBool("bekleme", false);
-      } else if (!inZoneQueue || goingToClinic || reachedDesk) {
+      } else if (!inZoneQueue_ || goingToClinic_ || reachedDesk_) {
         modelAnimator->setBool("idle", true);
       } else if (!modelAnimator->getBool("bekleme")) {
         modelAnimator->setInteger("beklemeNo", engine().random().range(1, 4));
@@ -287,7 +287,7 @@ void Visitor::fixedUpdate() {
     }
   }
 
-  if (boughtAnimal && boughtAnimal->buyerFollowPoint != carryHand) boughtAnimal->buyerFollowPoint = carryHand;
+  if (boughtAnimal_ && boughtAnimal_->buyerFollowPoint != carryHand) boughtAnimal_->buyerFollowPoint = carryHand;
 }
 
 // ---------------------------------------------------------------- frame step
@@ -302,124 +302,124 @@ void Visitor::update() {
 
 void Visitor::wishingWellAndCleaning() {
   const Vec3 me = gameObject().position();
-  if (goingToWell && !reachedWell && within(me, wellPosition, 2)) {
+  if (goingToWell_ && !reachedWell_ && within(me, wellPosition, 2)) {
     if (nav) nav->setEnabled(false);
     if (wellArrivalPoint && wellArrivalPoint->parent()) {
       Vec3 d = wellArrivalPoint->parent()->position() - me;
       d.y = 0;
       if (d.sqrLength() > 1e-6f) gameObject().setRotation(platform::Quat::lookRotation(d));
     }
-    reachedWell = true;
+    reachedWell_ = true;
     if (coinInHand) coinInHand->setActive(true);
     setAnimBool("dilek", true);
   }
-  if (reachedWell && goingToWell) {
-    wellTimer += time().deltaTime;
-    if (wellTimer > 4.5f) {
+  if (reachedWell_ && goingToWell_) {
+    wellTimer_ += time().deltaTime;
+    if (wellTimer_ > 4.5f) {
       // One coin for the well: its money is counted by the well's own behaviour.
       for (platform::Component* well : engine().componentsOfType("DilekHavuzuParasi")) {
         engine().operations().invoke(well->gameObject(), "DilekHavuzuParasi::ParaAtildi", {});
         break;
       }
       if (nav) nav->setEnabled(true);
-      wellTimer = 0;
-      goingToWell = false;
+      wellTimer_ = 0;
+      goingToWell_ = false;
       setAnimBool("dilek", false);
       FindNewLocation();
     }
   }
 
-  if (goingToCleaningArea && !reachedCleaningArea && within(me, cleaningWaitPoint, 3)) {
+  if (goingToCleaningArea_ && !reachedCleaningArea_ && within(me, cleaningWaitPoint, 3)) {
     if (nav) nav->setEnabled(false);
     // The animal's sequence ends with our FindNewLocation(), which enables
     // the agent again.
-    if (boughtAnimal) startTask(boughtAnimal->startCleaning());
-    reachedCleaningArea = true;
+    if (boughtAnimal_) startTask(boughtAnimal_->startCleaning());
+    reachedCleaningArea_ = true;
     setAnimBool("idle", true);
   }
 }
 
 void Visitor::browse() {
-  if (!browsingZone || isLeaving || calledToServiceSlot || mustChooseDesk) return;
+  if (!browsingZone_ || isLeaving_ || calledToServiceSlot_ || mustChooseDesk_) return;
   const float dt = time().deltaTime;
   auto& rnd = engine().random();
-  browsePointTimer += dt;
-  if (!engagedAtZone && !browseStarted) {
+  browsePointTimer_ += dt;
+  if (!engagedAtZone_ && !browseStarted_) {
     // The first browse point comes half a second after reaching the zone.
-    browsePointTimer = 11.5f;
-    browseReplanTimer = 5.7f;
-    browseStarted = true;
-  } else if (browsePointTimer > 12) {
-    engagedAtZone = true;
-    if (queuedStation) {
-      const platform::Vec2 e = queuedStation->strollArea;
+    browsePointTimer_ = 11.5f;
+    browseReplanTimer_ = 5.7f;
+    browseStarted_ = true;
+  } else if (browsePointTimer_ > 12) {
+    engagedAtZone_ = true;
+    if (queuedStation_) {
+      const platform::Vec2 e = queuedStation_->strollArea;
       const float x = rnd.range(-e.x, e.x);
       const float z = rnd.range(-e.y, e.y);
-      browsePoint = {browseCentre.x + x, -1.21f, browseCentre.z + z};
-      browsePointTimer = 0;
+      browsePoint_ = {browseCentre_.x + x, -1.21f, browseCentre_.z + z};
+      browsePointTimer_ = 0;
     } else {
       const Vec3 me = gameObject().position();
       const float x = rnd.range(-5.0f, 5.0f);
       const float z = rnd.range(-5.0f, 5.0f);
-      browsePoint = {me.x + x, -1.21f, me.z + z};
-      browsePointTimer = 11.5f;
+      browsePoint_ = {me.x + x, -1.21f, me.z + z};
+      browsePointTimer_ = 11.5f;
     }
-    wantsToQueue = true;
+    wantsToQueue_ = true;
   }
 
-  browseReplanTimer += dt;
-  if (browseReplanTimer > 6 && agentMayMove() && queuedStation) {
-    nav->setDestination(browsePoint);
-    TargetDestination = browsePoint;
+  browseReplanTimer_ += dt;
+  if (browseReplanTimer_ > 6 && agentMayMove() && queuedStation_) {
+    nav->setDestination(browsePoint_);
+    targetDestination_ = browsePoint_;
     const float r = rnd.range(-0.19f, 0.19f);
     nav->setSpeed(r + 2.5f + game().state().permanentVisitorSpeed * 0.025f);
     startTask(delayedPathRequest());
-    browseReplanTimer = 0;
+    browseReplanTimer_ = 0;
   }
 
-  if (!inZoneQueue) {
-    unqueuedBrowseTimer += dt;
-    if (unqueuedBrowseTimer > 20) {
+  if (!inZoneQueue_) {
+    unqueuedBrowseTimer_ += dt;
+    if (unqueuedBrowseTimer_ > 20) {
       FindNewLocation();
-      inZoneQueue = false;
+      inZoneQueue_ = false;
     }
   }
 }
 
 void Visitor::leave() {
-  if (!isLeaving || !agentMayMove()) return;
+  if (!isLeaving_ || !agentMayMove()) return;
   const Vec3 me = gameObject().position();
-  const Vec3 carPos = vehicle ? vehicle->gameObject().position() : me;
-  if ((vehicle && within(me, carPos, 3)) || cameByBusOrShip) {
-    if (cameByBusOrShip) {
-      if (vehicle && within(me, carPos, 3) && !gameObject().compareTag("OtobusBekliyorum")) {
-        browsePointTimer = 0;
+  const Vec3 carPos = vehicle_ ? vehicle_->gameObject().position() : me;
+  if ((vehicle_ && within(me, carPos, 3)) || cameByBusOrShip_) {
+    if (cameByBusOrShip_) {
+      if (vehicle_ && within(me, carPos, 3) && !gameObject().compareTag("OtobusBekliyorum")) {
+        browsePointTimer_ = 0;
         auto& rnd = engine().random();
         const int i = rnd.range(-2, 2);
         const int j = rnd.range(-2, 2);
         const Vec3 p{carPos.x + static_cast<float>(i), -0.61f, carPos.z + static_cast<float>(j)};
-        browsePoint = p;
-        TargetDestination = p;
+        browsePoint_ = p;
+        targetDestination_ = p;
         nav->setDestination(p);
         nav->planNow();
         gameObject().setTag("OtobusBekliyorum");
       }
     } else {
-      Animal* animal = boughtAnimal;
-      boughtAnimal = nullptr;
-      vehicle->onVisitorBack(animal);
-      if (visitorPool) {
-        gameObject().setParent(visitorPool, false);
+      Animal* animal = boughtAnimal_;
+      boughtAnimal_ = nullptr;
+      vehicle_->onVisitorBack(animal);
+      if (visitorPool_) {
+        gameObject().setParent(visitorPool_, false);
         gameObject().setLocalPosition({0, 0, 0});
       }
-      isLeaving = false;
+      isLeaving_ = false;
       gameObject().setActive(false);
       return;
     }
   }
 
   if (nav->velocity() == Vec3{} && !gameObject().compareTag("OtobusBekliyorum")) {
-    if (passedExitGate) {
+    if (passedExitGate_) {
       goToVehicle();
     } else {
       goToExit();
@@ -428,47 +428,174 @@ void Visitor::leave() {
     }
   }
 
-  if (exitGate && within(me, exitGate->position(), 3.5f) && !exitGateHandled) {
-    if (countedAsActive) {
+  if (exitGate && within(me, exitGate->position(), 3.5f) && !exitGateHandled_) {
+    if (countedAsActive_) {
       game().state().activeVisitorCount -= 1;
-      countedAsActive = false;
+      countedAsActive_ = false;
     }
-    passedExitGate = true;
+    passedExitGate_ = true;
     goToVehicle();
-    nav->setDestination(positionOf(vehicle ? &vehicle->gameObject() : nullptr));
+    nav->setDestination(positionOf(vehicle_ ? &vehicle_->gameObject() : nullptr));
     nav->planNow();
-    exitGateHandled = true;
+    exitGateHandled_ = true;
   }
 }
 
 // ---------------------------------------------------------------- cash desk
 
 void Visitor::approachDesk() {
-  if (mustChooseDesk) {
+  if (mustChooseDesk_) {
     if (!agentMayMove()) return;
-    deskChoiceCount += 1;
+    deskChoiceCount_ += 1;
     nav->setArrivalDistance(0);
     CashDeskManager::chooseShortestQueueDesk(game());
     const auto& desks = game().shared<CashDeskManagerShared>();
     if (!desks.pickedDeskPoint) {
       // A farm without a desk cannot take the bill: go home instead of
       // standing in the farm for ever.
-      mustChooseDesk = false;
+      mustChooseDesk_ = false;
       goToExit();
       return;
     }
-    chosenDeskNumber = desks.pickedDeskNumber;
-    chosenDeskPoint = desks.pickedDeskPoint;
-    browsingZone = false;
-    nav->setDestination(chosenDeskPoint->position());
-    TargetDestination = chosenDeskPoint->position();
-    mustChooseDesk = false;
-    walkingToDesk = true;
+    chosenDeskNumber_ = desks.pickedDeskNumber;
+    chosenDeskPoint_ = desks.pickedDeskPoint;
+    browsingZone_ = false;
+    nav->setDestination(chosenDeskPoint_->position());
+    targetDestination_ = chosenDeskPoint_->position();
+    mustChooseDesk_ = false;
+    walkingToDesk_ = true;
   }
-  if (walkingToDesk && chosenDeskPoint && within(gameObject().position(), chosenDeskPoint->position(), 10)) {
-    walkingToDesk = false;
-    reachedDesk = true;
+  if (walkingToDesk_ && chosenDeskPoint_ && within(gameObject().position(), chosenDeskPoint_->position(), 10)) {
+    walkingToDesk_ = false;
+    reachedDesk_ = true;
   }
+}
+
+// ---------------------------------------------------------------- transitions
+
+void Visitor::arriveByCar(Car* car, GameObject* pool) {
+  vehicle_ = car;
+  visitorPool_ = pool;
+  cameByBusOrShip_ = false;
+}
+
+void Visitor::browseAround(Vec3 zoneCentre) {
+  browseCentre_ = zoneCentre;
+  browsingZone_ = true;
+}
+
+void Visitor::joinZoneQueue(AnimalStation* station) {
+  gameObject().setTag("NoMusteri");
+  queuedStation_ = station;
+  inZoneQueue_ = true;
+}
+
+void Visitor::turnAwayFromZone(const std::string& stationName) {
+  targetStationNumber_ = 500;
+  gameObject().setTag("Musteri");
+  FindNewLocation();
+  problemCode_ = 1;
+  problemStationName_ = stationName;
+  showExpression(0, true);
+}
+
+void Visitor::callToServiceSlot() {
+  engagedAtZone_ = true;
+  calledToServiceSlot_ = true;
+}
+
+void Visitor::walkToWorker(Vec3 workerPosition) {
+  if (nav && nav->isActiveAndEnabled()) nav->setDestination(workerPosition);
+}
+
+void Visitor::meetWorker(double charge) {
+  debt_ += charge;
+  if (nav) nav->setEnabled(false);
+  if (modelAnimator) modelAnimator->setBool("konusma", true);
+}
+
+void Visitor::releaseFromServiceSlot() {
+  gameObject().setTag("Musteri");
+  calledToServiceSlot_ = false;
+  targetStationNumber_ = -1;
+}
+
+void Visitor::receiveAnimal(Animal* animal) { boughtAnimal_ = animal; }
+
+void Visitor::moveOnFromZone() {
+  engagedAtZone_ = false;
+  browsingZone_ = false;
+  FindNewLocation();
+}
+
+void Visitor::resumeWalking() {
+  if (nav) nav->setEnabled(true);
+}
+
+void Visitor::endServiceTalk(bool pleased, bool sold) {
+  if (modelAnimator) modelAnimator->setBool("konusma", false);
+  if (pleased && sold) showExpression(1, true);
+  if (!sold) {
+    // Nothing left to sell: the visitor pays nothing for this talk.
+    debt_ = 0;
+    showExpression(0, true);
+  }
+  showExpression(4, false);
+}
+
+void Visitor::joinDeskQueue(const GameObject* place) {
+  if (place) targetDestination_ = place->position();
+  gameObject().setTag("Untagged");
+}
+
+void Visitor::moveUpDeskQueue(const GameObject& place) { targetDestination_ = place.position(); }
+
+void Visitor::chooseAnotherDesk() {
+  reachedDesk_ = false;
+  mustChooseDesk_ = true;
+  approachDesk();
+}
+
+void Visitor::leaveAngryFromDesk() {
+  isLeaving_ = true;
+  isAngry_ = true;
+  gameObject().setTag("Untagged");
+  goToExit();
+  problemCode_ = 3;
+  showExpression(5, true);
+  if (boughtAnimal_) boughtAnimal_->returnToPool();
+  boughtAnimal_ = nullptr;
+}
+
+void Visitor::stepUpToDesk(GameObject& serviceSpot) {
+  targetDestination_ = serviceSpot.position();
+  gameObject().setParent(&serviceSpot, true);
+}
+
+void Visitor::stepAwayFromDesk() {
+  gameObject().setParent(nullptr, true);
+  if (GameObject* model = gameObject().child(0)) model->setLocalRotation({});
+}
+
+void Visitor::finishAtDesk() { isLeaving_ = true; }
+
+// ---------------------------------------------------------------- tests
+
+void Visitor::arrange(const Arrangement& a) {
+  if (a.passedStartPoint) passedStartPoint_ = *a.passedStartPoint;
+  if (a.debt) debt_ = *a.debt;
+  if (a.destinationsTaken) destinationsTaken_ = *a.destinationsTaken;
+  if (a.lastDestinationCode) lastDestinationCode_ = *a.lastDestinationCode;
+  if (a.targetStationNumber) targetStationNumber_ = *a.targetStationNumber;
+  if (a.wantsToQueue) wantsToQueue_ = *a.wantsToQueue;
+  if (a.boughtAnimal) boughtAnimal_ = *a.boughtAnimal;
+  if (a.goingToWell) goingToWell_ = *a.goingToWell;
+  if (a.reachedWell) reachedWell_ = *a.reachedWell;
+  if (a.reachedCleaningArea) reachedCleaningArea_ = *a.reachedCleaningArea;
+  if (a.chosenDeskNumber) chosenDeskNumber_ = *a.chosenDeskNumber;
+  if (a.chosenDeskPoint) chosenDeskPoint_ = *a.chosenDeskPoint;
+  if (a.reachedDesk) reachedDesk_ = *a.reachedDesk;
+  if (a.deskChoiceCount) deskChoiceCount_ = *a.deskChoiceCount;
 }
 
 }  // namespace bc

@@ -30,11 +30,11 @@ CashDesk* desk(VisitorFarm& f, int n) {
 // A finished visitor standing at desk n's arrival point, heading for it.
 Visitor* arrivedAt(VisitorFarm& f, int n, double bill) {
   Visitor* v = f.visitorAt(desk(f, n)->arrivalPoint->position());
-  v->debt = bill;
-  v->chosenDeskNumber = n;
-  v->reachedDesk = true;
-  v->deskChoiceCount = 1;
-  v->chosenDeskPoint = desk(f, n)->arrivalPoint;
+  v->arrange({.debt = bill,
+              .chosenDeskNumber = n,
+              .chosenDeskPoint = desk(f, n)->arrivalPoint,
+              .reachedDesk = true,
+              .deskChoiceCount = 1});
   return v;
 }
 
@@ -98,7 +98,7 @@ TEST(CashDesk, ServedVisitorPaysItsBillAndIsCounted) {
     EXPECT_EQ(v->gameObject().tag(), "Untagged");
     EXPECT_EQ(v->gameObject().parent(), desk(f, 1)->serviceSpot);
     const double calledAt = f.game().time().time;
-    ASSERT_GE(f.runUntil(30, [&] { return v->isLeaving; }), 0);
+    ASSERT_GE(f.runUntil(30, [&] { return v->isLeaving(); }), 0);
     EXPECT_NEAR(f.game().time().time - calledAt, 0.5 + 15, 0.1) << "0.4 + 0.1 s, then the 15 s service";
     EXPECT_DOUBLE_EQ(f.state().money(), money + bill);
     EXPECT_DOUBLE_EQ(f.state().totalMoneyEarned, bill);
@@ -108,7 +108,7 @@ TEST(CashDesk, ServedVisitorPaysItsBillAndIsCounted) {
     EXPECT_EQ(f.state().servedVisitorCount, 1);
     EXPECT_EQ(f.game().save().loadInt("HizmetverileninsanSayisi"), 1);
     EXPECT_DOUBLE_EQ(f.state().reputation(), 10);
-    EXPECT_EQ(v->TargetDestination, f.game().find("CikisKapisi")->position());
+    EXPECT_EQ(v->targetDestination(), f.game().find("CikisKapisi")->position());
   }
 }
 
@@ -126,28 +126,28 @@ TEST(CashDesk, QueueReachesSeventeenThenVisitorsChooseAgainAndFinallyLeaveAngry)
   EXPECT_EQ(d->queuedVisitors.size(), 17u);
   for (std::size_t i = 0; i < queued.size(); ++i) {
     EXPECT_EQ(queued[i]->gameObject().tag(), "Untagged");
-    EXPECT_EQ(queued[i]->TargetDestination, d->queuePlaces[i]->position());
+    EXPECT_EQ(queued[i]->targetDestination(), d->queuePlaces[i]->position());
   }
 
   Animal* pet = f.animal();
   pet->gameObject().setParent(nullptr);
   pet->gameObject().setActive(true);
   Visitor* late = arrivedAt(f, 1, 50);
-  late->boughtAnimal = pet;
+  late->arrange({.boughtAnimal = pet});
   const double money = f.state().money();
   std::vector<std::int32_t> choices;
   ASSERT_GE(f.runUntil(30, [&] {
-    if (choices.empty() || choices.back() != late->deskChoiceCount) choices.push_back(late->deskChoiceCount);
-    return late->isAngry;
+    if (choices.empty() || choices.back() != late->deskChoiceCount()) choices.push_back(late->deskChoiceCount());
+    return late->isAngry();
   }), 0);
   EXPECT_EQ(choices, (std::vector<std::int32_t>{1, 2, 3, 4})) << "three more choices of a desk, then it gives up";
   EXPECT_EQ(d->queuedVisitors.size(), 17u);
-  EXPECT_TRUE(late->isLeaving);
+  EXPECT_TRUE(late->isLeaving());
   EXPECT_EQ(late->gameObject().tag(), "Untagged");
-  EXPECT_EQ(late->TargetDestination, f.game().find("CikisKapisi")->position());
+  EXPECT_EQ(late->targetDestination(), f.game().find("CikisKapisi")->position());
   EXPECT_TRUE(late->expressionSigns->child(5)->activeSelf()) << "angry";
   EXPECT_EQ(f.game().shared<ComplaintReportShared>().problemCode, 3);
-  EXPECT_EQ(late->boughtAnimal, nullptr);
+  EXPECT_EQ(late->boughtAnimal(), nullptr);
   EXPECT_EQ(pet->gameObject().parent(), pet->homePool);
   EXPECT_FALSE(pet->gameObject().activeSelf());
   EXPECT_DOUBLE_EQ(f.state().money(), money) << "nothing paid";
@@ -163,8 +163,8 @@ TEST(CashDesk, WithOneDeskAFullQueueSendsTheVisitorAwayAtOnce) {
   f.game().createObject("Blocker", d->serviceSpot);
   Visitor* late = arrivedAt(f, 1, 50);
   f.run(0.6);
-  EXPECT_TRUE(late->isAngry);
-  EXPECT_EQ(late->deskChoiceCount, 1);
+  EXPECT_TRUE(late->isAngry());
+  EXPECT_EQ(late->deskChoiceCount(), 1);
 }
 
 TEST(DesksPanel, TapOpensThePanelOnlyWhenNoOtherIsOpen) {

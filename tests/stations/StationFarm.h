@@ -110,8 +110,7 @@ class StationFarm {
   Visitor& queuer(int i, int k = 1, float offset = 0.5f) {
     StationZone& z = zone(i);
     Visitor& v = visitor(z.workerHomes[static_cast<std::size_t>(k - 1)] + platform::Vec3{offset, 0, 0});
-    v.targetStationNumber = z.zoneNumber;
-    v.wantsToQueue = true;
+    v.arrange({.targetStationNumber = z.zoneNumber, .wantsToQueue = true});
     return v;
   }
   static bool signShown(const Visitor& v, int i) {

@@ -26,8 +26,7 @@ std::vector<Visitor*> line(StationFarm& farm, int i, int n) {
   std::vector<Visitor*> out;
   for (int k = 0; k < n; ++k) {
     Visitor& v = farm.visitor(at + platform::Vec3{0, 0, 9.0f - 0.3f * static_cast<float>(k)});
-    v.targetStationNumber = farm.zone(i).zoneNumber;
-    v.wantsToQueue = true;
+    v.arrange({.targetStationNumber = farm.zone(i).zoneNumber, .wantsToQueue = true});
     out.push_back(&v);
   }
   return out;
@@ -51,10 +50,10 @@ TEST_P(QueueRotation, OneQueuePerWorker) {
   for (Visitor* v : visitors) {
     got.push_back(queueOf(z, v));
     EXPECT_EQ(v->gameObject().tag(), "NoMusteri");
-    EXPECT_TRUE(v->inZoneQueue);
-    EXPECT_EQ(v->queuedStation, &st);
-    EXPECT_TRUE(v->browsingZone);
-    EXPECT_EQ(v->browseCentre, z.gameObject().position());
+    EXPECT_TRUE(v->inZoneQueue());
+    EXPECT_EQ(v->queuedStation(), &st);
+    EXPECT_TRUE(v->browsingZone());
+    EXPECT_EQ(v->browseCentre(), z.gameObject().position());
   }
   EXPECT_EQ(got, c.queues);
   EXPECT_EQ(z.waitingCount, 6);
@@ -83,17 +82,17 @@ TEST_P(TurnedAway, WithTheUnhappySignAndAReport) {
   farm.open(0);
   auto visitors = line(farm, 0, c.waiting + 1);
   Visitor& late = *visitors.back();
-  if (c.ownsAnimal) late.boughtAnimal = farm.station(0).animalPool->child(0)->getComponent<Animal>();
+  if (c.ownsAnimal) late.arrange({.boughtAnimal = farm.station(0).animalPool->child(0)->getComponent<Animal>()});
   farm.run(0.9);
   StationZone& z = farm.zone(0);
   EXPECT_EQ(z.waitingCount, c.waiting);
   EXPECT_EQ(queueOf(z, &late), 0);
-  EXPECT_EQ(late.targetStationNumber, 500);
+  EXPECT_EQ(late.targetStationNumber(), 500);
   EXPECT_EQ(late.gameObject().tag(), "Musteri");
-  EXPECT_EQ(late.problemCode, 1);
-  EXPECT_EQ(late.problemStationName, "Chicken");
+  EXPECT_EQ(late.problemCode(), 1);
+  EXPECT_EQ(late.problemStationName(), "Chicken");
   EXPECT_TRUE(StationFarm::signShown(late, 0));
-  EXPECT_FALSE(late.inZoneQueue);
+  EXPECT_FALSE(late.inZoneQueue());
   for (std::size_t k = 0; k + 1 < visitors.size(); ++k) EXPECT_EQ(queueOf(z, visitors[k]), 1);
 }
 
@@ -108,23 +107,21 @@ TEST(ZoneSearch, OnlyVisitorsHeadingHereAndWantingToQueueJoin) {
   StationZone& z = farm.zone(0);
   const platform::Vec3 at = z.gameObject().position();
   Visitor& elsewhere = farm.visitor(at + platform::Vec3{0, 0, 8});
-  elsewhere.targetStationNumber = z.zoneNumber + 1;
-  elsewhere.wantsToQueue = true;
+  elsewhere.arrange({.targetStationNumber = z.zoneNumber + 1, .wantsToQueue = true});
   Visitor& browsing = farm.visitor(at + platform::Vec3{0, 0, 7});
-  browsing.targetStationNumber = z.zoneNumber;
+  browsing.arrange({.targetStationNumber = z.zoneNumber});
   Visitor& far = farm.visitor(at + platform::Vec3{0, 0, 10.5f});
-  far.targetStationNumber = z.zoneNumber;
-  far.wantsToQueue = true;
+  far.arrange({.targetStationNumber = z.zoneNumber, .wantsToQueue = true});
   farm.run(1);
   EXPECT_EQ(z.waitingCount, 0);
-  EXPECT_EQ(elsewhere.problemCode, 0) << "not heading here: left alone";
-  EXPECT_FALSE(elsewhere.browsingZone);
-  EXPECT_TRUE(browsing.browsingZone) << "within reach it browses around the zone";
-  EXPECT_EQ(browsing.browseCentre, at);
+  EXPECT_EQ(elsewhere.problemCode(), 0) << "not heading here: left alone";
+  EXPECT_FALSE(elsewhere.browsingZone());
+  EXPECT_TRUE(browsing.browsingZone()) << "within reach it browses around the zone";
+  EXPECT_EQ(browsing.browseCentre(), at);
   EXPECT_EQ(browsing.gameObject().tag(), "Musteri");
-  EXPECT_FALSE(far.browsingZone) << "beyond the search radius";
-  EXPECT_EQ(far.problemCode, 0);
-  browsing.wantsToQueue = true;
+  EXPECT_FALSE(far.browsingZone()) << "beyond the search radius";
+  EXPECT_EQ(far.problemCode(), 0);
+  browsing.arrange({.wantsToQueue = true});
   farm.run(0.1);
   EXPECT_EQ(queueOf(z, &browsing), 1);
 }
@@ -150,9 +147,9 @@ TEST(ZoneService, OneServiceFromCallToFreeSlot) {
   }
   ASSERT_TRUE(z.serving1);
   EXPECT_EQ(z.calledVisitor1, &v);
-  EXPECT_DOUBLE_EQ(v.debt, 9) << "first station, PermanentKazanc 50";
-  EXPECT_TRUE(v.engagedAtZone);
-  EXPECT_TRUE(v.calledToServiceSlot);
+  EXPECT_DOUBLE_EQ(v.debt(), 9) << "first station, PermanentKazanc 50";
+  EXPECT_TRUE(v.engagedAtZone());
+  EXPECT_TRUE(v.calledToServiceSlot());
   EXPECT_FALSE(v.nav->enabled());
   EXPECT_TRUE(v.modelAnimator->getBool("konusma"));
   EXPECT_TRUE(speech->activeSelf());
@@ -168,15 +165,15 @@ TEST(ZoneService, OneServiceFromCallToFreeSlot) {
   }
   // 0.7 s of talk and 0.25 s of handing over.
   EXPECT_NEAR(serving / 60.0, 0.95, 2.5 / 60.0);
-  ASSERT_NE(v.boughtAnimal, nullptr);
-  EXPECT_EQ(v.boughtAnimal->ownerVisitor, &v);
-  EXPECT_EQ(v.boughtAnimal->buyerFollowPoint, v.animalFollowPoint);
+  ASSERT_NE(v.boughtAnimal(), nullptr);
+  EXPECT_EQ(v.boughtAnimal()->ownerVisitor, &v);
+  EXPECT_EQ(v.boughtAnimal()->buyerFollowPoint, v.animalFollowPoint);
   EXPECT_EQ(st.youngAnimalCount, 0);
-  EXPECT_DOUBLE_EQ(v.debt, 9);
+  EXPECT_DOUBLE_EQ(v.debt(), 9);
   EXPECT_EQ(v.gameObject().tag(), "Musteri");
-  EXPECT_EQ(v.targetStationNumber, -1);
-  EXPECT_FALSE(v.calledToServiceSlot);
-  EXPECT_FALSE(v.engagedAtZone);
+  EXPECT_EQ(v.targetStationNumber(), -1);
+  EXPECT_FALSE(v.calledToServiceSlot());
+  EXPECT_FALSE(v.engagedAtZone());
   EXPECT_TRUE(v.nav->enabled());
   EXPECT_FALSE(v.modelAnimator->getBool("konusma"));
   EXPECT_FALSE(speech->activeSelf());
@@ -205,14 +202,14 @@ TEST(ZoneService, AboutOneServedVisitorInNineIsHappy) {
     farm.stock(st, 3);
     const auto v = line(farm, 0, 3);
     auto busy = [&] {
-      return !v[0]->boughtAnimal || !v[1]->boughtAnimal || !v[2]->boughtAnimal || z.serving1 || z.serving2 || z.serving3;
+      return !v[0]->boughtAnimal() || !v[1]->boughtAnimal() || !v[2]->boughtAnimal() || z.serving1 || z.serving2 || z.serving3;
     };
     for (int f = 0; f < 900 && busy(); ++f) farm.frame();
     for (Visitor* x : v) {
-      served += x->boughtAnimal != nullptr;
+      served += x->boughtAnimal() != nullptr;
       happy += StationFarm::signShown(*x, 1);
       // Home, out of the way of the next round, and the animal back in its pool.
-      if (x->boughtAnimal) x->boughtAnimal->returnToPool();
+      if (x->boughtAnimal()) x->boughtAnimal()->returnToPool();
       x->gameObject().setActive(false);
     }
   }
@@ -242,7 +239,7 @@ TEST_P(ZoneIdle, APenWithoutFoodOrStockCallsNobody) {
   EXPECT_EQ(z.queueCount1, 1);
   EXPECT_EQ(z.calledVisitor1, nullptr);
   EXPECT_FALSE(z.serving1);
-  EXPECT_FALSE(v.calledToServiceSlot);
+  EXPECT_FALSE(v.calledToServiceSlot());
   EXPECT_EQ(v.gameObject().tag(), "NoMusteri");
 }
 
@@ -262,16 +259,16 @@ TEST(ZoneService, AStockThatRunsOutMidServiceClearsTheBill) {
   farm.run(0.85);
   StationZone& z = farm.zone(0);
   ASSERT_TRUE(z.serving1 && z.serving2) << "both called while one animal was left";
-  EXPECT_DOUBLE_EQ(a.debt, 9);
-  EXPECT_DOUBLE_EQ(b.debt, 9);
+  EXPECT_DOUBLE_EQ(a.debt(), 9);
+  EXPECT_DOUBLE_EQ(b.debt(), 9);
   farm.run(1.2);
   EXPECT_FALSE(z.serving1 || z.serving2);
-  Visitor& lucky = a.boughtAnimal ? a : b;
-  Visitor& unlucky = a.boughtAnimal ? b : a;
-  ASSERT_NE(lucky.boughtAnimal, nullptr);
-  EXPECT_EQ(unlucky.boughtAnimal, nullptr);
-  EXPECT_DOUBLE_EQ(lucky.debt, 9);
-  EXPECT_DOUBLE_EQ(unlucky.debt, 0);
+  Visitor& lucky = a.boughtAnimal() ? a : b;
+  Visitor& unlucky = a.boughtAnimal() ? b : a;
+  ASSERT_NE(lucky.boughtAnimal(), nullptr);
+  EXPECT_EQ(unlucky.boughtAnimal(), nullptr);
+  EXPECT_DOUBLE_EQ(lucky.debt(), 9);
+  EXPECT_DOUBLE_EQ(unlucky.debt(), 0);
   EXPECT_TRUE(StationFarm::signShown(unlucky, 0));
   EXPECT_FALSE(StationFarm::signShown(unlucky, 1));
   EXPECT_EQ(unlucky.gameObject().tag(), "Musteri");
@@ -303,7 +300,7 @@ TEST_P(StuckQueue, CountsFollowTheLiveEntries) {
     case Gone::ReusedElsewhere:
       for (Visitor* v : waiting) {
         v->gameObject().setTag("Musteri");
-        v->targetStationNumber = 0;
+        v->arrange({.targetStationNumber = 0});
       }
       break;
     case Gone::CountAboveEntries:
@@ -321,7 +318,7 @@ TEST_P(StuckQueue, CountsFollowTheLiveEntries) {
   farm.stock(st, 1);
   Visitor& next = farm.queuer(0);
   farm.run(2.5);
-  EXPECT_NE(next.boughtAnimal, nullptr);
+  EXPECT_NE(next.boughtAnimal(), nullptr);
   EXPECT_EQ(z.queueCount1, 0);
 }
 
@@ -338,8 +335,7 @@ TEST(StuckQueue, ACalledVisitorThatLeavesFreesTheSlot) {
   StationZone& z = farm.zone(0);
   // Too far from the worker to meet it: the walk never ends without a mesh.
   Visitor& v = farm.visitor(z.gameObject().position() + platform::Vec3{3, 0, 0});
-  v.targetStationNumber = z.zoneNumber;
-  v.wantsToQueue = true;
+  v.arrange({.targetStationNumber = z.zoneNumber, .wantsToQueue = true});
   farm.run(1);
   ASSERT_EQ(z.calledVisitor1, &v);
   EXPECT_EQ(z.workerAgent1->destination(), v.gameObject().position());
@@ -350,7 +346,7 @@ TEST(StuckQueue, ACalledVisitorThatLeavesFreesTheSlot) {
   EXPECT_EQ(z.workerAgent1->destination(), z.workerHomes[0]);
   Visitor& next = farm.queuer(0);
   farm.run(2.5);
-  EXPECT_NE(next.boughtAnimal, nullptr);
+  EXPECT_NE(next.boughtAnimal(), nullptr);
 }
 
 }  // namespace

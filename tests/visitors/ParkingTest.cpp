@@ -148,7 +148,7 @@ TEST(Parking, CarWaitsForBothVisitorsAndCarriesTheAnimalInTheCrateOfItsOwner) {
     f.run(0.1);
     std::vector<Visitor*> riders;
     for (GameObject* v : f.game().findAllWithName("insan"))
-      if (auto* i = v->getComponent<Visitor>(); i && i->vehicle == car) riders.push_back(i);
+      if (auto* i = v->getComponent<Visitor>(); i && i->vehicle() == car) riders.push_back(i);
     ASSERT_EQ(riders.size(), 2u);
     Animal* pet = f.animal();
     pet->gameObject().setParent(nullptr);
@@ -156,8 +156,8 @@ TEST(Parking, CarWaitsForBothVisitorsAndCarriesTheAnimalInTheCrateOfItsOwner) {
     Visitor* withPet = riders[static_cast<std::size_t>(owner)];
     Visitor* other = riders[static_cast<std::size_t>(1 - owner)];
     f.run(8);
-    withPet->boughtAnimal = pet;
-    other->boughtAnimal = nullptr;
+    withPet->arrange({.boughtAnimal = pet});
+    other->arrange({.boughtAnimal = nullptr});
 
     riders[0]->goToExit();
     ASSERT_GE(f.runUntil(60, [&] { return car->passengersBack == 1; }), 0);

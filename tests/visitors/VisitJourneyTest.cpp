@@ -29,22 +29,21 @@ TEST(VisitJourney, FromTheCarThroughTheDeskAndHomeAgain) {
   car->passengerCount = 1;
   Visitor* v = nullptr;
   for (GameObject* o : f.game().findAllWithName("insan"))
-    if (auto* i = o->getComponent<Visitor>(); i && i->vehicle == car) v = i;
+    if (auto* i = o->getComponent<Visitor>(); i && i->vehicle() == car) v = i;
   ASSERT_NE(v, nullptr);
-  v->debt = 80;
-  v->destinationsTaken = 3;
+  v->arrange({.debt = 80, .destinationsTaken = 3});
   EXPECT_EQ(f.state().activeVisitorCount, 0);
 
-  ASSERT_GE(f.runUntil(20, [&] { return v->passedStartPoint; }), 0);
+  ASSERT_GE(f.runUntil(20, [&] { return v->passedStartPoint(); }), 0);
   EXPECT_EQ(f.state().activeVisitorCount, 1);
   EXPECT_EQ(f.state().issuedTicketCount, 1);
-  EXPECT_TRUE(v->walkingToDesk || v->reachedDesk);
+  EXPECT_TRUE(v->walkingToDesk() || v->reachedDesk());
   EXPECT_DOUBLE_EQ(f.state().reputation(), 10) << "one choice at the start point";
 
   const double money = f.state().money();
-  ASSERT_GE(f.runUntil(60, [&] { return v->isLeaving; }), 0) << "queued and served";
+  ASSERT_GE(f.runUntil(60, [&] { return v->isLeaving(); }), 0) << "queued and served";
   EXPECT_DOUBLE_EQ(f.state().money(), money + 80);
-  ASSERT_GE(f.runUntil(60, [&] { return v->passedExitGate; }), 0) << "through the exit gate";
+  ASSERT_GE(f.runUntil(60, [&] { return v->passedExitGate(); }), 0) << "through the exit gate";
   EXPECT_EQ(f.state().activeVisitorCount, 0);
   EXPECT_EQ(f.state().servedVisitorCount, 1);
   EXPECT_DOUBLE_EQ(f.state().reputation(), 20);

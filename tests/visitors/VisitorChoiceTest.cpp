@@ -54,21 +54,20 @@ TEST(VisitorChoice, FinishRuleDependsOnBillAndDestinationsTaken) {
     f.setOpen({0});
     Visitor* v = f.visitorAt(zonePoint(f, 1));
     f.run(0.1);
-    v->debt = c.bill;
-    v->destinationsTaken = c.visited;
+    v->arrange({.debt = c.bill, .destinationsTaken = c.visited});
     const double before = f.state().reputation();
     v->FindNewLocation();
-    EXPECT_EQ(v->isAngry, c.angry);
-    EXPECT_EQ(v->isLeaving, c.angry);
-    EXPECT_EQ(v->walkingToDesk, c.toDesk);
-    EXPECT_EQ(v->finishDraws, c.reputations);
+    EXPECT_EQ(v->isAngry(), c.angry);
+    EXPECT_EQ(v->isLeaving(), c.angry);
+    EXPECT_EQ(v->walkingToDesk(), c.toDesk);
+    EXPECT_EQ(v->finishDraws(), c.reputations);
     EXPECT_DOUBLE_EQ(f.state().reputation() - before, 10.0 * c.reputations);
     if (c.angry) {
-      EXPECT_EQ(v->TargetDestination, f.game().find("CikisKapisi")->position());
+      EXPECT_EQ(v->targetDestination(), f.game().find("CikisKapisi")->position());
     }
     if (c.toDesk) {
-      EXPECT_EQ(v->chosenDeskNumber, 1);
-      EXPECT_EQ(v->TargetDestination, f.game().find("YazarKasa1")->child(0)->position());
+      EXPECT_EQ(v->chosenDeskNumber(), 1);
+      EXPECT_EQ(v->targetDestination(), f.game().find("YazarKasa1")->child(0)->position());
     }
   }
 }
@@ -79,7 +78,7 @@ TEST(VisitorChoice, ReputationPerCallIncludesDrawsAgainAndNothingWhileLeaving) {
   f.setOpen({0});
   Visitor* v = f.visitorAt(zonePoint(f, 1));
   f.run(0.1);
-  v->debt = 0;
+  v->arrange({.debt = 0});
   double before = f.state().reputation();
   v->FindNewLocation();  // three draws again, then out angry
   EXPECT_DOUBLE_EQ(f.state().reputation() - before, 4 * 15.0);
@@ -100,24 +99,24 @@ TEST(VisitorChoice, VisitorWithAnAnimalNeverGoesToAZoneOrTheWellAgain) {
   int clinic = 0, finish = 0;
   for (int i = 0; i < 200; ++i) {
     v->resetVisit();
-    v->passedStartPoint = true;
-    v->boughtAnimal = pet;
-    v->debt = 40;
-    v->destinationsTaken = 3;
-    v->lastDestinationCode = (i % 2) ? 2 : 3;
-    const std::int32_t last = v->lastDestinationCode;
+    v->arrange({.passedStartPoint = true,
+                .debt = 40,
+                .destinationsTaken = 3,
+                .lastDestinationCode = (i % 2) ? 2 : 3,
+                .boughtAnimal = pet});
+    const std::int32_t last = v->lastDestinationCode();
     v->FindNewLocation();
-    EXPECT_FALSE(v->goingToWell);
-    EXPECT_NE(v->lastDestinationCode, 1);
-    EXPECT_TRUE(v->lastDestinationCode < 3 || v->lastDestinationCode > 10 || v->lastDestinationCode == last)
-        << "went to zone code " << v->lastDestinationCode;
-    if (v->goingToClinic) {
+    EXPECT_FALSE(v->goingToWell());
+    EXPECT_NE(v->lastDestinationCode(), 1);
+    EXPECT_TRUE(v->lastDestinationCode() < 3 || v->lastDestinationCode() > 10 || v->lastDestinationCode() == last)
+        << "went to zone code " << v->lastDestinationCode();
+    if (v->goingToClinic()) {
       ++clinic;
       EXPECT_NE(last, 2) << "never the clinic twice in a row";
-      EXPECT_EQ(v->TargetDestination, f.game().find("VetGelinenNokta")->position());
+      EXPECT_EQ(v->targetDestination(), f.game().find("VetGelinenNokta")->position());
     } else {
       ++finish;
-      EXPECT_TRUE(v->walkingToDesk);
+      EXPECT_TRUE(v->walkingToDesk());
     }
   }
   EXPECT_GT(clinic, 0);
@@ -132,19 +131,16 @@ TEST(VisitorChoice, ZoneNeverTwiceInARowAndNoWalkToAMissingWell) {
   int zone = 0;
   for (int i = 0; i < 200; ++i) {
     v->resetVisit();
-    v->passedStartPoint = true;
-    v->debt = 30;
-    v->destinationsTaken = 3;
-    v->lastDestinationCode = (i % 2) ? 3 : -1;
-    const std::int32_t last = v->lastDestinationCode;
+    v->arrange({.passedStartPoint = true, .debt = 30, .destinationsTaken = 3, .lastDestinationCode = (i % 2) ? 3 : -1});
+    const std::int32_t last = v->lastDestinationCode();
     v->FindNewLocation();
-    EXPECT_FALSE(v->goingToWell) << "the well has no behaviour on this farm";
-    if (v->lastDestinationCode == 3 && last != 3) {
+    EXPECT_FALSE(v->goingToWell()) << "the well has no behaviour on this farm";
+    if (v->lastDestinationCode() == 3 && last != 3) {
       ++zone;
-      EXPECT_EQ(v->targetStationNumber, 2);
-      EXPECT_EQ(v->TargetDestination, zonePoint(f, 1));
+      EXPECT_EQ(v->targetStationNumber(), 2);
+      EXPECT_EQ(v->targetDestination(), zonePoint(f, 1));
     } else {
-      EXPECT_TRUE(v->walkingToDesk) << "after zone 1 only the finish is left";
+      EXPECT_TRUE(v->walkingToDesk()) << "after zone 1 only the finish is left";
     }
   }
   EXPECT_GT(zone, 0);
@@ -167,34 +163,31 @@ TEST(VisitorChoice, AttractionsAreTakenOnlyWhenTheyExist) {
     f.setOpen({0, 1});
     Visitor* v = f.visitorAt(zonePoint(f, 2));
     f.run(0.1);
-    EXPECT_EQ(v->destinationCodesWithAnimal, (std::array<std::int32_t, 4>{0, 2, 11, 11}));
+    EXPECT_EQ(v->destinationCodesWithAnimal(), (std::array<std::int32_t, 4>{0, 2, 11, 11}));
     int wells = 0, cleanings = 0, clinics = 0;
     for (int i = 0; i < 100; ++i) {
       v->resetVisit();
-      v->passedStartPoint = true;
-      v->debt = 30;
-      v->destinationsTaken = 0;
+      v->arrange({.passedStartPoint = true, .debt = 30, .destinationsTaken = 0});
       v->FindNewLocation();
-      if (v->goingToWell) {
+      if (v->goingToWell()) {
         ++wells;
-        EXPECT_EQ(v->TargetDestination, f.game().find("HavuzGelinenNokta")->position());
+        EXPECT_EQ(v->targetDestination(), f.game().find("HavuzGelinenNokta")->position());
         // Having been there, the same visit never draws it again.
-        v->reachedWell = true;
-        v->goingToWell = false;
+        v->arrange({.goingToWell = false, .reachedWell = true});
         v->FindNewLocation();
-        EXPECT_FALSE(v->goingToWell);
+        EXPECT_FALSE(v->goingToWell());
       }
       v->resetVisit();
-      v->passedStartPoint = true;
-      v->boughtAnimal = f.animal();
-      v->debt = 30;
-      v->lastDestinationCode = (i % 2) ? 2 : 11;
+      v->arrange({.passedStartPoint = true,
+                  .debt = 30,
+                  .lastDestinationCode = (i % 2) ? 2 : 11,
+                  .boughtAnimal = f.animal()});
       v->FindNewLocation();
-      if (v->goingToCleaningArea && !v->reachedCleaningArea) {
+      if (v->goingToCleaningArea() && !v->reachedCleaningArea()) {
         ++cleanings;
-        v->reachedCleaningArea = true;
+        v->arrange({.reachedCleaningArea = true});
       }
-      if (v->goingToClinic) ++clinics;
+      if (v->goingToClinic()) ++clinics;
     }
     EXPECT_EQ(wells > 0, c.present);
     EXPECT_EQ(clinics > 0, c.present) << "an animal is only led to a clinic that exists";

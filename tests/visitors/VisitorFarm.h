@@ -73,7 +73,7 @@ class VisitorFarm {
     o->setPosition(p);
     o->setActive(true);
     auto* v = o->getComponent<Visitor>();
-    v->passedStartPoint = true;
+    v->arrange({.passedStartPoint = true});
     return v;
   }
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace bc {
+
+// What happens in a game that listeners outside the behaviour concerned
+// care about (quests, the task chain, the tutorial, statistics, the UFO).
+// Each is published on Game::events() at the moment it happens; a listener
+// subscribes instead of editing the behaviour it watches.
+
+// A tap on a station's pen, whether or not its panel could open (a station
+// not bought yet, another panel open).
+struct StationTapped {
+  std::int32_t stationNumber = 0;
+};
+
+// A zone handed one of its station's young animals to a visitor; price is
+// what the service put on the visitor's bill.
+struct AnimalSold {
+  std::int32_t stationNumber = 0;
+  std::string animalKind;
+  double price = 0;
+};
+
+// A visitor's bill went into the money balance at a cash desk.
+struct VisitorPaid {
+  double amount = 0;
+  std::int32_t deskNumber = 0;
+};
+
+// A visitor who paid was counted as served.
+struct VisitorServed {
+  std::int32_t deskNumber = 0;
+};
+
+// A panel was shown and took the panel-open flag, or gave it back when it
+// closed; name is the panel object's scene name.
+struct PanelOpened {
+  std::string name;
+};
+struct PanelClosed {
+  std::string name;
+};
+
+enum class Purchase {
+  Station,
+  StationWaitTime,
+  StationVariety,
+  StationWorker,
+  CashDesk,
+  CashierTraining,
+  FarmIrrigation,
+  FarmWarehouse,
+  FarmFarmer,
+  FarmCarrier,
+  FarmStrength,
+};
+
+// Money was spent on something and its effect applied. number is the
+// station or desk it was for, 0 for the farm's upgrades.
+struct PurchaseMade {
+  Purchase what = Purchase::Station;
+  double price = 0;
+  std::int32_t number = 0;
+};
+
+}  // namespace bc

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bc::platform {
 
@@ -27,6 +28,12 @@ class SceneManager {
 
   void add(const std::string& name, Builder b) { builders_[name] = std::move(b); }
   bool has(const std::string& name) const { return builders_.count(name) > 0; }
+  // Every registered scene, in name order.
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& entry : builders_) out.push_back(entry.first);
+    return out;
+  }
   void load(const std::string& name);
   std::shared_ptr<SceneLoad> loadAsync(const std::string& name);
   const std::string& activeName() const { return active_; }

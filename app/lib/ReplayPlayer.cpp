@@ -21,7 +21,7 @@ json parseLine(const std::string& text, int line) {
 
 }  // namespace
 
-ReplayResult ReplayPlayer::play(GameOptions options, std::istream& in, const Setup& setup) {
+ReplayResult ReplayPlayer::play(GameOptions options, std::istream& in, const Setup& setup, const Watch& watch) {
   std::string text;
   int line = 0;
   ReplayHeader header;
@@ -64,7 +64,10 @@ ReplayResult ReplayPlayer::play(GameOptions options, std::istream& in, const Set
           if (count != 1) throw ReplayError(line, "a frame with actions has no count");
           for (const auto& a : j.at("a")) game->input().queue(ReplayFormat::parseAction(a, line));
         }
-        for (long i = 0; i < count; ++i) game->step(dt);
+        for (long i = 0; i < count; ++i) {
+          game->step(dt);
+          if (watch) watch(*game);
+        }
         result.frames += count;
       } else if (j.contains("size")) {
         const auto& s = j.at("size");

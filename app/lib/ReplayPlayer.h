@@ -21,13 +21,15 @@ struct ReplayResult {
 // the recorded time steps and input actions.
 class ReplayPlayer {
  public:
-  // setup runs on the new game before anything else (tests register scenes).
+  // setup runs on the new game before anything else (tests register scenes);
+  // watch runs after every replayed frame, for tests that follow the play.
   using Setup = std::function<void(Game&)>;
+  using Watch = std::function<void(Game&)>;
 
   // The data folder must hold no save: the recording carries its own.
   // Throws ReplayError for a malformed recording and std::runtime_error when
   // the game cannot be set up.
-  static ReplayResult play(GameOptions options, std::istream& in, const Setup& setup = {});
+  static ReplayResult play(GameOptions options, std::istream& in, const Setup& setup = {}, const Watch& watch = {});
 };
 
 }  // namespace bc

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "scenes/GameFactory.h"
 #include "platform/ui/Button.h"
 #include "tests/support/TempDir.h"
 
@@ -70,7 +71,7 @@ TEST(ButtonBindings, EveryBindingInEverySceneReachesAnOperation) {
     testing::TempDir dir("bc-bindings");
     GameOptions o;
     o.dataDir = dir.path;
-    scenes = Game(o).scenes().names();
+    scenes = GameFactory::make(o)->scenes().names();
   }
   // The scenes a player reaches today; any other registered scene is walked too.
   std::vector<std::string> withButtons = {"Languages"};
@@ -85,7 +86,8 @@ TEST(ButtonBindings, EveryBindingInEverySceneReachesAnOperation) {
     testing::TempDir dir("bc-bindings");
     GameOptions o;
     o.dataDir = dir.path;
-    Game game(o);
+    auto made = GameFactory::make(o);
+    Game& game = *made;
     game.log().setSink([](const std::string&) {});
     game.wallClock().set(*platform::WallClock::parseUtc("2026-12-22T10:00:00Z"));
     game.scenes().loadImmediate(scene);

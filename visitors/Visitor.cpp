@@ -458,7 +458,7 @@ void Visitor::approachDesk() {
       return;
     }
     chosenDeskNumber = desks.pickedDeskNumber;
-    chosenDeskPoint = desks.pickedDeskPoint;
+    chosenDeskPoint = desks.pickedDeskPoint.get();
     browsingZone = false;
     nav->setDestination(chosenDeskPoint->position());
     TargetDestination = chosenDeskPoint->position();

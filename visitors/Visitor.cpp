@@ -405,7 +405,7 @@ void Visitor::leave() {
         gameObject().setTag("OtobusBekliyorum");
       }
     } else {
-      Animal* animal = boughtAnimal;
+      Animal* animal = boughtAnimal.get();
       boughtAnimal = nullptr;
       vehicle->onVisitorBack(animal);
       if (visitorPool) {

@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "platform/Animator.h"
 #include "platform/NavAgent.h"
+#include "platform/Ref.h"
 #include "platform/Task.h"
 #include "platform/Vec.h"
 
@@ -39,11 +40,11 @@ class Visitor : public GameBehaviour {
   bool isAngry = false;
   bool countedAsActive = false;
   bool passedStartPoint = false;
-  Animal* boughtAnimal = nullptr;
+  platform::Ref<Animal> boughtAnimal;
   std::array<std::int32_t, 4> destinationCodesWithAnimal{0, 2, 2, 0};
   bool cameByBusOrShip = false;
   bool cameByShip = false;
-  Car* vehicle = nullptr;
+  platform::Ref<Car> vehicle;
   platform::GameObject* visitorPool = nullptr;
 
   // ---- destination flags and timers ----
@@ -57,7 +58,7 @@ class Visitor : public GameBehaviour {
   float unqueuedBrowseTimer = 0;
   platform::Vec3 browsePoint;
   platform::Vec3 browseCentre;
-  AnimalStation* queuedStation = nullptr;
+  AnimalStation* queuedStation = nullptr;  // raw: stations go only with their farm, as visitors do
   bool goingToClinic = false;
   bool goingToWell = false;
   bool reachedWell = false;
@@ -68,7 +69,7 @@ class Visitor : public GameBehaviour {
   bool walkingToDesk = false;
   bool reachedDesk = false;
   std::int32_t chosenDeskNumber = 0;
-  platform::GameObject* chosenDeskPoint = nullptr;
+  platform::GameObject* chosenDeskPoint = nullptr;  // raw: a desk's child, gone only with the farm
   std::int32_t deskChoiceCount = 0;
   bool isLeaving = false;
   bool passedExitGate = false;

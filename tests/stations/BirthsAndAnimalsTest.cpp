@@ -247,7 +247,7 @@ TEST_P(FollowSpeed, SetOnceFromTheOwner) {
   Visitor& buyer = farm.visitor(st.zone()->gameObject().position());
   buyer.nav->setSpeed(GetParam().ownerSpeed);
   ASSERT_TRUE(st.sellToVisitor(buyer.animalFollowPoint, &buyer));
-  Animal* ai = buyer.boughtAnimal;
+  Animal* ai = buyer.boughtAnimal.get();
   ASSERT_NE(ai, nullptr);
   EXPECT_EQ(st.youngAnimalCount, 0);
   EXPECT_EQ(ai->gameObject().parent(), nullptr);
@@ -286,7 +286,7 @@ TEST(Animals, StayInThePenAndFollowTheBuyerOnTheWalkMesh) {
   Visitor& buyer = farm.visitor(zonePos);
   buyer.nav->setSpeed(4);
   ASSERT_TRUE(st.sellToVisitor(buyer.animalFollowPoint, &buyer));
-  Animal* ai = buyer.boughtAnimal;
+  Animal* ai = buyer.boughtAnimal.get();
   const platform::Vec3 goal = zonePos + platform::Vec3{0, 0, 20};
   buyer.nav->setDestination(goal);
   farm.run(8);
@@ -302,7 +302,7 @@ TEST(Animals, SoldRightAfterItsBirthItStillFollowsItsBuyer) {
   farm.stock(st, 1);
   Visitor& buyer = farm.visitor(st.zone()->gameObject().position());
   ASSERT_TRUE(st.sellToVisitor(buyer.animalFollowPoint, &buyer));
-  Animal* ai = buyer.boughtAnimal;
+  Animal* ai = buyer.boughtAnimal.get();
   farm.run(1);
   EXPECT_TRUE(ai->isSold);
   EXPECT_EQ(ai->ownerVisitor, &buyer);
@@ -321,7 +321,7 @@ TEST(Animals, TheCleaningWalkVisitsFourSpotsThenHandsTheOwnerBack) {
   farm.run(0.5);
   Visitor& owner = farm.visitor(st.zone()->gameObject().position());
   ASSERT_TRUE(st.sellToVisitor(owner.animalFollowPoint, &owner));
-  Animal* ai = owner.boughtAnimal;
+  Animal* ai = owner.boughtAnimal.get();
   ai->startTask(ai->startCleaning());
   EXPECT_TRUE(ai->isCleaning);
   // Spot k is reached after 0.2, 2.2, 6.7 and 9.7 s; the walk ends at 12.7 s.
@@ -348,7 +348,7 @@ TEST(Animals, VetCarAndPool) {
   farm.run(1.5);
   Visitor& buyer = farm.visitor(st.zone()->gameObject().position());
   ASSERT_TRUE(st.sellToVisitor(buyer.animalFollowPoint, &buyer));
-  Animal* ai = buyer.boughtAnimal;
+  Animal* ai = buyer.boughtAnimal.get();
   ai->startVetVisit();
   EXPECT_TRUE(ai->atVet);
   EXPECT_FALSE(ai->nav->mayMove());

@@ -91,14 +91,6 @@ void Barn::start() {
 
 void Barn::update() { refreshStockText(); }
 
-void Barn::onDestroy() {
-  auto& sh = shared();
-  if (sh.currentBarn != this) return;
-  sh.currentBarn = nullptr;
-  sh.tapHint = nullptr;
-  sh.barnIcon = nullptr;
-}
-
 AnimalStation* Barn::hungriestStation() {
   if (stations.empty()) collectStations();
   AnimalStation* best = nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "platform/Ref.h"
 #include "platform/Task.h"
 
 namespace bc::platform {
@@ -26,10 +27,18 @@ struct BarnShared {
   std::int32_t carrierCount = 0;           // carriers hired
   std::int32_t farmerCount = 0;            // farmers hired
   std::int32_t openFieldCount = 0;             // fields open
-  platform::GameObject* tapHint = nullptr;  // tap hint over the barn
-  platform::GameObject* barnIcon = nullptr;   // barn icon on the screen edge
-  Barn* currentBarn = nullptr;            // the barn of the loaded farm
+  platform::Ref<platform::GameObject> tapHint;  // tap hint over the barn
+  platform::Ref<platform::GameObject> barnIcon;   // barn icon on the screen edge
+  platform::Ref<Barn> currentBarn;            // the barn of the loaded farm
   bool stateDescriberAdded = false;                 // the farm's state describer is installed
+
+  // The barn of the next farm loads the counts and the stock again when it
+  // starts; the describer stays installed for the whole game.
+  void clearSceneState() {
+    const bool describer = stateDescriberAdded;
+    *this = {};
+    stateDescriberAdded = describer;
+  }
 };
 
 // The barn: stocks the bales the farmers bring, sends a carrier to the
@@ -78,7 +87,6 @@ class Barn : public GameBehaviour {
   void start() override;
   void update() override;
   void onTap() override;
-  void onDestroy() override;
 
  private:
   platform::Task tapSequence();

@@ -23,7 +23,7 @@ void BarnIconWatcher::update() {
 }
 
 void BarnIconWatcher::onBarnShown() {
-  if (auto* icon = game().shared<BarnShared>().barnIcon) icon->setActive(false);
+  if (auto* icon = game().shared<BarnShared>().barnIcon.get()) icon->setActive(false);
 }
 
 void BarnIconWatcher::onBarnHidden() {

@@ -47,14 +47,17 @@ void CashDesk::start() {
 
 void CashDesk::update() {
   const float dt = time().deltaTime;
-  if (!serving && !queuedVisitors.empty() && serviceSpot && serviceSpot->childCount() == 0 && !queuePlaces.empty() &&
-      Vec3::distance(queuedVisitors.front()->gameObject().position(), queuePlaces[0]->position()) < 2.55f) {
-    serving = true;
-    servedVisitor = queuedVisitors.front();
-    queuedVisitors.erase(queuedVisitors.begin());
-    waitingCount -= 1;
-    servedVisitor->stepUpToDesk(*serviceSpot);
-    startTask(serve(servedVisitor));
+  if (!serving && !queuedVisitors.empty() && serviceSpot && serviceSpot->childCount() == 0 && !queuePlaces.empty()) {
+    dropGoneVisitors();
+    Visitor* front = queuedVisitors.empty() ? nullptr : queuedVisitors.front().get();
+    if (front && Vec3::distance(front->gameObject().position(), queuePlaces[0]->position()) < 2.55f) {
+      serving = true;
+      servedVisitor = front;
+      queuedVisitors.erase(queuedVisitors.begin());
+      waitingCount -= 1;
+      front->stepUpToDesk(*serviceSpot);
+      startTask(serve(servedVisitor));
+    }
   }
   if (progressBar && progressBar->activeSelf())
     if (auto* s = slider()) s->setValue(s->value() + dt);
@@ -92,8 +95,34 @@ void CashDesk::admit() {
   }
 }
 
-platform::Task CashDesk::serve(Visitor* visitor) {
+// A queued visitor that no longer exists gives its place up, and the ones
+// behind it move up at once.
+void CashDesk::dropGoneVisitors() {
+  const std::size_t before = queuedVisitors.size();
+  std::erase_if(queuedVisitors, [](const platform::Ref<Visitor>& v) { return v == nullptr; });
+  const auto gone = static_cast<std::int32_t>(before - queuedVisitors.size());
+  if (gone == 0) return;
+  waitingCount -= gone;
+  for (std::size_t i = 0; i < queuedVisitors.size() && i < queuePlaces.size(); ++i)
+    queuedVisitors[i]->moveUpDeskQueue(*queuePlaces[i]);
+}
+
+// The visitor at the desk is gone before paying: nothing is earned and the
+// desk is free for the next one.
+void CashDesk::abandonService() {
+  if (clerkAnimator) clerkAnimator->setBool("bakin", false);
+  if (progressBar) progressBar->setActive(false);
+  if (auto* sl = slider()) sl->setValueWithoutNotify(0);
+  serving = false;
+}
+
+// The visitor is looked up again after every wait: it may be gone by then.
+platform::Task CashDesk::serve(platform::Ref<Visitor> served) {
   co_await platform::wait(0.4f);
+  if (!served) {
+    abandonService();
+    co_return;
+  }
   const float t = serviceSeconds();
   if (progressBar) progressBar->setActive(true);
   if (auto* s = slider()) {
@@ -102,10 +131,15 @@ platform::Task CashDesk::serve(Visitor* visitor) {
   }
   co_await platform::wait(0.1f);
   for (std::size_t i = 0; i < queuedVisitors.size() && i < queuePlaces.size(); ++i)
-    queuedVisitors[i]->moveUpDeskQueue(*queuePlaces[i]);
+    if (Visitor* q = queuedVisitors[i].get()) q->moveUpDeskQueue(*queuePlaces[i]);
   if (clerkAnimator) clerkAnimator->setBool("bakin", true);
 
   co_await platform::wait(serviceSeconds());
+  Visitor* visitor = served.get();
+  if (!visitor) {
+    abandonService();
+    co_return;
+  }
   if (clerkAnimator) clerkAnimator->setBool("bakin", false);
   visitor->stepAwayFromDesk();
   const double bill = visitor->debt();
@@ -119,11 +153,13 @@ platform::Task CashDesk::serve(Visitor* visitor) {
 
   co_await platform::wait(0.1f);
   if (progressBar) progressBar->setActive(false);
-  visitor->resumeWalking();
+  visitor = served.get();
+  if (visitor) visitor->resumeWalking();
   if (cashEffect) cashEffect->play();
 
   co_await platform::wait(0.1f);
-  visitor->finishAtDesk();
+  // Paid already: a visitor gone by now still counts as served.
+  if ((visitor = served.get())) visitor->finishAtDesk();
   serving = false;
   auto& s = game().state();
   s.servedVisitorCount += 1;

@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "platform/Animator.h"
+#include "platform/Ref.h"
 #include "platform/Task.h"
 #include "platform/ui/Slider.h"
 
@@ -23,10 +24,10 @@ class CashDesk : public GameBehaviour {
 
   std::int32_t deskNumber = 0;
   float processSeconds = 15;
-  std::vector<Visitor*> queuedVisitors;  // the queue (`Visitor` in the game's terms), first in line first
+  std::vector<platform::Ref<Visitor>> queuedVisitors;  // the queue (`Visitor` in the game's terms), first in line first
   std::int32_t waitingCount = 0;
   std::vector<platform::GameObject*> queuePlaces;
-  Visitor* servedVisitor = nullptr;
+  platform::Ref<Visitor> servedVisitor;
   bool serving = false;
   platform::GameObject* serviceSpot = nullptr;
   platform::GameObject* arrivalPoint = nullptr;
@@ -48,7 +49,9 @@ class CashDesk : public GameBehaviour {
 
  private:
   void admit();
-  platform::Task serve(Visitor* visitor);
+  platform::Task serve(platform::Ref<Visitor> visitor);
+  void dropGoneVisitors();
+  void abandonService();
   platform::Slider* slider() const;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/Game.h"
+#include "platform/Ref.h"
 #include "platform/Task.h"
 
 namespace bc {
@@ -11,11 +12,14 @@ namespace bc {
 class CashDeskPanel;
 
 // The desk manager's shared record: the arrival point of every desk and the
-// desk last chosen for a visitor.
+// desk last chosen for a visitor. All of it is the loaded farm's: the next
+// farm's manager sets it again when it starts.
 struct CashDeskManagerShared {
-  std::array<platform::GameObject*, 5> deskArrivalPoints{};  // _yazarkasa1tag .. _yazarkasa5tag
+  std::array<platform::Ref<platform::GameObject>, 5> deskArrivalPoints{};  // _yazarkasa1tag .. _yazarkasa5tag
   std::int32_t pickedDeskNumber = 1;
-  platform::GameObject* pickedDeskPoint = nullptr;
+  platform::Ref<platform::GameObject> pickedDeskPoint;
+
+  void clearSceneState() { *this = {}; }
 };
 
 // Holds the five desks as its children 0..4 and opens the desks panel when

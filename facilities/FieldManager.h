@@ -14,6 +14,9 @@ class Farmer;
 // fields open, which the barn keeps).
 struct FieldManagerShared {
   std::int32_t ripePlotCount = 0;
+
+  // The next farm's field manager counts its own plots when it starts.
+  void clearSceneState() { ripePlotCount = 0; }
 };
 
 // Queues ripe plots and sends one idle hired farmer at a time to them.

@@ -169,6 +169,11 @@ void Engine::finalizeDestroy(const std::vector<GameObject*>& roots) {
                  objects_.end());
 }
 
+void Engine::clearSharedSceneState() {
+  for (auto& [type, slot] : shared_)
+    if (slot.clearSceneState) slot.clearSceneState(slot.record.get());
+}
+
 void Engine::destroyImmediate(GameObject* obj) {
   if (!obj) return;
   pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), obj), pendingDestroy_.end());

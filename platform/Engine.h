@@ -102,12 +102,19 @@ class Engine {
   void notifyQuit();
 
   // Shared records of one kind that live as long as the engine (a game's
-  // "process-wide" state), made on first use.
+  // "process-wide" state), made on first use. A record that also holds what
+  // belongs to one scene declares `void clearSceneState()`: it is called when
+  // a scene unloads, after the old objects are gone and before the next
+  // scene is built.
   template <class T>
   T& shared() {
     auto& slot = shared_[std::type_index(typeid(T))];
-    if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
-    return *static_cast<T*>(slot.get());
+    if (!slot.record) {
+      slot.record = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+      if constexpr (requires(T& t) { t.clearSceneState(); })
+        slot.clearSceneState = [](void* p) { static_cast<T*>(p)->clearSceneState(); };
+    }
+    return *static_cast<T*>(slot.record.get());
   }
 
   // ---- services ----
@@ -148,6 +155,8 @@ class Engine {
   void flushDestroyed();
   void collectSubtree(GameObject* o, std::vector<GameObject*>& out);
   void finalizeDestroy(const std::vector<GameObject*>& objs);
+  // Scene unload: each shared record drops what belonged to the old scene.
+  void clearSharedSceneState();
   template <class T>
   T* findComponentSlow() const {
     for (auto& o : objects_)
@@ -176,7 +185,11 @@ class Engine {
   double fixedAccumulator_ = 0;
   std::vector<std::function<void(float)>> navSteps_;
   std::unique_ptr<NavWorld> nav_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
+  struct SharedSlot {
+    std::shared_ptr<void> record;
+    void (*clearSceneState)(void*) = nullptr;
+  };
+  std::unordered_map<std::type_index, SharedSlot> shared_;
   std::vector<NavAgent*> navAgents_;  // live agents, listing order
 
   FrameTime time_;

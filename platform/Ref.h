@@ -27,11 +27,11 @@ Component* refComponent(const Engine* engine, std::uint64_t objectId, std::uint6
 //
 // Equality is identity: two Refs are equal when they were made from the same
 // target, alive or not. Compare with nullptr to ask whether the target lives.
-// A Ref must not outlive its engine.
+// A Ref must not outlive its engine. T may still be incomplete where a Ref is
+// declared (two behaviours that name each other in their headers); it must
+// be complete where the Ref is read or set.
 template <class T>
 class Ref {
-  static_assert(std::is_same_v<T, GameObject> || std::is_base_of_v<Component, T>,
-                "Ref holds a GameObject or a component");
   static constexpr bool kObject = std::is_same_v<T, GameObject>;
 
  public:
@@ -40,6 +40,7 @@ class Ref {
   Ref(T* target) { reset(target); }
 
   T* get() const {
+    checkTarget();
     if (!engine_) return nullptr;
     if constexpr (kObject) return detail::refObject(engine_, objectId_);
     else return static_cast<T*>(detail::refComponent(engine_, objectId_, sequence_));
@@ -53,6 +54,7 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
 
   void reset(T* target = nullptr) {
+    checkTarget();
     if (!target) {
       *this = Ref();
       return;
@@ -84,6 +86,11 @@ class Ref {
   friend bool operator==(const Ref& a, const T* p) { return a.get() == p; }
 
  private:
+  static constexpr void checkTarget() {
+    static_assert(std::is_same_v<T, GameObject> || std::is_base_of_v<Component, T>,
+                  "Ref holds a GameObject or a component");
+  }
+
   const Engine* engine_ = nullptr;
   std::uint64_t objectId_ = 0;
   std::uint64_t sequence_ = 0;  // a component's own number; 0 for objects

@@ -42,9 +42,11 @@ void SceneManager::loadImmediate(const std::string& name) {
     engine_.log().info("no scene named " + name);
     return;
   }
-  // Unload: every root object that was not marked to survive.
+  // Unload: every root object that was not marked to survive, then what the
+  // shared records kept of them.
   for (GameObject* root : engine_.roots())
     if (!root->persistent()) engine_.destroyImmediate(root);
+  engine_.clearSharedSceneState();
   // Each scene brings its own navigation mesh, if it has one.
   engine_.setNavWorld(nullptr);
   active_ = name;

@@ -18,7 +18,8 @@ struct SceneLoad {
 };
 
 // Scenes are builders registered by name. A load replaces every object that
-// was not marked to survive loads; it happens at the end of the frame, or,
+// was not marked to survive loads, and has the engine's shared records drop
+// what they held of the old scene; it happens at the end of the frame, or,
 // for a background load, at the end of the next frame, after which its
 // completion flag is set.
 class SceneManager {

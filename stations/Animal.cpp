@@ -68,7 +68,7 @@ void Animal::step(float dt) {
   } else {
     followStep();
   }
-  if (isSold && ownerVisitor && !followSpeedSet && nav && ownerVisitor->nav) {
+  if (isSold && !followSpeedSet && nav && ownerVisitor && ownerVisitor->nav) {
     const float owner = ownerVisitor->nav->speed();
     nav->setSpeed(owner > 5 ? owner + 2 : 5);
     followSpeedSet = true;

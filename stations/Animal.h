@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "platform/Animator.h"
 #include "platform/NavAgent.h"
+#include "platform/Ref.h"
 #include "platform/Task.h"
 #include "platform/Vec.h"
 
@@ -28,8 +29,8 @@ class Animal : public GameBehaviour {
   bool lyingDown = false;
   bool isIdling = false;
   bool isSold = false;
-  platform::GameObject* buyerFollowPoint = nullptr;  // the buyer's follow point
-  Visitor* ownerVisitor = nullptr;
+  platform::Ref<platform::GameObject> buyerFollowPoint;  // the buyer's follow point
+  platform::Ref<Visitor> ownerVisitor;
   bool atVet = false;
   bool isCleaning = false;
   bool fired = false;
@@ -43,6 +44,8 @@ class Animal : public GameBehaviour {
   void recover();
   void startFollowing();
   void returnToPool();
+  // Run as a task of the owner: animals go back to their pool, never
+  // destroyed on a farm, so the task may hold this one across its waits.
   platform::Task startCleaning();
   void startVetVisit();
   void putInCar();

@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "platform/Animator.h"
+#include "platform/Ref.h"
 #include "platform/Task.h"
 
 namespace bc {
@@ -24,7 +25,8 @@ class AnimalBirths : public GameBehaviour {
   bool slot1Running = false, slot2Running = false, slot3Running = false;
   float slot1Timer = 0, slot2Timer = 0, slot3Timer = 0;
   platform::GameObject* motherArea = nullptr;
-  platform::Animator* motherAnimator = nullptr;
+  // The station destroys its mother animal when its kind changes.
+  platform::Ref<platform::Animator> motherAnimator;
   std::array<platform::Slider*, 3> bars{};  // first child of each egg's first child
 
   // Slot k (1..3) running flag and timer.

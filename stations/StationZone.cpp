@@ -5,6 +5,7 @@
 #include "core/GameEvents.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "stations/Animal.h"
 #include "stations/AnimalStation.h"
 #include "visitors/Visitor.h"
 
@@ -30,9 +31,9 @@ void faceEachOther(GameObject& a, GameObject& b) {
 
 }  // namespace
 
-std::vector<Visitor*>& StationZone::queue(int k) { return k == 1 ? queue1 : k == 2 ? queue2 : queue3; }
+std::vector<platform::Ref<Visitor>>& StationZone::queue(int k) { return k == 1 ? queue1 : k == 2 ? queue2 : queue3; }
 std::int32_t& StationZone::queueCount(int k) { return k == 1 ? queueCount1 : k == 2 ? queueCount2 : queueCount3; }
-Visitor*& StationZone::calledVisitor(int k) { return k == 1 ? calledVisitor1 : k == 2 ? calledVisitor2 : calledVisitor3; }
+platform::Ref<Visitor>& StationZone::calledVisitor(int k) { return k == 1 ? calledVisitor1 : k == 2 ? calledVisitor2 : calledVisitor3; }
 bool& StationZone::serving(int k) { return k == 1 ? serving1 : k == 2 ? serving2 : serving3; }
 platform::NavAgent* StationZone::workerAgent(int k) const { return k == 1 ? workerAgent1 : k == 2 ? workerAgent2 : workerAgent3; }
 
@@ -117,7 +118,7 @@ void StationZone::pruneQueue(int k) {
   auto& q = queue(k);
   std::int32_t& count = queueCount(k);
   for (auto it = q.begin(); it != q.end();) {
-    if (waiting(*it)) {
+    if (waiting(it->get())) {
       ++it;
       continue;
     }
@@ -125,14 +126,17 @@ void StationZone::pruneQueue(int k) {
     count = std::max(0, count - 1);
     waitingCount = std::max(0, waitingCount - 1);
   }
-  Visitor*& called = calledVisitor(k);
-  if (called && !serving(k) && !waiting(called)) {
+  // A call holds the slot until it is dropped here, even once its visitor
+  // no longer exists.
+  platform::Ref<Visitor>& called = calledVisitor(k);
+  const platform::Ref<Visitor> none;
+  if (called != none && !serving(k) && !waiting(called.get())) {
     // Called but gone before the worker reached it: the slot is free again.
     called = nullptr;
     count = std::max(0, count - 1);
     if (workerAgent(k)) workerAgent(k)->setDestination(workerHomes[static_cast<std::size_t>(k - 1)]);
   }
-  const auto live = static_cast<std::int32_t>(q.size()) + (called && !serving(k) ? 1 : 0);
+  const auto live = static_cast<std::int32_t>(q.size()) + (called != none && !serving(k) ? 1 : 0);
   if (count > live) count = live;
 }
 
@@ -140,13 +144,15 @@ void StationZone::pruneQueue(int k) {
 
 void StationZone::slotStep(int k) {
   if (serving(k) || queueCount(k) <= 0) return;
-  Visitor*& called = calledVisitor(k);
+  Visitor* called = calledVisitor(k).get();
   if (!called) {
     auto& q = queue(k);
     const std::size_t window = std::min(q.size(), kCallWindow);
     for (std::size_t i = 0; i < window; ++i) {
-      if (!waiting(q[i])) continue;
-      called = q[i];
+      Visitor* v = q[i].get();
+      if (!waiting(v)) continue;
+      called = v;
+      calledVisitor(k) = v;
       q.erase(q.begin() + static_cast<std::ptrdiff_t>(i));
       called->callToServiceSlot();
       waitingCount -= 1;
@@ -182,11 +188,13 @@ void StationZone::showSpeech(int k, bool shown) {
 }
 
 platform::Task StationZone::serveSlot(int k) {
-  Visitor* v = calledVisitor(k);
+  // Looked up again after every wait: the visitor may be gone by then.
+  const platform::Ref<Visitor> served = calledVisitor(k);
   co_await platform::wait(serviceSeconds);
 
   happyRoll = game().random().range(1, 10);
   bool sold = false;
+  Visitor* v = served.get();
   if (v) {
     v->releaseFromServiceSlot();
     sold = station->sellToVisitor(v->animalFollowPoint, v);
@@ -197,6 +205,7 @@ platform::Task StationZone::serveSlot(int k) {
         AnimalSold{station->stationNumber, station->animalKind, slotCharges_[static_cast<std::size_t>(k - 1)]});
   co_await platform::wait(0.1f);
 
+  v = served.get();
   if (v) v->resumeWalking();
   if (platform::NavAgent* worker = workerAgent(k)) {
     worker->setDestination(workerHomes[static_cast<std::size_t>(k - 1)]);

@@ -7,6 +7,7 @@
 
 #include "core/Game.h"
 #include "platform/NavAgent.h"
+#include "platform/Ref.h"
 #include "platform/Vec.h"
 
 namespace bc {
@@ -25,11 +26,11 @@ class StationZone : public GameBehaviour {
   platform::NavAgent* workerAgent2 = nullptr;
   platform::NavAgent* workerAgent3 = nullptr;
   std::array<platform::Vec3, 3> workerHomes{};
-  std::vector<Visitor*> queue1, queue2, queue3;
+  std::vector<platform::Ref<Visitor>> queue1, queue2, queue3;
   std::int32_t queueCount1 = 0, queueCount2 = 0, queueCount3 = 0;
-  Visitor* calledVisitor1 = nullptr;
-  Visitor* calledVisitor2 = nullptr;
-  Visitor* calledVisitor3 = nullptr;
+  platform::Ref<Visitor> calledVisitor1;
+  platform::Ref<Visitor> calledVisitor2;
+  platform::Ref<Visitor> calledVisitor3;
   bool serving1 = false, serving2 = false, serving3 = false;
   std::int32_t waitingCount = 0;
   std::int32_t nextQueueIndex = 0;
@@ -41,9 +42,9 @@ class StationZone : public GameBehaviour {
   static constexpr std::int32_t kPerWorker = 25;  // visitors waiting per hired worker
 
   // Queue, count, called visitor, serving flag and worker of slot k (1..3).
-  std::vector<Visitor*>& queue(int k);
+  std::vector<platform::Ref<Visitor>>& queue(int k);
   std::int32_t& queueCount(int k);
-  Visitor*& calledVisitor(int k);
+  platform::Ref<Visitor>& calledVisitor(int k);
   bool& serving(int k);
   platform::NavAgent* workerAgent(int k) const;
 
@@ -64,7 +65,8 @@ class StationZone : public GameBehaviour {
   void turnAway(Visitor& v);
   void meet(int k, Visitor& v);
   void showSpeech(int k, bool shown);
-  std::vector<std::pair<platform::GameObject*, float>> considered_;  // reused by every search
+  // Reused by every search; raw, as it is filled and read within one search.
+  std::vector<std::pair<platform::GameObject*, float>> considered_;
   std::array<double, 3> slotCharges_{};  // what each slot's current service put on the bill
 };
 

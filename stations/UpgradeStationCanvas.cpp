@@ -75,7 +75,7 @@ void UpgradeStationCanvas::onEnable() {
   fillFixedTexts();
   show(ui.upgradePage, true);
   show(ui.addonPage, false);
-  if (AnimalStation* st = shared().shownStation)
+  if (AnimalStation* st = shared().shownStation.get())
     if (ui.animalPicture) ui.animalPicture->sprite = "Animalicons/" + st->animalKind;
   startTask(openSequence());
 }
@@ -85,7 +85,7 @@ platform::Task UpgradeStationCanvas::openSequence() {
   // from the next frame on.
   co_await platform::wait(0.01f);
   UpgradeStationCanvasShared& sh = shared();
-  AnimalStation* st = sh.shownStation;
+  AnimalStation* st = sh.shownStation.get();
   if (!st) co_return;
   shownStation = st;
   const std::int32_t n = sh.shownStationNumber != 0 ? sh.shownStationNumber : st->stationNumber;

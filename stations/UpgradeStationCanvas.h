@@ -71,6 +71,8 @@ class UpgradeStationCanvas : public GameBehaviour {
   float stepPriceFactor = 1;  // price factor of the farm
 
   // ---- panel fields ----
+  // Raw: the panel and the stations are built with the same farm and go
+  // with it; the shared record's Ref is what outlives the farm.
   AnimalStation* shownStation = nullptr;
   std::int32_t waitTimeSteps = 0;
   std::int32_t varietySteps = 0;

@@ -3,14 +3,18 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Ref.h"
+
 namespace bc {
 
 class AnimalStation;
 
 // What a tapped station hands to the one upgrade panel before showing it;
-// the panel reads these when it opens.
+// the panel reads these when it opens. All of it describes a station of the
+// farm on show, written again by every tap before the panel reads it, so a
+// farm that unloads takes all of it along.
 struct UpgradeStationCanvasShared {
-  AnimalStation* shownStation = nullptr;
+  platform::Ref<AnimalStation> shownStation;
   std::string shownStationName;
   std::int32_t shownStationNumber = 0;
   std::int32_t shownStationIndex = 0;
@@ -26,6 +30,8 @@ struct UpgradeStationCanvasShared {
   double shownVarietyBasePrice = 0;
   float shownVarietyFactor = 0;  // the station's varietyFactor
   std::int32_t shownMilestoneMultiplier = 0;
+
+  void clearSceneState() { *this = {}; }
 };
 
 }  // namespace bc

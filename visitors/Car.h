@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "platform/Animator.h"
 #include "platform/NavAgent.h"
+#include "platform/Ref.h"
 #include "platform/Task.h"
 
 namespace bc {
@@ -38,7 +39,7 @@ class Car : public GameBehaviour {
   MaterialPalette* visitorPalette = nullptr;
   MaterialPalette* carPalette = nullptr;
   platform::GameObject* carPool = nullptr;
-  platform::GameObject* lastVisitorOut = nullptr;
+  platform::Ref<platform::GameObject> lastVisitorOut;
 
   // A visitor of this car is back, with its animal or none.
   void onVisitorBack(Animal* animal);

@@ -405,7 +405,7 @@ void Visitor::leave() {
         gameObject().setTag("OtobusBekliyorum");
       }
     } else {
-      Animal* animal = boughtAnimal_;
+      Animal* animal = boughtAnimal_.get();
       boughtAnimal_ = nullptr;
       vehicle_->onVisitorBack(animal);
       if (visitorPool_) {
@@ -458,7 +458,7 @@ void Visitor::approachDesk() {
       return;
     }
     chosenDeskNumber_ = desks.pickedDeskNumber;
-    chosenDeskPoint_ = desks.pickedDeskPoint;
+    chosenDeskPoint_ = desks.pickedDeskPoint.get();
     browsingZone_ = false;
     nav->setDestination(chosenDeskPoint_->position());
     targetDestination_ = chosenDeskPoint_->position();
@@ -527,6 +527,10 @@ void Visitor::moveOnFromZone() {
   browsingZone_ = false;
   FindNewLocation();
 }
+
+Animal* Visitor::boughtAnimal() const { return boughtAnimal_.get(); }
+
+Car* Visitor::vehicle() const { return vehicle_.get(); }
 
 void Visitor::resumeWalking() {
   if (nav) nav->setEnabled(true);

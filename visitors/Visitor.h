@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "platform/Animator.h"
 #include "platform/NavAgent.h"
+#include "platform/Ref.h"
 #include "platform/Task.h"
 #include "platform/Vec.h"
 
@@ -58,8 +59,8 @@ class Visitor : public GameBehaviour {
   std::int32_t finishDraws() const { return finishDraws_; }
   const std::array<std::int32_t, 4>& destinationCodesWithAnimal() const { return destinationCodesWithAnimal_; }
   bool passedStartPoint() const { return passedStartPoint_; }
-  Animal* boughtAnimal() const { return boughtAnimal_; }
-  Car* vehicle() const { return vehicle_; }
+  Animal* boughtAnimal() const;  // null once it is gone
+  Car* vehicle() const;  // null once it is gone
   bool browsingZone() const { return browsingZone_; }
   platform::Vec3 browseCentre() const { return browseCentre_; }
   bool engagedAtZone() const { return engagedAtZone_; }
@@ -188,11 +189,11 @@ class Visitor : public GameBehaviour {
   bool isAngry_ = false;
   bool countedAsActive_ = false;
   bool passedStartPoint_ = false;
-  Animal* boughtAnimal_ = nullptr;
+  platform::Ref<Animal> boughtAnimal_;
   std::array<std::int32_t, 4> destinationCodesWithAnimal_{0, 2, 2, 0};
   bool cameByBusOrShip_ = false;
   bool cameByShip_ = false;
-  Car* vehicle_ = nullptr;
+  platform::Ref<Car> vehicle_;
   platform::GameObject* visitorPool_ = nullptr;
 
   // ---- destination flags and timers ----
@@ -206,7 +207,7 @@ class Visitor : public GameBehaviour {
   float unqueuedBrowseTimer_ = 0;
   platform::Vec3 browsePoint_;
   platform::Vec3 browseCentre_;
-  AnimalStation* queuedStation_ = nullptr;
+  AnimalStation* queuedStation_ = nullptr;  // raw: stations go only with their farm, as visitors do
   bool goingToClinic_ = false;
   bool goingToWell_ = false;
   bool reachedWell_ = false;
@@ -217,7 +218,7 @@ class Visitor : public GameBehaviour {
   bool walkingToDesk_ = false;
   bool reachedDesk_ = false;
   std::int32_t chosenDeskNumber_ = 0;
-  platform::GameObject* chosenDeskPoint_ = nullptr;
+  platform::GameObject* chosenDeskPoint_ = nullptr;  // raw: a desk's child, gone only with the farm
   std::int32_t deskChoiceCount_ = 0;
   bool isLeaving_ = false;
   bool passedExitGate_ = false;

@@ -220,5 +220,61 @@ TEST(Ref, CopiesFollowTheSameTargetAndCompareByIdentity) {
   EXPECT_EQ(Ref<Probe>(nullptr).get(), nullptr);
 }
 
+// A shared record holding a scene's object and count next to a value of the
+// whole game, and one with nothing of a scene in it.
+struct FarmRecord {
+  Ref<GameObject> barn;
+  int bales = 0;     // the scene's: set again by each farm
+  int visits = 0;    // the game's: kept across farms
+  int clears = 0;
+  void clearSceneState() {
+    barn.reset();
+    bales = 0;
+    ++clears;
+  }
+};
+struct CoinRecord {
+  int coins = 0;
+};
+
+TEST(SharedRecords, DropWhatBelongsToASceneWhenItUnloadsAndKeepTheRest) {
+  struct Case {
+    const char* how;
+    std::function<void(Engine&)> load;
+    int framesBeforeTheLoad;  // frames stepped with the old scene still there
+  };
+  const std::vector<Case> cases{
+      {"at once", [](Engine& e) { e.scenes().loadImmediate("Next"); }, 0},
+      {"at the end of the frame", [](Engine& e) { e.scenes().load("Next"); }, 0},
+      {"in the background", [](Engine& e) { e.scenes().loadAsync("Next"); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    FarmScene f;
+    // The next scene's builder sets its own count: that one must stay.
+    f.e.scenes().add("Next", [](Engine& en) { en.shared<FarmRecord>().bales = 9; });
+    FarmRecord& rec = f.e.shared<FarmRecord>();
+    rec.barn = f.at("Farm/Barn");
+    rec.bales = 4;
+    rec.visits = 3;
+    f.e.shared<CoinRecord>().coins = 7;
+
+    c.load(f.e);
+    for (int i = 0; i < c.framesBeforeTheLoad; ++i) {
+      f.e.step(1.0f / 60);
+      EXPECT_EQ(rec.bales, 4) << "nothing is cleared before the scene unloads";
+      EXPECT_EQ(rec.clears, 0);
+    }
+    f.e.step(1.0f / 60);
+    ASSERT_EQ(f.e.scenes().activeName(), "Next");
+    EXPECT_EQ(rec.clears, 1);
+    EXPECT_EQ(rec.barn, Ref<GameObject>());
+    EXPECT_EQ(rec.bales, 9) << "cleared before the next scene was built, not after";
+    EXPECT_EQ(rec.visits, 3);
+    EXPECT_EQ(f.e.shared<CoinRecord>().coins, 7);
+    EXPECT_EQ(&f.e.shared<FarmRecord>(), &rec) << "the same record, cleared, not a new one";
+  }
+}
+
 }  // namespace
 }  // namespace bc::platform

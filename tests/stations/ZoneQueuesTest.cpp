@@ -14,7 +14,7 @@ using testing::StationFarm;
 
 int queueOf(StationZone& z, const Visitor* v) {
   for (int k = 1; k <= 3; ++k)
-    for (const Visitor* q : z.queue(k))
+    for (const auto& q : z.queue(k))
       if (q == v) return k;
   return 0;
 }

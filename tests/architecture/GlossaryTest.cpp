@@ -25,13 +25,16 @@
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "scenes/FarmScene.h"
+#include "tests/architecture/SourceTree.h"
 #include "tests/core/TestGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRoot = fs::path(BC_SOURCE_ASSET_DIR).parent_path();
+namespace src = bc::testing;
+
+const fs::path kRoot = src::sourceRoot();
 const std::vector<std::string> kGameFolders = {"core", "stations", "visitors", "facilities",
                                                "progression", "ui", "scenes"};
 
@@ -54,30 +57,19 @@ std::map<std::string, Registration> scanRegistrations(const std::vector<std::str
                                                       std::vector<std::string>* unreadable) {
   const std::regex use(R"re(BC_COMPONENT\(\s*(\w+)\s*(?:,\s*"([^"]+)"\s*)?\))re");
   std::map<std::string, Registration> found;
-  for (const auto& folder : folders) {
-    const fs::path dir = kRoot / folder;
-    if (!fs::exists(dir)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-      const auto ext = entry.path().extension();
-      if (ext != ".h" && ext != ".cpp") continue;
-      const std::string file = fs::relative(entry.path(), kRoot).string();
-      std::ifstream in(entry.path());
-      int n = 0;
-      for (std::string line; std::getline(in, line);) {
-        ++n;
-        if (line.find("BC_COMPONENT") == std::string::npos || line.find("#define") != std::string::npos ||
-            line.find("//") < line.find("BC_COMPONENT"))
-          continue;
-        std::smatch m;
-        if (!std::regex_search(line, m, use)) {
-          if (unreadable) unreadable->push_back(file + ":" + std::to_string(n) + ": " + line);
-          continue;
-        }
-        const std::string name = m[2].matched ? m[2].str() : m[1].str();
-        found[name] = {m[1].str(), file};
-      }
+  src::forEachSourceLine(folders, [&](const src::SourceLine& l) {
+    const std::string& line = l.text;
+    if (line.find("BC_COMPONENT") == std::string::npos || line.find("#define") != std::string::npos ||
+        line.find("//") < line.find("BC_COMPONENT"))
+      return;
+    std::smatch m;
+    if (!std::regex_search(line, m, use)) {
+      if (unreadable) unreadable->push_back(src::describe(l));
+      return;
     }
-  }
+    const std::string name = m[2].matched ? m[2].str() : m[1].str();
+    found[name] = {m[1].str(), l.relative.string()};
+  });
   return found;
 }
 
@@ -93,11 +85,7 @@ std::vector<std::string> glossarySection(const std::string& title) {
   return lines;
 }
 
-std::string join(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
+std::string join(const std::vector<std::string>& lines) { return src::joinLines(lines); }
 
 TEST(Glossary, ListsEveryRegisteredBehaviourWithItsClassAndFile) {
   std::vector<std::string> unreadable;

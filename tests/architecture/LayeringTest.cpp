@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/architecture/SourceTree.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+namespace src = bc::testing;
 
-const fs::path kRoot = fs::path(BC_SOURCE_ASSET_DIR).parent_path();
+const fs::path kRoot = src::sourceRoot();
 
 // Which folders the code of each folder may include, besides its own. A
 // folder inside another one (app/lib) has a row of its own.
@@ -104,27 +107,18 @@ std::vector<std::string> includesOutsideTheTable() {
   static const std::regex include(R"(^\s*#\s*include\s*(["<])([^">]+)[">])");
   std::vector<std::string> found;
   for (const auto& layer : kLayers) {
-    const fs::path dir = kRoot / layer.folder;
-    if (!fs::exists(dir)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-      if (!entry.is_regular_file() || !isSource(entry.path())) continue;
-      const fs::path file = fs::relative(entry.path(), kRoot);
-      if (layerOf(file) != &layer) continue;  // a sub-folder with its own row
-      std::ifstream in(entry.path());
-      int n = 0;
-      for (std::string line; std::getline(in, line);) {
-        ++n;
-        std::smatch m;
-        if (!std::regex_search(line, m, include)) continue;
-        const auto target = resolve(entry.path(), m[2].str(), m[1].str() == "\"");
-        if (!target) continue;
-        const Layer* to = layerOf(*target);
-        if (!to || to == &layer) continue;
-        if (std::find(layer.mayInclude.begin(), layer.mayInclude.end(), to->folder) != layer.mayInclude.end()) continue;
-        found.push_back(file.generic_string() + ":" + std::to_string(n) + ": " + target->generic_string() + " (" +
-                        layer.folder + " may include " + allowedText(layer) + ")");
-      }
-    }
+    src::forEachSourceLine({layer.folder}, [&](const src::SourceLine& l) {
+      if (layerOf(l.relative) != &layer) return;  // a sub-folder with its own row
+      std::smatch m;
+      if (!std::regex_search(l.text, m, include)) return;
+      const auto target = resolve(l.path, m[2].str(), m[1].str() == "\"");
+      if (!target) return;
+      const Layer* to = layerOf(*target);
+      if (!to || to == &layer) return;
+      if (std::find(layer.mayInclude.begin(), layer.mayInclude.end(), to->folder) != layer.mayInclude.end()) return;
+      found.push_back(l.relative.generic_string() + ":" + std::to_string(l.number) + ": " + target->generic_string() +
+                      " (" + layer.folder + " may include " + allowedText(layer) + ")");
+    });
   }
   std::sort(found.begin(), found.end());
   return found;
@@ -132,29 +126,13 @@ std::vector<std::string> includesOutsideTheTable() {
 
 std::vector<std::string> offendingIncludes(const std::vector<std::string>& folders, const std::regex& forbidden) {
   std::vector<std::string> found;
-  for (const auto& folder : folders) {
-    const fs::path dir = kRoot / folder;
-    if (!fs::exists(dir)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-      const auto ext = entry.path().extension();
-      if (ext != ".h" && ext != ".cpp") continue;
-      std::ifstream in(entry.path());
-      int n = 0;
-      for (std::string line; std::getline(in, line);) {
-        ++n;
-        if (line.rfind("#include", 0) == 0 && std::regex_search(line, forbidden))
-          found.push_back(fs::relative(entry.path(), kRoot).string() + ":" + std::to_string(n) + ": " + line);
-      }
-    }
-  }
+  src::forEachSourceLine(folders, [&](const src::SourceLine& l) {
+    if (l.text.rfind("#include", 0) == 0 && std::regex_search(l.text, forbidden)) found.push_back(src::describe(l));
+  });
   return found;
 }
 
-std::string join(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
+std::string join(const std::vector<std::string>& lines) { return src::joinLines(lines); }
 
 TEST(Layering, OnlyTheFrontEndSeesTheWindowLibraries) {
   const std::regex windowLibs(R"(SDL|GL/|GLES|glad|imgui|KHR/)", std::regex::icase);

@@ -20,6 +20,7 @@
 
 #include "PngImage.h"
 #include "TempFolder.h"
+#include "tests/support/RunCommand.h"
 
 namespace bc {
 namespace {
@@ -27,21 +28,9 @@ namespace {
 using testing::PngImage;
 using testing::TempFolder;
 
-struct Outcome {
-  int code = -1;
-  std::string output;
-};
+using Outcome = testing::CommandOutcome;
 
-Outcome run(const std::string& command) {
-  Outcome r;
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+Outcome run(const std::string& command) { return testing::runCommand(command); }
 
 bool haveXvfb() { return run("command -v xvfb-run").code == 0; }
 

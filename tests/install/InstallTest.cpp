@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
 
 namespace bc {
@@ -19,21 +20,9 @@ namespace fs = std::filesystem;
 
 using testing::TempDir;
 
-struct Outcome {
-  int code = -1;
-  std::string output;
-};
+using Outcome = testing::CommandOutcome;
 
-Outcome run(const std::string& command) {
-  Outcome r;
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+Outcome run(const std::string& command) { return testing::runCommand(command); }
 
 std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 

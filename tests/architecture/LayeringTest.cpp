@@ -65,7 +65,7 @@ const std::vector<Layer> kLayers = {
     // The window's own tests (its step clock, real windows under a virtual
     // display) are the one place a test sees the front end.
     {"tests/frontend", {"core", "platform", "ui", "stations", "visitors", "facilities", "progression", "scenes", "app/lib",
-                        "frontend"}},
+                        "frontend", "tests"}},
     {"bench", {"core", "platform", "ui", "stations", "visitors", "facilities", "progression", "scenes", "app/lib"}},
 };
 

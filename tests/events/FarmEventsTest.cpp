@@ -6,21 +6,18 @@
 #include <cstdio>
 #include <numeric>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/lib/ScriptRunner.h"
 #include "core/GameEvents.h"
 #include "stations/AnimalStation.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/ScriptedGame.h"
 #include "visitors/ComplaintReportShared.h"
 #include "visitors/Visitor.h"
 
 namespace bc {
 namespace {
-
-using testing::TempDir;
 
 constexpr const char* kList = "UpgradeCanvas/BuyStationList";
 constexpr const char* kPanel = "UpgradeCanvas/UpgradeStationCanvas";
@@ -53,15 +50,10 @@ struct Tally {
 };
 
 TEST(FarmEvents, AListenerHearsWhatTheGameCounts) {
-  TempDir dir;
-  std::ostringstream out;
-  GameOptions o;
-  o.dataDir = dir.path;
-  o.seed = 17;
-  ScriptRunner r(o, out);
-  Game& g = r.game();
+  testing::ScriptedGame play{"bc-farmevents", 17};
+  Game& g = play.game();
   Tally t(g.events());
-  auto sh = [&](const std::string& script) { r.run(ScriptRunner::parse(script, "play"), "play"); };
+  auto sh = [&](const std::string& script) { play.sh(script); };
 
   sh("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 8\n");
   ASSERT_EQ(g.scenes().activeName(), "Bolum1");
@@ -133,15 +125,11 @@ TEST(FarmEvents, AListenerHearsWhatTheGameCounts) {
 // Panels other than the station's and what is bought in them, on a farm
 // with money in the bank and no station yet.
 TEST(FarmEvents, DeskAndFarmPanelsAndTheirPurchasesAreHeard) {
-  TempDir dir;
-  std::ostringstream out;
-  GameOptions o;
-  o.dataDir = dir.path;
-  ScriptRunner r(o, out);
-  auto sh = [&](const std::string& script) { r.run(ScriptRunner::parse(script, "play"), "play"); };
+  testing::ScriptedGame play{"bc-farmevents", 1};
+  auto sh = [&](const std::string& script) { play.sh(script); };
   sh("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 8\n"
      "save.set Para text \"60000\"\nrestart\nrun 7\n");
-  Game& g = r.game();  // the game after the restart
+  Game& g = play.game();  // the game after the restart
   ASSERT_EQ(g.scenes().activeName(), "Bolum1");
   Tally t(g.events());
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/lib/ScriptRunner.h"
+#include "stations/AnimalStation.h"
+#include "tests/support/TempDir.h"
+
+namespace bc::testing {
+
+// A game played through the script interface, as a player plays it: taps on
+// objects, presses on buttons, time passing. One data folder for its life,
+// so a restart finds the same save.
+class ScriptedGame {
+ public:
+  ScriptedGame(const std::string& folderPrefix, std::uint32_t seed) : dir_(folderPrefix) {
+    GameOptions o;
+    o.dataDir = dir_.path;
+    o.seed = seed;
+    runner_ = std::make_unique<ScriptRunner>(o, out_);
+  }
+
+  void sh(const std::string& script) { runner_->run(ScriptRunner::parse(script, "play"), "play"); }
+  // What the `text` query prints for the widget at `path`.
+  std::string text(const std::string& path) {
+    out_.str("");
+    sh("text " + path + "\n");
+    return nlohmann::json::parse(out_.str())["text"].get<std::string>();
+  }
+  Game& game() { return runner_->game(); }
+  AnimalStation* station(int i) {
+    return static_cast<AnimalStation*>(game().componentsOfType(AnimalStation::kTypeName, false).at(i));
+  }
+  const std::filesystem::path& dataDir() const { return dir_.path; }
+
+ private:
+  TempDir dir_;
+  std::ostringstream out_;
+  std::unique_ptr<ScriptRunner> runner_;
+};
+
+}  // namespace bc::testing

@@ -162,8 +162,8 @@ GameObject* makeStation(Game& game, GameObject* parent, const json& s, std::size
   station->motherDisplayArea = births->motherArea;
   station->noFoodSign = noFood;
   station->foodOnTheWaySign = onTheWay;
-  // The upgrade panel, the gem-stone panel and the daily-quest tracker are
-  // set here once those exist.
+  // The upgrade builder gives every station the upgrade panel; the gem-stone
+  // panel and the daily-quest tracker are set here once those exist.
   return st;
 }
 

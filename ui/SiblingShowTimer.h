@@ -4,7 +4,7 @@
 
 namespace bc {
 
-// Like HideTimer, but instead of hiding itself it shows the delaySeconds
+// Like HideTimer, but instead of hiding itself it shows the second
 // child of its parent once `delaySeconds` has passed (`showsSibling`), and may destroy
 // its own object (`destroy`).
 class SiblingShowTimer : public GameBehaviour {

@@ -1,5 +1,5 @@
 // The page buttons: hidden until their page exists, one page at a time,
-// the click, the spin icon, the offers and the late closeClip.
+// the click, the spin icon, the offers and the late close.
 #include <gtest/gtest.h>
 
 #include "MainScreenRig.h"

@@ -11,6 +11,7 @@
 #include "core/Balances.h"
 #include "core/EventChannel.h"
 #include "core/GameState.h"
+#include "core/PanelOwner.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 
@@ -58,6 +59,9 @@ class Game : public platform::Engine {
   // The game's events (core/GameEvents.h) and their listeners.
   EventChannel& events() { return events_; }
 
+  // Opens and closes panels; the only writer of the panel-open flag.
+  PanelOwner& panels() { return panels_; }
+
   // The text tables, with the table of the current language selected (the
   // last one chosen stays while language is 0).
   Lang& lang();
@@ -84,6 +88,7 @@ class Game : public platform::Engine {
   GameState state_;
   Balances balances_;
   EventChannel events_;
+  PanelOwner panels_{state_, events_};
   std::unique_ptr<Lang> lang_;
   SoundManager* sound_ = nullptr;
   bool soundClipsRegistered_ = false;

@@ -20,7 +20,7 @@ constexpr Preset kPresets[] = {{0, 2, true, 0.7f}, {1, 1, true, 0.8f}, {2, 1, fa
 void GameManager::awake() {
   Game& g = game();
   if (loadingOverlay_) loadingOverlay_->setActive(true);
-  g.state().panelOpen = false;
+  g.panels().reset();
   g.screen().neverSleep = true;
   g.screen().fullScreen = true;
   applySavedRenderScale(g);

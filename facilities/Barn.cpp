@@ -182,9 +182,9 @@ platform::Task Barn::flyCameraToBarnSequence() {
     }
   }
   if (SoundManager* s = game().sound()) s->EffectSound(SoundManager::bubbleClip);
-  game().state().panelOpen = true;
+  game().panels().holdTaps();
   co_await platform::wait(0.2f);
-  game().state().panelOpen = false;
+  game().panels().releaseTaps();
 }
 
 }  // namespace bc

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "core/GameEvents.h"
+#include "core/Lang.h"
 #include "core/SaveKeys.h"
 #include "facilities/CashDeskPanel.h"
 #include "facilities/CashDeskManager.h"
 #include "platform/SaveStore.h"
 #include "stations/Animal.h"
+#include "ui/InfoLineStack.h"
 #include "core/SoundManager.h"
 #include "visitors/ComplaintReportShared.h"
 #include "visitors/Visitor.h"
@@ -145,9 +147,8 @@ platform::Task CashDesk::serve(platform::Ref<Visitor> served) {
   const double bill = visitor->debt();
   game().balances().earnMoney(bill, Income::Counted);
   game().balances().saveEarnedMoney();
+  InfoLineStack::showInfo(game(), InfoLineStack::earnedLine(game(), bill), 1);
   game().events().publish(VisitorPaid{bill, deskNumber});
-  // The info line "<bill> infoboxeklendi" goes to the info lineStack here once
-  // the main screen has one.
   if (SoundManager* sm = game().sound()) sm->CashSound("_cashEarned");
   visitor->goToExit();
 
@@ -164,7 +165,7 @@ platform::Task CashDesk::serve(platform::Ref<Visitor> served) {
   auto& s = game().state();
   s.servedVisitorCount += 1;
   game().save().saveInt(keys::servedVisitorCount, s.servedVisitorCount);
-  // The info line "infoboxhizmet" goes to the info lineStack here later.
+  InfoLineStack::showInfo(game(), game().lang().Get("infoboxhizmet"), 2);
   if (auto* sl = slider()) sl->setValueWithoutNotify(0);
   game().balances().gainReputation();
   game().events().publish(VisitorServed{deskNumber});

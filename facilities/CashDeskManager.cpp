@@ -1,9 +1,9 @@
 #include "facilities/CashDeskManager.h"
 
-#include "core/GameEvents.h"
-#include "facilities/CashDeskPanel.h"
-#include "facilities/CashDesk.h"
 #include "core/SoundManager.h"
+#include "facilities/CashDesk.h"
+#include "facilities/CashDeskPanel.h"
+#include "ui/CameraHandler.h"
 
 namespace bc {
 
@@ -46,15 +46,15 @@ platform::Task CashDeskManager::tapped() {
   co_await platform::wait(0.05f);
   auto& s = game().state();
   if (s.panelOpen) co_return;
-  // The camera's busy state, its tap-ready timer, the zone-tapped mark and
-  // the tutorial's tap filter hook in here once the camera and tutorial
-  // exist; until then nothing else holds a desk tap back.
-  if (panelObject) panelObject->setActive(true);
+  // The tutorial's desk-tap filter joins this check once the tutorial exists.
+  if (!CameraHandler::tapAccepted(game())) co_return;
+  if (!game().panels().open(panelObject)) co_return;
+  panelObject->setActive(true);
   if (panelUi && panelUi->animator) panelUi->animator->setBool("close", false);
-  // The camera's glide to panelCameraPoint hooks in here.
-  s.panelOpen = true;
-  if (panelObject) game().events().publish(PanelOpened{panelObject->name()});
+  if (CameraHandler* cam = CameraHandler::of(game()))
+    cam->focusZone(panelCameraPoint ? panelCameraPoint->position() : gameObject().position());
   if (SoundManager* sm = game().sound()) sm->EffectSound("_click");
+  CameraHandler::tapTaken(game());
 }
 
 }  // namespace bc

@@ -119,9 +119,7 @@ void CashDeskPanel::closePanel() {
 
 platform::Task CashDeskPanel::closing() {
   co_await platform::wait(0.25f);
-  game().state().panelOpen = false;
-  if (panelRoot) game().events().publish(PanelClosed{panelRoot->name()});
-  // The camera's zone-tapped mark is cleared here once the camera exists.
+  game().panels().close(panelRoot);
   if (panelRoot) panelRoot->setActive(false);
 }
 

@@ -13,7 +13,6 @@
 #include "platform/Animator.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
-#include "ui/CameraHandler.h"
 
 namespace bc {
 
@@ -278,9 +277,7 @@ platform::Task FarmPanel::closeSequence() {
   if (animator) animator->setBool("close", true);
   savePurchases();
   co_await platform::wait(0.05f);
-  game().state().panelOpen = false;
-  game().events().publish(PanelClosed{gameObject().name()});
-  if (CameraHandler* cam = CameraHandler::of(game())) cam->zoneFocused = false;
+  game().panels().close(&gameObject());
   gameObject().setActive(false);
 }
 

@@ -1,8 +1,7 @@
 #include "facilities/FarmerAreaClick.h"
 
-#include "core/GameEvents.h"
-#include "ui/CameraHandler.h"
 #include "core/SoundManager.h"
+#include "ui/CameraHandler.h"
 
 namespace bc {
 
@@ -16,8 +15,7 @@ platform::Task FarmerAreaClick::tapSequence() {
   // tutorial exists.
   if (!CameraHandler::tapAccepted(game())) co_return;
   if (farmPanelObject) farmPanelObject->setActive(true);
-  s.panelOpen = true;
-  if (farmPanelObject) game().events().publish(PanelOpened{farmPanelObject->name()});
+  game().panels().open(farmPanelObject);
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::clickClip);
   CameraHandler::tapTaken(game());
 }

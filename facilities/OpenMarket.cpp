@@ -1,8 +1,7 @@
 #include "facilities/OpenMarket.h"
 
-#include "core/GameEvents.h"
-#include "ui/CameraHandler.h"
 #include "core/SoundManager.h"
+#include "ui/CameraHandler.h"
 
 namespace bc {
 
@@ -23,8 +22,7 @@ platform::Task OpenMarket::tapSequence() {
   if (!CameraHandler::tapAccepted(game()) || s.currentAge <= 1 || !marketPanel) co_return;
   marketPanel->setActive(true);
   CameraHandler::tapTaken(game());
-  s.panelOpen = true;
-  game().events().publish(PanelOpened{marketPanel->name()});
+  game().panels().open(marketPanel);
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::clickClip);
   if (hintMarker) hintMarker->setActive(false);
 }

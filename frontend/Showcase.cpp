@@ -175,9 +175,9 @@ void screen(Game& game) {
   maxed->interactable = false;
   auto* close = button(e, panel, "Close", {1, 1}, {-50, -50}, {90, 90}, 0xe2574cff, "<b>X</b>");
   Game* g = &game;
-  close->clickListeners.push_back([anim, g] {
+  close->clickListeners.push_back([anim, g, panel] {
     anim->setBool("close", true);
-    g->state().panelOpen = false;
+    g->panels().close(panel);
   });
   panel->addComponent<ShowcasePanel>();
   anim->setBool("close", true);

@@ -293,11 +293,11 @@ platform::Task AnimalStation::tapSequence() {
   // The tutorial's shop lock joins this condition once the tutorial exists.
   if (CameraHandler::tapAccepted(game()) && isBought) {
     openUpgradePanel();
-    // Remembers the view to come back to and flies to the pen.
-    if (CameraHandler* cam = CameraHandler::of(game()))
-      cam->focusZone(cameraFocus ? cameraFocus->position() : gameObject().position());
-    game().state().panelOpen = true;
-    if (upgradePanel) game().events().publish(PanelOpened{upgradePanel->name()});
+    // Remembers the view to come back to and flies to the pen; closing the
+    // panel brings it back.
+    if (game().panels().open(upgradePanel))
+      if (CameraHandler* cam = CameraHandler::of(game()))
+        cam->focusZone(cameraFocus ? cameraFocus->position() : gameObject().position());
     CameraHandler::tapTaken(game());
   }
   game().events().publish(StationTapped{stationNumber});

@@ -1,8 +1,8 @@
 #include "stations/CentralBuilding.h"
 
-#include "core/GameEvents.h"
-#include "platform/Animator.h"
 #include "core/SoundManager.h"
+#include "platform/Animator.h"
+#include "ui/CameraHandler.h"
 
 namespace bc {
 
@@ -28,15 +28,13 @@ void CentralBuilding::Open() { startTask(openSequence()); }
 
 platform::Task CentralBuilding::openSequence() {
   co_await platform::wait(0.05f);
-  GameState& s = game().state();
-  // The camera's zone focus, drag and tap readiness join this test once the
-  // camera keeps them; the tutorial's block on the building likewise.
-  if (s.panelOpen || !buyPanel) co_return;
+  // The tutorial's block on the building joins this test once the tutorial exists.
+  if (!CameraHandler::tapAccepted(game()) || !buyPanel) co_return;
   closing_ = false;
   buyPanel->setActive(true);
   if (auto* anim = buyPanel->getComponent<platform::Animator>()) anim->setBool("close", false);
-  s.panelOpen = true;
-  game().events().publish(PanelOpened{buyPanel->name()});
+  game().panels().open(buyPanel);
+  CameraHandler::tapTaken(game());
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::clickClip);
   if (onTutorialTap) onTutorialTap();
   if (platform::GameObject* h = hint()) h->setActive(false);
@@ -53,8 +51,7 @@ void CentralBuilding::closeList() {
 platform::Task CentralBuilding::closeSequence() {
   co_await platform::wait(0.25f);
   closing_ = false;
-  game().state().panelOpen = false;
-  if (buyPanel) game().events().publish(PanelClosed{buyPanel->name()});
+  game().panels().close(buyPanel);
   if (buyPanel) buyPanel->setActive(false);
 }
 

@@ -393,8 +393,7 @@ platform::Task UpgradeStationCanvas::closeSequence() {
     game().save().saveInt(keys::highestVarietyUpgradeCount, s.highestVarietyUpgradeCount);
   }
   co_await platform::wait(0.2f);
-  s.panelOpen = false;
-  game().events().publish(PanelClosed{gameObject().name()});
+  game().panels().close(&gameObject());
   // The camera's zone-shown flag is cleared here once the camera keeps one.
   gameObject().setActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameEvents.h"
 #include "platform/Camera.h"
 #include "platform/ui/UiHitTest.h"
 
@@ -19,21 +20,18 @@ platform::Camera* CameraHandler::camera() const { return gameObject().getCompone
 
 void CameraHandler::awake() {
   if (auto* cam = camera()) savedFieldOfView = cam->fieldOfView;
+  panelClosed_ = game().events().subscribe<PanelClosed>([this](const PanelClosed&) { endFocus(); });
 }
 
 void CameraHandler::focusZone(Vec3 cameraPoint) {
   savedPosition = gameObject().position();
   if (auto* cam = camera()) savedFieldOfView = cam->fieldOfView;
   targetPosition = cameraPoint;
-  game().state().panelOpen = true;
   zoneFocused = true;
   tapReadyTimer = 0;
 }
 
-void CameraHandler::endFocus() {
-  zoneFocused = false;
-  game().state().panelOpen = false;
-}
+void CameraHandler::endFocus() { zoneFocused = false; }
 
 void CameraHandler::flyTo(Vec3 point) {
   targetPosition = point;
@@ -42,11 +40,11 @@ void CameraHandler::flyTo(Vec3 point) {
   releaseTimer = 0;
 }
 
-bool CameraHandler::tapAccepted(Game& game) {
-  if (game.state().panelOpen) return false;
+bool CameraHandler::tapAccepted(Game& game, float settled) {
+  if (game.panels().anyOpen()) return false;
   const CameraHandler* h = of(game);
   if (!h) return true;
-  return !h->tapsBlocked && h->tapReadyTimer > 0.5f && !h->zoneFocused;
+  return !h->tapsBlocked && h->tapReadyTimer > settled && !h->zoneFocused;
 }
 
 void CameraHandler::tapTaken(Game& game) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EventSubscription.h"
 #include "core/Game.h"
 #include "platform/Vec.h"
 
@@ -59,18 +60,20 @@ class CameraHandler : public GameBehaviour {
   // The scene's handler, or null in a scene without one.
   static CameraHandler* of(Game& game);
 
-  // A building was tapped and opens its panel: remember the view, fly to
-  // the building's camera point, and mark the panel open.
+  // A building was tapped and its panel opened (through the game's panel
+  // owner): remember the view and fly to the building's camera point.
   void focusZone(platform::Vec3 cameraPoint);
-  // Its panel closed: the camera heads back to where it was.
+  // Its panel closed: the camera heads back to where it was. Every panel's
+  // closing ends the focus, as the handler hears each one.
   void endFocus();
   // Show a place for about a second, with no return afterwards.
   void flyTo(platform::Vec3 point);
 
   // Whether a tap on a farm object counts now: no drag or pinch in
-  // progress, the camera settled for half a second, no zone focus and no
-  // panel open. A scene without a handler only asks for no open panel.
-  static bool tapAccepted(Game& game);
+  // progress, the camera settled for `settled` seconds (half a second for
+  // most buildings), no zone focus and no panel open. A scene without a
+  // handler only asks for no open panel.
+  static bool tapAccepted(Game& game, float settled = 0.5f);
   // A farm object took a tap: readiness starts over.
   static void tapTaken(Game& game);
 
@@ -85,6 +88,7 @@ class CameraHandler : public GameBehaviour {
   bool groundUnderPointer(platform::Vec3& out) const;
   bool dragging_ = false;  // a press that began on the farm, not on a widget
   float pinchHold_ = 0;
+  EventSubscription panelClosed_;
 };
 
 }  // namespace bc

@@ -21,9 +21,11 @@ void InfoLineStack::addLine(const std::string& message, int style) {
   if (auto* text = line->getComponentInChildren<platform::Text>(true)) text->text = message;
 }
 
-std::string InfoLineStack::moneyLine(Game& game, double amount) {
-  return "$" + ShortScaleText::formatAmount(amount, 2, 1000000, game.lang().numberFormat()) + " " +
+std::string InfoLineStack::earnedLine(Game& game, double amount) {
+  return ShortScaleText::formatAmount(amount, 2, 1000000, game.lang().numberFormat()) + " " +
          game.lang().Get("infoboxeklendi");
 }
+
+std::string InfoLineStack::moneyLine(Game& game, double amount) { return "$" + earnedLine(game, amount); }
 
 }  // namespace bc

@@ -19,7 +19,9 @@ class InfoLineStack : public GameBehaviour {
   // 5 task done).
   static void showInfo(Game& game, const std::string& message, int style);
   void addLine(const std::string& message, int style);
-  // "$" + the amount in short form + " " + the "Earned" text: style 1's line.
+  // The amount in short form + " " + the "Earned" text, as a desk shows a
+  // paid bill; moneyLine puts "$" before it, as the other earnings show.
+  static std::string earnedLine(Game& game, double amount);
   static std::string moneyLine(Game& game, double amount);
 };
 

@@ -1,8 +1,7 @@
 #include "ui/PageButtonLayer.h"
 
-#include "core/GameEvents.h"
-#include "platform/Animator.h"
 #include "core/SoundManager.h"
+#include "platform/Animator.h"
 
 namespace bc {
 
@@ -41,8 +40,7 @@ bool PageButtonLayer::open(Page p) {
   if (!target) return false;
   target->setActive(true);
   if (auto* a = target->getComponent<platform::Animator>()) a->setBool("close", false);
-  st.panelOpen = true;
-  game().events().publish(PanelOpened{target->name()});
+  game().panels().open(target);
   if (SoundManager* s = game().sound()) s->EffectSound(SoundManager::clickClip);
   return true;
 }
@@ -65,8 +63,7 @@ void PageButtonLayer::ClosePermanent() {
 
 platform::Task PageButtonLayer::clearPanelOpenLater(std::string panel) {
   co_await platform::wait(0.2f);
-  game().state().panelOpen = false;
-  if (!panel.empty()) game().events().publish(PanelClosed{panel});
+  game().panels().close(panel);
 }
 
 void PageButtonLayer::registerOperations(platform::OperationRegistry& ops) {

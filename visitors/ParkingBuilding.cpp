@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/GameEvents.h"
 #include "core/SoundManager.h"
+#include "ui/CameraHandler.h"
 #include "visitors/ComplaintReportShared.h"
 
 namespace bc {
@@ -44,17 +44,18 @@ void ParkingBuilding::onTap() { startTask(tapped()); }
 
 platform::Task ParkingBuilding::tapped() {
   co_await platform::wait(0.03f);
-  auto& s = game().state();
-  // The camera's busy state and tap-ready freeCountTimer, the zone-tapped mark and
-  // the tutorial's parking filter hook in here once those exist.
-  if (s.panelOpen) co_return;
-  // The parking panel may be built after the building.
+  // The tutorial's parking filter joins this check once the tutorial exists.
+  // The parking building settles sooner than the other buildings.
+  if (!CameraHandler::tapAccepted(game(), 0.3f)) co_return;
+  // The parking panel may be built after the building. Until a farm has one
+  // the tap opens nothing and holds no later tap back.
   if (!parkingPanel) parkingPanel = engine().findPath(gameObject().root()->name() + "/ParkReklamCanvas");
-  if (parkingPanel) parkingPanel->setActive(true);
-  // The camera's glide to panelCameraPoint hooks in here.
-  s.panelOpen = true;
-  if (parkingPanel) game().events().publish(PanelOpened{parkingPanel->name()});
+  if (!game().panels().open(parkingPanel)) co_return;
+  parkingPanel->setActive(true);
+  if (CameraHandler* cam = CameraHandler::of(game()))
+    cam->focusZone(panelCameraPoint ? panelCameraPoint->position() : gameObject().position());
   if (SoundManager* sm = game().sound()) sm->EffectSound("_click");
+  CameraHandler::tapTaken(game());
   if (hintHand) hintHand->setActive(false);
 }
 

@@ -16,6 +16,10 @@ TEST(CameraFocus, APanelFocusFliesCloseAndClosingItReturnsToTheSavedView) {
   rig.frames(40);
   const Vec3 saved = rig.pos();
   const Vec3 building{90, 60, 120};
+  // A building's tap: its panel opens through the game's panel owner and
+  // the camera flies to the building.
+  platform::GameObject* panel = rig.game->createObject("Panel");
+  ASSERT_TRUE(rig.game->panels().open(panel));
   rig.handler->focusZone(building);
   EXPECT_TRUE(rig.game->state().panelOpen);
   EXPECT_TRUE(rig.handler->zoneFocused);
@@ -26,8 +30,11 @@ TEST(CameraFocus, APanelFocusFliesCloseAndClosingItReturnsToTheSavedView) {
   EXPECT_LT(rig.camera->fieldOfView, 23);  // 2 % a frame toward 22
   EXPECT_GT(rig.camera->fieldOfView, 22);
 
-  rig.handler->endFocus();
+  // The panel closes: the owner takes farm taps again and the camera, which
+  // hears every panel close, ends its focus.
+  rig.game->panels().close(panel);
   EXPECT_FALSE(rig.game->state().panelOpen);
+  EXPECT_FALSE(rig.handler->zoneFocused);
   rig.frames(90);
   EXPECT_EQ(rig.pos(), saved) << "the return ends by snapping onto the saved position";
   EXPECT_NEAR(rig.camera->fieldOfView, 30, 0.01f);

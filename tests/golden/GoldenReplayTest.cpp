@@ -41,6 +41,7 @@ struct Story {
   long carrierSentAt = -1;          // a carrier left the barn
   long fedAt = -1;                  // food came again
   long upgradePanelOpenedAt = -1, upgradePanelClosedAt = -1;
+  long listAfterPanelAt = -1;       // the purchase list opened again after the panel closed
   json last;                        // the state after the last frame
 };
 
@@ -63,6 +64,9 @@ void follow(Game& game, long frame, Story& s) {
   const bool panelShown = panel && panel->activeInHierarchy() && st["PageAcildi"] == true;
   if (panelShown && s.upgradePanelOpenedAt < 0) s.upgradePanelOpenedAt = frame;
   if (!panelShown && s.upgradePanelOpenedAt >= 0 && s.upgradePanelClosedAt < 0) s.upgradePanelClosedAt = frame;
+  platform::GameObject* list = game.findPath("UpgradeCanvas/BuyStationList");
+  if (s.upgradePanelClosedAt >= 0 && s.listAfterPanelAt < 0 && list && list->activeInHierarchy())
+    s.listAfterPanelAt = frame;
   s.last = std::move(st);
 }
 
@@ -97,6 +101,8 @@ TEST(GoldenReplay, FirstMinutesEndInTheCheckedInStateAndPlayWhatTheyClaim) {
   EXPECT_GT(story.fedAt, story.carrierSentAt) << "and its carrier brought food to the pen";
   ASSERT_GE(story.upgradePanelOpenedAt, 0) << "the station's upgrade panel was opened";
   EXPECT_GT(story.upgradePanelClosedAt, story.upgradePanelOpenedAt) << "and closed again";
+  EXPECT_GT(story.listAfterPanelAt, story.upgradePanelClosedAt)
+      << "after the panel closed the farm took taps again: the central building opened its list";
   EXPECT_LT(story.last["stations"][0]["BirislemKacSaniyeSuruyor"].get<float>(), story.processSecondsAtPurchase)
       << "a worker-training step was bought in the panel";
   EXPECT_GT(story.last["HizmetverileninsanSayisi"].get<int>(), 3) << "visitors were served";

@@ -2,38 +2,24 @@
 // scenes must not point into the farm that was unloaded.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "app/lib/ScriptRunner.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/UpgradeBuilder.h"
 #include "stations/AnimalStation.h"
 #include "stations/UpgradeStationCanvas.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/ScriptedGame.h"
 
 namespace bc {
 namespace {
 
-using testing::TempDir;
-
 class FarmChange : public ::testing::Test {
  protected:
-  TempDir dir{"bc-farmchange"};
-  std::ostringstream out;
-  std::unique_ptr<ScriptRunner> runner;
+  testing::ScriptedGame scripted{"bc-farmchange", 21};
 
-  void SetUp() override {
-    GameOptions o;
-    o.dataDir = dir.path;
-    o.seed = 21;
-    runner = std::make_unique<ScriptRunner>(o, out);
-  }
-  void play(const std::string& script) { runner->run(ScriptRunner::parse(script, "play"), "play"); }
-  Game& game() { return runner->game(); }
-  AnimalStation* station(int i) {
-    return static_cast<AnimalStation*>(game().componentsOfType(AnimalStation::kTypeName, false).at(i));
-  }
+  void play(const std::string& script) { scripted.sh(script); }
+  Game& game() { return scripted.game(); }
+  AnimalStation* station(int i) { return scripted.station(i); }
   UpgradeStationCanvas* panel() {
     return game().findPath(UpgradeBuilder::kPanel)->getComponent<UpgradeStationCanvas>();
   }
@@ -47,7 +33,7 @@ TEST_F(FarmChange, TheNextFarmsStationPanelShowsNoStationOfTheLastFarm) {
   play("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 3\n"
        "tap Farm/MerkezUpgrades\nrun 0.5\n"
        "press " + list + "/Satirlar/Satir1/SatinAl\nrun 0.5\n"
-       "press " + list + "/Kapat\nrun 0.5\n"
+       "press " + list + "/Kapat\nrun 1.5\n"
        "tap Farm/Istasyonlar/Istasyon1\nrun 0.5\n");
   ASSERT_EQ(game().scenes().activeName(), "Bolum1");
   AnimalStation* first = station(0);

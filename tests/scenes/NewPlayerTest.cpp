@@ -6,52 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <string>
 #include <vector>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "app/lib/ScriptRunner.h"
-#include "platform/SaveStore.h"
 #include "stations/AnimalStation.h"
+#include "tests/support/ScriptedGame.h"
 
 namespace bc {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kList = "UpgradeCanvas/BuyStationList";
 constexpr const char* kPanel = "UpgradeCanvas/UpgradeStationCanvas";
 
 class NewPlayer : public ::testing::Test {
  protected:
-  fs::path dir;
-  std::ostringstream out;
-  std::unique_ptr<ScriptRunner> runner;
+  testing::ScriptedGame play{"bc-newplayer", 8};
 
-  void SetUp() override {
-    char tmpl[] = "/tmp/bc-newplayer-XXXXXX";
-    dir = mkdtemp(tmpl);
-    GameOptions o;
-    o.dataDir = dir;
-    o.seed = 8;
-    runner = std::make_unique<ScriptRunner>(o, out);
-  }
-  void TearDown() override {
-    runner.reset();
-    fs::remove_all(dir);
-  }
-  void sh(const std::string& script) { runner->run(ScriptRunner::parse(script, "play"), "play"); }
-  std::string text(const std::string& path) {
-    out.str("");
-    sh("text " + path + "\n");
-    return nlohmann::json::parse(out.str())["text"].get<std::string>();
-  }
-  Game& game() { return runner->game(); }
-  AnimalStation* station(int i) {
-    return static_cast<AnimalStation*>(game().componentsOfType(AnimalStation::kTypeName, false)[i]);
-  }
+  void sh(const std::string& script) { play.sh(script); }
+  std::string text(const std::string& path) { return play.text(path); }
+  Game& game() { return play.game(); }
+  AnimalStation* station(int i) { return play.station(i); }
+
   int barnTaps = 0;
   int longestHunger = 0;  // seconds a pen stayed empty, at worst
   // Runs, tapping the barn whenever a pen has gone hungry.
@@ -114,7 +89,8 @@ TEST_F(NewPlayer, GrowsAFarmThroughTheScreenAndKeepsIt) {
   sh("tap Farm/Istasyonlar/Istasyon1\nrun 0.5\n");
   sh(std::string("press ") + kPanel + "/UpgSayfa/Hire/Buton\nrun 0.2\n");
   EXPECT_EQ(station(0)->workerCount, 2);
-  sh(std::string("press ") + kPanel + "/Kapat\nrun 0.5\n");
+  // The camera flies back from the pen and settles before the next tap counts.
+  sh(std::string("press ") + kPanel + "/Kapat\nrun 2\n");
   sh("tap Farm/MerkezUpgrades\nrun 0.5\n");
   sh(std::string("press ") + kList + "/Satirlar/Satir2/SatinAl\nrun 0.5\n");
   EXPECT_TRUE(station(1)->isBought);

@@ -51,6 +51,12 @@ class StationFarm {
     root_ = t_->createObject("Bolum1");
     FarmLayout::buildPoints(t_.game(), layout_, root_);
     buildStations(t_.game(), layout_, root_);
+    // The farm scene gives every station the one upgrade panel; here an empty
+    // stand-in, so that a tap on a station has a panel to open.
+    platform::GameObject* panel = t_->createObject("UpgradeStationCanvas", root_);
+    panel->setActive(false);
+    for (std::size_t i = 0; i < t_->find("Istasyonlar")->childCount(); ++i)
+      t_->find("Istasyonlar")->child(i)->getComponent<AnimalStation>()->upgradePanel = panel;
     t_->step(TestGame::kFrame);
   }
   // Closes the game and builds the farm again from the same save.

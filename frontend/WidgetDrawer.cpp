@@ -86,14 +86,8 @@ void WidgetDrawer::draw(ImDrawList* dl, platform::Engine& engine, const PointerS
   pointer_ = pointer;
   seconds_ = seconds;
   panels_.beginFrame(seconds);
-  std::vector<platform::Canvas*> canvases;
-  for (GameObject* r : engine.roots())
-    if (r->activeInHierarchy())
-      if (auto* c = r->getComponent<platform::Canvas>()) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](platform::Canvas* a, platform::Canvas* b) { return a->sortOrder < b->sortOrder; });
   canvasHeightPx_ = static_cast<float>(engine.screen().height);
-  for (auto* c : canvases) drawObject(dl, c->gameObject(), *c, Ctx{});
+  for (auto* c : platform::Canvas::outermost(engine)) drawObject(dl, c->gameObject(), *c, Ctx{});
   panels_.endFrame();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 
 namespace bc::platform {
@@ -23,6 +25,22 @@ Vec2 Canvas::screenToCanvas(Vec2 screen) const {
 Vec2 Canvas::canvasToScreen(Vec2 c) const {
   const float k = scale();
   return {c.x * k, static_cast<float>(engine().screen().height) - c.y * k};
+}
+
+std::vector<Canvas*> Canvas::outermost(const Engine& engine) {
+  std::vector<Canvas*> out;
+  for (GameObject* r : engine.roots())
+    if (r->activeInHierarchy())
+      if (auto* c = r->getComponent<Canvas>()) out.push_back(c);
+  for (Component* comp : engine.componentsOfType(kTypeName)) {
+    GameObject* o = &comp->gameObject();
+    if (!o->parent()) continue;  // a root, taken above
+    bool nested = false;
+    for (GameObject* up = o->parent(); up && !nested; up = up->parent()) nested = up->getComponent<Canvas>() != nullptr;
+    if (!nested && o->activeInHierarchy()) out.push_back(static_cast<Canvas*>(comp));
+  }
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  return out;
 }
 
 }  // namespace bc::platform

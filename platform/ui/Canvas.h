@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/ui/RectTransform.h"
 
@@ -19,6 +21,12 @@ class Canvas : public Component {
   Vec2 screenToCanvas(Vec2 screen) const;
   Vec2 canvasToScreen(Vec2 canvas) const;
   float scale() const;  // pixels per canvas unit
+
+  // The canvases that are drawn and take taps, back to front: every active
+  // canvas with no canvas above it, whether it is a root or sits under a
+  // plain scene object (a building's own panel). By sort order; at equal
+  // order roots come first, then the others, each in listing order.
+  static std::vector<Canvas*> outermost(const Engine& engine);
 };
 
 }  // namespace bc::platform

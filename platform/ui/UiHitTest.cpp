@@ -24,13 +24,8 @@ void visit(GameObject* o, Vec2 p, GameObject*& hit) {
 }  // namespace
 
 GameObject* UiHitTest::topmost(Engine& engine, Vec2 screen) {
-  std::vector<Canvas*> canvases;
-  for (GameObject* r : engine.roots())
-    if (r->activeInHierarchy())
-      if (auto* c = r->getComponent<Canvas>()) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
   GameObject* best = nullptr;
-  for (Canvas* c : canvases) {
+  for (Canvas* c : Canvas::outermost(engine)) {
     GameObject* hit = nullptr;
     visit(&c->gameObject(), c->screenToCanvas(screen), hit);
     if (hit) best = hit;

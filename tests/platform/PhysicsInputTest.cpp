@@ -153,6 +153,19 @@ TEST(Input, TapsGoToTheTopmostWidgetFirstThenTheNearestCollider) {
   EXPECT_EQ(s.penLog->taps, 1);
 }
 
+// A building's own panel keeps its canvas under the building's object, not
+// at the root: it takes taps all the same.
+TEST(Input, ACanvasUnderASceneObjectTakesTapsAsARootCanvasDoes) {
+  for (bool underTheBuilding : {false, true}) {
+    SCOPED_TRACE(underTheBuilding ? "under the pen" : "at the root");
+    TapScene s;
+    if (underTheBuilding) s.e.find("Canvas")->setParent(s.pen, false);
+    s.tap({270, 950});
+    EXPECT_EQ(s.counter->clicks, 1);
+    EXPECT_EQ(s.penLog->taps, 0) << "the button covers the pen";
+  }
+}
+
 TEST(Input, PressAndReleaseDriveHoldButtons) {
   TapScene s;
   s.e.input().queue(InputAction::at(InputAction::Kind::PointerDown, {270, 950}));

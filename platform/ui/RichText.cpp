@@ -6,13 +6,21 @@ namespace bc::platform {
 
 namespace {
 
+// "#RRGGBB", "#RRGGBBAA", or the short "#RGB" and "#RGBA" (each digit
+// doubled, as in "#fff" for white).
 bool parseColor(const std::string& v, std::uint32_t& out) {
-  if (v.size() != 7 && v.size() != 9) return false;
-  if (v[0] != '#') return false;
+  if (v.empty() || v[0] != '#') return false;
+  std::string hex = v.substr(1);
+  if (hex.size() == 3 || hex.size() == 4) {
+    std::string wide;
+    for (char c : hex) wide += {c, c};
+    hex = wide;
+  }
+  if (hex.size() != 6 && hex.size() != 8) return false;
   char* end = nullptr;
-  unsigned long n = std::strtoul(v.c_str() + 1, &end, 16);
+  unsigned long n = std::strtoul(hex.c_str(), &end, 16);
   if (*end != '\0') return false;
-  out = v.size() == 7 ? static_cast<std::uint32_t>((n << 8) | 0xffu) : static_cast<std::uint32_t>(n);
+  out = hex.size() == 6 ? static_cast<std::uint32_t>((n << 8) | 0xffu) : static_cast<std::uint32_t>(n);
   return true;
 }
 

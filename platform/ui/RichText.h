@@ -6,7 +6,7 @@
 
 namespace bc::platform {
 
-// The rich-text subset the game writes: <b>, <color=#RRGGBB[AA]>, <size=N>
+// The rich-text subset the game writes: <b>, <color=#RRGGBB[AA]> (or #RGB[A]), <size=N>
 // and the inline icon <sprite=N> / <sprite index=N tint=1>. Unknown tags are
 // kept as plain text, as a player would expect to see a typo.
 struct TextRun {

@@ -32,6 +32,18 @@ TEST(RichText, ParsesTheGamesTags) {
   EXPECT_TRUE(runs[0].bold);
   EXPECT_EQ(runs[1].sprite, 0);
   EXPECT_TRUE(runs[1].spriteTinted);
+  // The short forms, as the desks panel writes its labels.
+  struct Short {
+    const char* raw;
+    const char* plain;
+    std::uint32_t color;
+  };
+  for (const Short& c : {Short{"<color=#fff>Process</color>", "Process", 0xffffffffu},
+                         Short{"<color=#f008>x</color>", "x", 0xff000088u}}) {
+    EXPECT_EQ(RichText::plain(c.raw), c.plain) << c.raw;
+    ASSERT_EQ(RichText::parse(c.raw).size(), 1u) << c.raw;
+    EXPECT_EQ(RichText::parse(c.raw)[0].color, c.color) << c.raw;
+  }
 }
 
 TEST(Layout, AnchorsPivotsAndScale) {

@@ -155,6 +155,10 @@ void buildDesks(Game& game, const nlohmann::json& farm, GameObject* root) {
   auto* manager = managerObj->addComponent<CashDeskManager>();
   manager->panelObject = uiRoot;
   manager->panelUi = panel;
+  // Where the camera looks at the desks from while their panel is open: the
+  // same height and side as a station's focus above its pen. After the desks,
+  // which are the manager's first five children.
+  manager->panelCameraPoint = pointAt(game, managerObj, "CameraNoktasi", managerObj->position() + Vec3{18, 18, -4});
 }
 
 }  // namespace bc

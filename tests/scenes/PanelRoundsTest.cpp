@@ -1,6 +1,5 @@
 // Half an hour of one player on one farm, with no restart: every few minutes
-// the player opens and closes each panel a window player can reach (the
-// desks panel's canvas is not drawn in the window yet), taps the parking
+// the player opens and closes each panel the farm has, taps the parking
 // building (which has no panel yet), drags the camera, and feeds the pen from
 // the barn when it starves. Each panel's closing must give the farm back:
 // the camera flies home, drags move it, and the next building's tap opens
@@ -86,6 +85,7 @@ TEST_F(PanelRounds, EveryPanelClosesBackToAFarmThatTakesTapsForHalfAnHour) {
 
   const PanelVisit visits[] = {
       {"station", "Farm/Istasyonlar/Istasyon1", kStationPanel, kStationPanel + "/Kapat"},
+      {"desks", "Farm/YazarKasaAyarlayici", "Farm/KasiyerCanvas/KasiyerUi", "Farm/KasiyerCanvas/KasiyerUi/CloseBtn"},
       {"farm", "Farm/FarmerArea", "TarlaCanvas/FarmPanel", "TarlaCanvas/FarmPanel/Close"},
       {"purchase list", "Farm/MerkezUpgrades", kList, kList + "/Kapat"},
   };
@@ -114,6 +114,34 @@ TEST_F(PanelRounds, EveryPanelClosesBackToAFarmThatTakesTapsForHalfAnHour) {
   EXPECT_LT(longestHunger, 45) << "a carrier from the barn refills the hungry pen within its walk";
   EXPECT_GT(game().state().servedVisitorCount, 100);
   EXPECT_GT(game().state().money(), startMoney);
+}
+
+}  // namespace
+}  // namespace bc
+
+namespace bc {
+namespace {
+
+// The desks panel is reached by tapping the desk manager, whose canvas sits
+// in the farm rather than at the root.
+TEST(DesksPanelFocus, ATapFliesTheCameraToTheDesksAndClosingBringsItBack) {
+  testing::ScriptedGame play{"bc-deskfocus", 2};
+  play.sh("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 3\n");
+  Game& game = play.game();
+  CameraHandler& cam = *CameraHandler::of(game);
+  const platform::Vec3 home = cam.gameObject().position();
+
+  play.sh("tap Farm/YazarKasaAyarlayici\nrun 0.5\n");
+  ASSERT_TRUE(game.state().panelOpen);
+  EXPECT_TRUE(cam.zoneFocused);
+  EXPECT_EQ(cam.targetPosition, game.findPath("Farm/YazarKasaAyarlayici/CameraNoktasi")->position());
+  play.sh("run 2\n");
+  EXPECT_LT(platform::Vec3::distance(cam.gameObject().position(), cam.targetPosition), 0.5f);
+
+  play.sh("press Farm/KasiyerCanvas/KasiyerUi/CloseBtn\nrun 2\n");
+  EXPECT_FALSE(game.state().panelOpen);
+  EXPECT_FALSE(cam.zoneFocused);
+  EXPECT_LT(platform::Vec3::distance(cam.gameObject().position(), home), 0.01f) << "back where the player was";
 }
 
 }  // namespace

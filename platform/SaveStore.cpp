@@ -287,6 +287,10 @@ void SaveStore::saveText(const std::string& key, const std::string& v) { writeEn
 void SaveStore::saveList(const std::string& tag, const std::vector<std::string>& items) {
   if (!checkKey(tag, "a list save") || !sql_->db.isOpen()) return;
   auto& q = *sql_;
+  if (batchOpen_) {
+    if (putListRows(tag, items) != SQLITE_OK) fail("cannot save the list \"" + tag + "\": " + q.db.errorText());
+    return;
+  }
   if (runOnce(q.begin) != SQLITE_OK) {
     fail("cannot save the list \"" + tag + "\": " + q.db.errorText());
     return;
@@ -328,6 +332,22 @@ bool SaveStore::resetTo(const std::vector<std::pair<std::string, SaveValue>>& en
   sql_->opener.say("reset the save to " + std::to_string(entries.size()) + " entries and " +
                    std::to_string(lists.size()) + " lists");
   return true;
+}
+
+void SaveStore::beginBatch() {
+  if (batchDepth_++ > 0 || !sql_->db.isOpen()) return;
+  batchOpen_ = runOnce(sql_->begin) == SQLITE_OK;
+  if (!batchOpen_) fail("cannot start a save batch: " + sql_->db.errorText());
+}
+
+void SaveStore::endBatch() {
+  if (--batchDepth_ > 0 || !batchOpen_) return;
+  batchOpen_ = false;
+  if (runOnce(sql_->commit) != SQLITE_OK) {
+    const std::string why = sql_->db.errorText();
+    if (!sqlite3_get_autocommit(sql_->db.get())) runOnce(sql_->rollback);
+    fail("cannot commit a save batch: " + why);
+  }
 }
 
 // ---- whole file ----------------------------------------------------------

@@ -105,6 +105,10 @@ class SaveStore {
   static bool isValidKey(std::string_view key);
 
  private:
+  friend class SaveBatch;
+  void beginBatch();
+  void endBatch();
+
   struct Sql;
 
   bool checkKey(const std::string& key, const char* what) const;
@@ -122,6 +126,8 @@ class SaveStore {
   SaveOpenReport report_;
   std::unique_ptr<Sql> sql_;
   mutable std::string lastError_;
+  int batchDepth_ = 0;
+  bool batchOpen_ = false;  // a transaction is open for the current batch
 };
 
 }  // namespace bc::platform

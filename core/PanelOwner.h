@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bc::platform {
+class Engine;
 class GameObject;
 }
 
@@ -16,8 +19,20 @@ class GameState;
 // listener: the camera ends its zone focus when a panel closes, and quests,
 // the tutorial and statistics hear both. No tap handler writes the flag
 // itself, so a panel cannot close and leave the farm refusing taps.
+//
+// It also watches that promise every frame (checkFrame): when no panel is
+// shown, the flag is down and the camera keeps no zone focus. A break is
+// recorded, not thrown, so a player's game goes on and tests read it.
 class PanelOwner {
  public:
+  // Opening and closing animate for a fraction of a second, and the barn's
+  // camera flight holds taps for 0.2 s: a state that lasts longer than these
+  // is a farm that stopped taking taps.
+  static constexpr float kGraceSeconds = 1.0f;
+  static constexpr float kLongestHold = 2.0f;
+  // Only the first few breaks keep their text; the count goes on.
+  static constexpr std::size_t kKeptBreaks = 16;
+
   PanelOwner(GameState& state, EventChannel& events) : state_(state), events_(events) {}
 
   bool anyOpen() const;
@@ -36,9 +51,31 @@ class PanelOwner {
   // A scene starts with no panel open.
   void reset();
 
+  // Whether the panel last opened is on screen: active in the hierarchy
+  // under a canvas that is drawn.
+  bool panelShown(const platform::Engine& engine) const;
+  // One frame of the invariant; `zoneFocused` is the camera's focus on a
+  // building, `dt` the frame's game time.
+  void checkFrame(const platform::Engine& engine, bool zoneFocused, float dt);
+  // What broke, one sentence per episode (the first kKeptBreaks of them).
+  const std::vector<std::string>& invariantBreaks() const { return breaks_; }
+  std::size_t invariantBreakCount() const { return breakCount_; }
+
  private:
+  void recordBreak(std::string what);
+
   GameState& state_;
   EventChannel& events_;
+  std::uint64_t openPanelId_ = 0;
+  std::string openPanelName_;
+  bool holding_ = false;
+  float holdSeconds_ = 0;
+  float flagAloneSeconds_ = 0;   // flag up, no panel shown
+  float focusAloneSeconds_ = 0;  // zone focus, no panel shown
+  bool flagBreakRecorded_ = false;
+  bool focusBreakRecorded_ = false;
+  std::vector<std::string> breaks_;
+  std::size_t breakCount_ = 0;
 };
 
 }  // namespace bc

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/Game.h"
 #include "platform/AudioDevice.h"
 #include "platform/SaveStore.h"
@@ -26,6 +28,9 @@ class TestGame {
     relaunch();
   }
   ~TestGame() {
+    // Every game a test plays also checks that no panel left the farm refusing taps.
+    const auto& breaks = game_->panels().invariantBreaks();
+    EXPECT_TRUE(breaks.empty()) << "panel invariant broken: " << breaks.front();
     game_.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);

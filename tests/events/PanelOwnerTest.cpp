@@ -10,6 +10,7 @@
 #include "core/GameState.h"
 #include "core/PanelOwner.h"
 #include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
 
 namespace bc::testing {
 namespace {
@@ -43,6 +44,80 @@ TEST(PanelOwner, OnePanelAtATimeNoneWithoutAPanelAndListenersHearEach) {
   EXPECT_FALSE(state.panelOpen);
 
   EXPECT_EQ(heard, (std::vector<std::string>{"open FarmPanel", "close FarmPanel", "open KasiyerUi", "close KasiyerUi"}));
+}
+
+
+// The invariant watched every frame: no panel shown means no flag and no zone
+// focus, past the short grace that opening, closing and the barn's flight take.
+struct InvariantCase {
+  const char* what;
+  bool open;           // the panel was opened through the owner
+  bool hidePanel;      // then its object was hidden without closing
+  bool hideCanvas;     // or its canvas stopped being drawn
+  bool hold;           // taps held with no panel (the barn's flight)
+  bool focus;          // the camera's zone focus stays on
+  float seconds;       // how long the state lasts
+  const char* broken;  // start of the recorded break, "" for none
+};
+
+TEST(PanelOwner, InvariantHoldsWhileAPanelIsShownAndBreaksWhenTheFarmIsLeftRefusingTaps) {
+  const InvariantCase cases[] = {
+      {"a shown panel with its camera focus", true, false, false, false, true, 30, ""},
+      {"a closed panel and no focus", false, false, false, false, false, 30, ""},
+      {"the panel hidden without closing", true, true, false, false, false, 3, "the panel-open flag stayed up"},
+      {"the panel's canvas not drawn", true, false, true, false, false, 3, "the panel-open flag stayed up"},
+      {"hidden, but only for the closing animation", true, true, false, false, false, 0.5f, ""},
+      {"the focus left behind by a closed panel", false, false, false, false, true, 3, "the camera kept its zone focus"},
+      {"the barn's short hold of taps", false, false, false, true, false, 1.5f, ""},
+      {"a hold of taps that is never released", false, false, false, true, false, 4, "the panel-open flag stayed up"},
+  };
+  for (const InvariantCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::Engine engine;
+    platform::GameObject* canvas = engine.createObject("PanelCanvas");
+    auto* drawn = canvas->addComponent<platform::Canvas>();
+    platform::GameObject* panel = engine.createObject("FarmPanel", canvas);
+    GameState state;
+    EventChannel events;
+    PanelOwner panels(state, events);
+    if (c.open) {
+      ASSERT_TRUE(panels.open(panel));
+    }
+    if (c.hidePanel) panel->setActive(false);
+    if (c.hideCanvas) drawn->setEnabled(false);
+    if (c.hold) panels.holdTaps();
+    const int frames = static_cast<int>(c.seconds * 60);
+    for (int i = 0; i < frames; ++i) panels.checkFrame(engine, c.focus, 1.0f / 60);
+    if (std::string(c.broken).empty()) {
+      EXPECT_TRUE(panels.invariantBreaks().empty()) << panels.invariantBreaks().front();
+    } else {
+      ASSERT_EQ(panels.invariantBreaks().size(), 1u) << "one break per episode, however long it lasts";
+      EXPECT_EQ(panels.invariantBreaks().front().rfind(c.broken, 0), 0u) << panels.invariantBreaks().front();
+    }
+  }
+}
+
+TEST(PanelOwner, ABrokenInvariantIsRecordedAgainAfterTheFarmRecovers) {
+  platform::Engine engine;
+  platform::GameObject* canvas = engine.createObject("PanelCanvas");
+  canvas->addComponent<platform::Canvas>();
+  platform::GameObject* panel = engine.createObject("KasiyerUi", canvas);
+  GameState state;
+  EventChannel events;
+  PanelOwner panels(state, events);
+  auto run = [&](float seconds, bool focus) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) panels.checkFrame(engine, focus, 1.0f / 60);
+  };
+  ASSERT_TRUE(panels.open(panel));
+  panel->setActive(false);
+  run(2, false);
+  ASSERT_EQ(panels.invariantBreakCount(), 1u);
+  EXPECT_NE(panels.invariantBreaks().front().find("KasiyerUi"), std::string::npos) << "names the panel last opened";
+  panels.close(panel);
+  run(2, false);
+  EXPECT_EQ(panels.invariantBreakCount(), 1u) << "closing mends it";
+  run(2, true);
+  EXPECT_EQ(panels.invariantBreakCount(), 2u) << "a new episode is a new break";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
+#include "platform/ui/Canvas.h"
 #include "tests/farm/FarmTestFarm.h"
 #include "ui/CameraHandler.h"
 
@@ -85,7 +86,9 @@ TEST(FarmMarket, OpensItsPanelFromTheSecondAgeAndBringsTheHintBack) {
     FarmTestFarm f({.age = age, .beforeBuild = {}});
     platform::GameObject* marketObj = f->findPath("Bolum1/OpenMarket");
     auto& market = *marketObj->getComponent<OpenMarket>();
+    // A stand-in for the market's panel, drawn as a canvas of its own.
     platform::GameObject* panel = f->createObject("MarketAlani");
+    panel->addComponent<platform::Canvas>();
     panel->setActive(false);
     market.marketPanel = panel;
     f->tapObject(marketObj);

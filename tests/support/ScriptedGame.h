@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/lib/ScriptRunner.h"
@@ -23,6 +24,13 @@ class ScriptedGame {
     o.seed = seed;
     runner_ = std::make_unique<ScriptRunner>(o, out_);
   }
+  // Every scenario also checks that no panel left the farm refusing taps.
+  ~ScriptedGame() {
+    const auto& breaks = game().panels().invariantBreaks();
+    EXPECT_TRUE(breaks.empty()) << "panel invariant broken: " << breaks.front();
+  }
+  ScriptedGame(const ScriptedGame&) = delete;
+  ScriptedGame& operator=(const ScriptedGame&) = delete;
 
   void sh(const std::string& script) { runner_->run(ScriptRunner::parse(script, "play"), "play"); }
   // What the `text` query prints for the widget at `path`.

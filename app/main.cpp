@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include "app/GameVersion.h"
+#include "app/lib/AutoplaySession.h"
 #include "app/lib/Paths.h"
 #include "app/lib/ReplayPlayer.h"
 #include "app/lib/ScriptRunner.h"
@@ -27,6 +28,7 @@ Usage:
               [--showcase]
   brindlecove --headless [--data-dir DIR] [--seed N] [--script FILE] [--seconds S]
   brindlecove --headless --replay FILE [--data-dir DIR]
+  brindlecove --headless --autoplay MINUTES [--autoplay-out DIR] [--seed N] [--data-dir DIR]
   brindlecove --help | --version
   Each of the first three also takes --assets DIR.
 
@@ -47,11 +49,17 @@ Options:
   --record FILE      record the session (its 1/60 s steps and their input) for --replay
   --replay FILE      play a recorded session back headless and compare its final
                      state hash; without --data-dir it runs in a new temporary folder
+  --autoplay MIN     play a new game for MIN simulated minutes through clicks only, checking
+                     every second that the farm still plays; a progress line on stderr every
+                     five minutes, a summary at the end, exit 4 when a check breaks
+  --autoplay-out DIR where the autoplay writes pacing.csv and pacing.svg (default: the
+                     current folder)
   --showcase         a small farm of every visual and widget kind, for looking at the look
                      (in a temporary data folder unless --data-dir is given)
 
 Exit codes: 0 done, 1 could not start, 2 bad command line, script or recording,
-3 a replay ended in another state than the one recorded.
+3 a replay ended in another state than the one recorded,
+4 an autoplay check broke.
 
 )";
 
@@ -71,6 +79,8 @@ struct Options {
   std::string record;
   std::string replay;
   bool showcase = false;
+  double autoplayMinutes = 0;
+  std::string autoplayOut = ".";
   bool windowOption = false;  // an option that only the window understands
 };
 
@@ -147,6 +157,13 @@ Options parseArgs(int argc, char** argv) {
       o.windowOption = true;
     } else if (a == "--showcase") {
       o.showcase = o.windowOption = true;
+    } else if (a == "--autoplay") {
+      std::string v = value("--autoplay");
+      char* end = nullptr;
+      o.autoplayMinutes = std::strtod(v.c_str(), &end);
+      if (*end || v.empty() || !(o.autoplayMinutes > 0)) usageError("--autoplay needs a number of minutes");
+    } else if (a == "--autoplay-out") {
+      o.autoplayOut = value("--autoplay-out");
     } else if (a == "--replay") {
       o.replay = value("--replay");
     } else {
@@ -156,6 +173,9 @@ Options parseArgs(int argc, char** argv) {
   if (o.headless && o.windowOption) usageError("the window options do not go with --headless");
   if (!o.replay.empty() && !o.headless) usageError("--replay runs headless: add --headless");
   if (!o.replay.empty() && (!o.script.empty() || o.seconds > 0)) usageError("--replay does not go with --script or --seconds");
+  if (o.autoplayMinutes > 0 && !o.headless) usageError("--autoplay runs headless: add --headless");
+  if (o.autoplayMinutes > 0 && (!o.replay.empty() || !o.script.empty() || o.seconds > 0))
+    usageError("--autoplay does not go with --replay, --script or --seconds");
   if (!o.screenshot.empty() && o.quitAfter <= 0) usageError("--screenshot needs --quit-after SECONDS");
   if (!o.assets.empty() && !bc::Paths::isAssetDir(o.assets))
     usageError("--assets " + o.assets + " holds no lang/en.json and scenes/Bolum1.json");
@@ -220,6 +240,27 @@ int runReplay(const Options& o, const std::filesystem::path& assets) {
     return 1;
   }
   return 0;
+}
+
+// A new game in a folder of its own unless --data-dir names one.
+int runAutoplay(const Options& o, const std::filesystem::path& assets) {
+  TempDir temp = o.dataDir.empty() ? TempDir() : TempDir(nullptr);
+  bc::GameOptions go;
+  go.dataDir = o.dataDir.empty() ? temp.path : std::filesystem::path(o.dataDir);
+  go.seed = o.seed;
+  go.headless = true;
+  go.assetDir = assets;
+  bc::AutoplaySettings settings;
+  settings.minutes = o.autoplayMinutes;
+  try {
+    bc::AutoplaySession s = bc::AutoplaySession::run(go, settings, o.autoplayOut, &std::cerr);
+    s.report.writeSummary(std::cout, s.log);
+    for (const auto& f : s.files) std::cout << "  wrote       " << f.string() << "\n";
+    return s.report.ok() ? 0 : 4;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brindlecove: %s\n", e.what());
+    return 1;
+  }
 }
 
 int runWindow(const Options& o, const std::filesystem::path& assets) {
@@ -298,6 +339,7 @@ int main(int argc, char** argv) {
   Options o = parseArgs(argc, argv);
   const std::filesystem::path assets = assetDir(o, argc > 0 ? argv[0] : nullptr);
   if (!o.replay.empty()) return runReplay(o, assets);
+  if (o.autoplayMinutes > 0) return runAutoplay(o, assets);
   if (o.headless) return runHeadless(o, assets);
   return runWindow(o, assets);
 }

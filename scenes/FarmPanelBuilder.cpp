@@ -31,7 +31,9 @@ FarmPanel* buildFarmPanel(Game& game, Barn* barn, const nlohmann::json& area) {
   GameObject* canvas = game.find("TarlaCanvas");
   if (!canvas) canvas = SceneWidgets::canvas(game, "TarlaCanvas");
 
-  GameObject* panel = SceneWidgets::panel(game, "FarmPanel", canvas, {0, 0}, {1000, 1760});
+  // Below the top bar, which is drawn over every panel: its title and close
+  // button at the top must stay in reach.
+  GameObject* panel = SceneWidgets::panel(game, "FarmPanel", canvas, {0, -140}, {1000, 1760});
   // Hidden before anything is attached, so the panel wakes when first shown.
   panel->setActive(false);
   panel->addComponent<platform::Image>()->sprite = "ui/panel";

@@ -1,10 +1,11 @@
 # Brindlecove: the commands a newcomer needs.
 #   make run     install what is missing, build a release and play
 #   make test    install what is missing, build and run every test
+#   make autoplay  two simulated hours of the autoplay player (MINUTES=, OUT=)
 PRESET ?= release
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench asan-test clean
+.PHONY: deps build run test bench asan-test autoplay clean
 
 deps:
 	@scripts/install-deps
@@ -18,6 +19,11 @@ run: build
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
+
+MINUTES ?= 120
+OUT ?= autoplay-out
+autoplay: build
+	./build/$(PRESET)/brindlecove --headless --autoplay $(MINUTES) --autoplay-out $(OUT)
 
 asan-test:
 	@$(MAKE) --no-print-directory test PRESET=asan

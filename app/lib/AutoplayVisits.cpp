@@ -76,10 +76,12 @@ int AutoplayVisits::boughtStations() const {
 }
 
 void AutoplayVisits::chooseLanguage() {
-  for (int i = 0; i < 30 * 4 && !shown(kLanguageButton); ++i) p_.wait(0.25f);
+  auto onFarm = [&] { return p_.game().scenes().activeName().rfind("Bolum", 0) == 0; };
+  // A save that has chosen already goes straight to the farm.
+  for (int i = 0; i < 30 * 4 && !shown(kLanguageButton) && !onFarm(); ++i) p_.wait(0.25f);
   GameObject* english = shown(kLanguageButton);
   if (!english || !p_.clicker().click(*english)) return;
-  for (int i = 0; i < 30 * 4 && p_.game().scenes().activeName().rfind("Bolum", 0) != 0; ++i) p_.wait(0.25f);
+  for (int i = 0; i < 30 * 4 && !onFarm(); ++i) p_.wait(0.25f);
   p_.wait(2);
 }
 

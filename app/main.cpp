@@ -176,6 +176,7 @@ Options parseArgs(int argc, char** argv) {
   if (o.autoplayMinutes > 0 && !o.headless) usageError("--autoplay runs headless: add --headless");
   if (o.autoplayMinutes > 0 && (!o.replay.empty() || !o.script.empty() || o.seconds > 0))
     usageError("--autoplay does not go with --replay, --script or --seconds");
+  if (o.autoplayOut != "." && o.autoplayMinutes <= 0) usageError("--autoplay-out goes with --autoplay MINUTES");
   if (!o.screenshot.empty() && o.quitAfter <= 0) usageError("--screenshot needs --quit-after SECONDS");
   if (!o.assets.empty() && !bc::Paths::isAssetDir(o.assets))
     usageError("--assets " + o.assets + " holds no lang/en.json and scenes/Bolum1.json");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/Lang.h"
 #include "facilities/CashDeskPanelSizer.h"
 #include "facilities/CashDeskPanel.h"
 #include "facilities/CashierTrainingRow.h"
@@ -94,7 +95,7 @@ CashierTrainingRow* buildRow(Game& game, GameObject* content, int n, CashDesk* d
 void buildDesks(Game& game, const nlohmann::json& farm, GameObject* root) {
   const auto& desks = farm["desks"];
   GameObject* managerObj = pointAt(game, root, "YazarKasaAyarlayici", FarmLayout::vec(desks["manager"]));
-  look(managerObj, Visual::Shape::Building, {4, 3, 4}, "Kasa");
+  look(managerObj, Visual::Shape::Building, {4, 3, 4}, game.lang().Get("tabelakasa"));
   auto* tap = managerObj->addComponent<platform::BoxCollider>();
   tap->size = {4, 3, 4};
 

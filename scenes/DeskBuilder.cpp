@@ -81,10 +81,10 @@ CashierTrainingRow* buildRow(Game& game, GameObject* content, int n, CashDesk* d
   r->trainedDesk = desk;
   r->deskPanel = panel;
   // The level sits in its own column left of the texts, which it must not touch.
-  r->titleText = label(game, row, "Title", {-200, 50}, {480, 50});
-  r->subtitleText = label(game, row, "Subtitle", {-200, 0}, {480, 40});
+  r->titleText = label(game, row, "Title", {-180, 50}, {440, 50});
+  r->subtitleText = label(game, row, "Subtitle", {-180, 0}, {440, 40});
   r->levelText = label(game, row, "Level", {-450, 0}, {60, 60});
-  r->serviceTimeText = label(game, row, "ProccessSaniye", {-200, -50}, {480, 40});
+  r->serviceTimeText = label(game, row, "ProccessSaniye", {-180, -50}, {440, 40});
   r->stepText = label(game, row, "UpgradeText", {300, 50}, {300, 40});
   platform::OperationBinding click{row->path(), "KasiyerUpgradeUi::UpgradeKasiyer", {}};
   r->trainButton = SceneWidgets::button(game, "UpgradeBtn", row, {300, -20}, {300, 90}, click);
@@ -135,7 +135,7 @@ void buildDesks(Game& game, const nlohmann::json& farm, GameObject* root) {
   panel->panelRoot = uiRoot;
   panel->animator = anim;
   panel->headerTitleText = label(game, uiRoot, "HeaderTitle", {0, 700}, {780, 70});
-  panel->headerSubtitleText = label(game, uiRoot, "HeaderSubtitle", {0, 630}, {900, 50});
+  panel->headerSubtitleText = label(game, uiRoot, "HeaderSubtitle", {0, 615}, {900, 50});
   platform::OperationBinding close{panelObj->path(), "KasiyerSatinalUi::KameraDuzelt", {}};
   SceneWidgets::button(game, "CloseBtn", uiRoot, {450, 700}, {100, 100}, close)
       ->gameObject().getComponent<platform::Image>()->sprite = "ui/close";

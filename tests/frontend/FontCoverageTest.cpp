@@ -57,6 +57,7 @@ std::map<char32_t, std::string> charactersTheGameWrites() {
 
 TEST(FontCoverage, EveryCharacterOfTheTablesAndNumbersHasAGlyph) {
   ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
   FontSet fonts;
   fonts.prepare(1.0f);
   if (!fonts.haveDejaVu()) {

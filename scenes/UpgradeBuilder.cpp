@@ -165,7 +165,10 @@ GameObject* buildList(Game& g, GameObject* canvas, GameObject* stations, ZoneOpe
     r->ui.price = label(g, "Fiyat", row, {95, 35}, {170, 60}, 36);                    // 1
     r->ui.subtitle = label(g, "Altyazi", row, {-90, -35}, {520, 50}, 26);             // 2
     r->ui.buy = boundButton(g, "SatinAl", row, {330, 0}, {280, 120}, path, "BuyStationCanvas::SatinAlSimdi");  // 3
-    label(g, "Yazi", &r->ui.buy->gameObject(), {0, 0}, {260, 100}, 40)->text = g.lang().Get("buy");
+    // The button writes its own word, so the list keeps the objects it had.
+    auto* word = r->ui.buy->gameObject().addComponent<platform::Text>();
+    word->text = g.lang().Get("buy");
+    word->fontSize = 40;
     r->ui.checkMark = W::panel(g, "Tik", row, {330, 0}, {100, 100});                  // 4
     r->ui.checkMark->addComponent<platform::Image>()->sprite = "ui/check";
     r->ui.checkMark->setActive(false);

@@ -89,7 +89,8 @@ class WindowPanels : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!x.available()) GTEST_SKIP() << x.reason();
-    shots = std::filesystem::path(BC_WINDOW_SHOT_DIR);
+    // One folder per test: the window tests run side by side.
+    shots = std::filesystem::path(BC_WINDOW_SHOT_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(shots);
     game = startGame(x.displayName(), {"--data-dir", (dir / "data").string(), "--seed", "3"});
     ASSERT_GT(game, 0);
@@ -112,6 +113,20 @@ class WindowPanels : public ::testing::Test {
       wait(200);
     }
     return false;
+  }
+  // Waits for the camera to settle: two looks a moment apart that differ in
+  // only a few pixels (visitors walk, the view does not move).
+  void waitUntilStill() {
+    PngImage last = look();
+    for (int i = 0; i < 40; ++i) {
+      wait(300);
+      PngImage now = look();
+      std::size_t changed = 0;
+      for (int y = 0; y < now.height && now.height == last.height; y += 2)
+        for (int x = 0; x < now.width; x += 2) changed += now.rgb(x, y) != last.rgb(x, y) ? 1 : 0;
+      if (now.width && changed * 4 < static_cast<std::size_t>(now.width) * now.height / 50) return;
+      last = std::move(now);
+    }
   }
   void keep(const std::string& name) {
     EXPECT_TRUE(look().write(shots / (name + ".png"))) << name;
@@ -182,7 +197,7 @@ TEST_F(WindowPanels, EachPanelOpensDrawnAndClosesBackToTheFarm) {
   }
   x.button(1, false);
   x.flush();
-  wait(1500);
+  waitUntilStill();
   keep("desks-view");
   const auto [roofX, roofY] = redRoof(look(), 600, 900);
   ASSERT_GE(roofX, 0) << "the sales office is in view after the drag";
@@ -190,7 +205,7 @@ TEST_F(WindowPanels, EachPanelOpensDrawnAndClosesBackToTheFarm) {
   keep("desks-panel");
   ASSERT_TRUE(desksOpened) << "the sales office opens its panel";
   ASSERT_TRUE(closeWith(495, 170)) << "the sales-office panel closes";
-  wait(1500);
+  waitUntilStill();
   keep("desks-closed");
 
   // The fields lie at the top of the start view: drag back first.
@@ -204,7 +219,7 @@ TEST_F(WindowPanels, EachPanelOpensDrawnAndClosesBackToTheFarm) {
   }
   x.button(1, false);
   x.flush();
-  wait(1500);
+  waitUntilStill();
   keep("farm-view");
 
   // The farm takes taps again after the desks' panel: the central building,

@@ -30,6 +30,11 @@ struct VisitorPaid {
   std::int32_t deskNumber = 0;
 };
 
+// The vending machine's waiting money went into the money balance.
+struct VendingCollected {
+  double amount = 0;
+};
+
 // A visitor who paid was counted as served.
 struct VisitorServed {
   std::int32_t deskNumber = 0;

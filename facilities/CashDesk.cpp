@@ -9,7 +9,6 @@
 #include "facilities/CashDeskManager.h"
 #include "platform/SaveStore.h"
 #include "stations/Animal.h"
-#include "ui/InfoLineStack.h"
 #include "core/SoundManager.h"
 #include "visitors/ComplaintReportShared.h"
 #include "visitors/Visitor.h"
@@ -147,9 +146,9 @@ platform::Task CashDesk::serve(platform::Ref<Visitor> served) {
   const double bill = visitor->debt();
   game().balances().earnMoney(bill, Income::Counted);
   game().balances().saveEarnedMoney();
-  InfoLineStack::showInfo(game(), InfoLineStack::earnedLine(game(), bill), 1);
+  // The info line and the top bar's highlight follow the event.
   game().events().publish(VisitorPaid{bill, deskNumber});
-  if (SoundManager* sm = game().sound()) sm->CashSound("_cashEarned");
+  if (SoundManager* sm = game().sound()) sm->CashSound(SoundManager::cashEarnedClip);
   visitor->goToExit();
 
   co_await platform::wait(0.1f);
@@ -165,7 +164,6 @@ platform::Task CashDesk::serve(platform::Ref<Visitor> served) {
   auto& s = game().state();
   s.servedVisitorCount += 1;
   game().save().saveInt(keys::servedVisitorCount, s.servedVisitorCount);
-  InfoLineStack::showInfo(game(), game().lang().Get("infoboxhizmet"), 2);
   if (auto* sl = slider()) sl->setValueWithoutNotify(0);
   game().balances().gainReputation();
   game().events().publish(VisitorServed{deskNumber});

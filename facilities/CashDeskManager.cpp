@@ -53,7 +53,7 @@ platform::Task CashDeskManager::tapped() {
   if (panelUi && panelUi->animator) panelUi->animator->setBool("close", false);
   if (CameraHandler* cam = CameraHandler::of(game()))
     cam->focusZone(panelCameraPoint ? panelCameraPoint->position() : gameObject().position());
-  if (SoundManager* sm = game().sound()) sm->EffectSound("_click");
+  if (SoundManager* sm = game().sound()) sm->EffectSound(SoundManager::clickClip);
   CameraHandler::tapTaken(game());
 }
 

@@ -90,7 +90,7 @@ void CashDeskPanel::buyDesk() {
   s.cashDeskCount += 1;
   showBoughtDesks();
   refreshTexts();
-  if (SoundManager* sm = game().sound()) sm->EffectSound("_cashSpend");
+  if (SoundManager* sm = game().sound()) sm->EffectSound(SoundManager::cashSpendClip);
   auto& save = game().save();
   save.saveInt(keys::cashDeskCount, s.cashDeskCount);
   game().balances().saveMoney();
@@ -112,7 +112,7 @@ void CashDeskPanel::update() {
 }
 
 void CashDeskPanel::closePanel() {
-  if (SoundManager* sm = game().sound()) sm->EffectSound("close");
+  if (SoundManager* sm = game().sound()) sm->EffectSound(SoundManager::closeClip);
   if (animator) animator->setBool("close", true);
   startTask(closing());
 }

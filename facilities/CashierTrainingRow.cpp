@@ -78,7 +78,7 @@ void CashierTrainingRow::trainCashier() {
   trainedDesk->processSeconds -= 0.05f;
   game().events().publish(PurchaseMade{Purchase::CashierTraining, trainingPrice, deskNumber});
   refreshTexts();
-  if (SoundManager* sm = game().sound()) sm->EffectSound("_cashSpend");
+  if (SoundManager* sm = game().sound()) sm->EffectSound(SoundManager::cashSpendClip);
   if (deskPanel && deskNumber >= 0 && static_cast<std::size_t>(deskNumber) < deskPanel->deskServiceSeconds.size())
     deskPanel->deskServiceSeconds[static_cast<std::size_t>(deskNumber)] = trainedDesk->serviceSeconds();
   if (deskPanel) deskPanel->refreshTexts();

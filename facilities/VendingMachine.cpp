@@ -1,7 +1,6 @@
 #include "facilities/VendingMachine.h"
 
-#include "core/Lang.h"
-#include "core/ShortScaleText.h"
+#include "core/GameEvents.h"
 #include "core/SoundManager.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
@@ -41,14 +40,12 @@ void VendingMachine::onTap() {
   if (collider) collider->setEnabled(false);
   isReady = false;
   timer = 0;
-  // Shown by the info line of the main screen, with the top bar's cash
-  // highlight, once they exist.
-  lastInfoLine = "$" + ShortScaleText::formatAmount(amount, 2, 1'000'000.0, game().lang().numberFormat()) + " " +
-             game().lang().Get("infoboxeklendi");
   if (cashEffect) cashEffect->play();
   if (SoundManager* snd = game().sound()) snd->CashSound(SoundManager::cashEarnedClip);
   moneyWaiting = 0;
   moneyPerCycle = s.earningsTally / 10.0 * 2.0 + s.activeVisitorCount + 10;
+  // The main screen shows the info line and runs the top bar's cash effect.
+  game().events().publish(VendingCollected{amount});
 }
 
 }  // namespace bc

@@ -28,8 +28,6 @@ class VendingMachine : public GameBehaviour {
   platform::ParticleSystem* cashEffect = nullptr;
   platform::Animator* animator = nullptr;
   platform::Collider* collider = nullptr;
-  // The last info line shown for a payout.
-  std::string lastInfoLine;
 
  protected:
   void start() override;

@@ -24,8 +24,8 @@ class FontSet {
   void build(float windowScale);
 
   // Latin with the extensions the languages need, Cyrillic for the Russian
-  // button, punctuation, the
-  // euro sign, arrows and a few symbols.
+  // button, the whole punctuation block (French groups digits with a narrow
+  // no-break space, U+202F), the euro sign, arrows and a few symbols.
   std::array<ImWchar, 17> ranges_;
   float bakedScale_ = 0;
   float smallPx_ = 0, largePx_ = 0;

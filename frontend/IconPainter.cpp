@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "frontend/AnimalLooks.h"
+#include "frontend/AnimalBadge.h"
 
 namespace bc::frontend {
 
@@ -49,15 +49,7 @@ void IconPainter::crystal(ImDrawList* dl, ImVec2 c, float r, ImU32 tint) {
 }
 
 void IconPainter::animal(ImDrawList* dl, ImVec2 c, float r, std::string_view kind, float alpha) {
-  const AnimalLook look = AnimalLook::of(kind);
-  dl->AddCircleFilled(c, r, rgb(0xfdf6e6, alpha), 24);
-  dl->AddCircleFilled(ImVec2(c.x - r * 0.5f, c.y - r * 0.45f), r * 0.22f, rgb(look.accent, alpha), 12);
-  dl->AddCircleFilled(ImVec2(c.x + r * 0.5f, c.y - r * 0.45f), r * 0.22f, rgb(look.accent, alpha), 12);
-  dl->AddCircleFilled(ImVec2(c.x, c.y + r * 0.05f), r * 0.62f, rgb(look.main, alpha), 20);
-  dl->AddCircleFilled(ImVec2(c.x, c.y + r * 0.28f), r * 0.26f, rgb(look.accent, alpha * 0.8f), 14);
-  dl->AddCircleFilled(ImVec2(c.x - r * 0.22f, c.y - r * 0.08f), r * 0.08f, rgb(0x1c1a1a, alpha), 8);
-  dl->AddCircleFilled(ImVec2(c.x + r * 0.22f, c.y - r * 0.08f), r * 0.08f, rgb(0x1c1a1a, alpha), 8);
-  dl->AddCircle(c, r, rgb(0xd8c7a2, alpha), 24, std::max(1.0f, r * 0.06f));
+  AnimalBadge::draw(dl, c, r, kind, alpha);
 }
 
 bool IconPainter::forSprite(ImDrawList* dl, std::string_view sprite, ImVec2 min, ImVec2 max, ImU32 tint) {

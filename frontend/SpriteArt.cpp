@@ -95,6 +95,18 @@ bool SpriteArt::draw(ImDrawList* dl, std::string_view sprite, ImVec2 a, ImVec2 b
     loading(dl, a, b, k, seconds, alpha);
     return true;
   }
+  if (sprite == "ui/barnicon") {
+    // The barn's page icon with a red dot: the barn has bales for a hungry pen.
+    pageIcon(dl, "barn", a, b, alpha);
+    const float r = std::min(b.x - a.x, b.y - a.y) * 0.16f;
+    const ImVec2 dot(b.x - r * 1.1f, a.y + r * 1.1f);
+    dl->AddCircleFilled(dot, r, rgb(0xe8412f, alpha), 16);
+    dl->AddRectFilled(ImVec2(dot.x - r * 0.14f, dot.y - r * 0.6f), ImVec2(dot.x + r * 0.14f, dot.y + r * 0.15f),
+                      rgb(0xffffff, alpha));
+    dl->AddCircleFilled(ImVec2(dot.x, dot.y + r * 0.45f), r * 0.15f, rgb(0xffffff, alpha), 8);
+    return true;
+  }
+  if (sprite.rfind("ui/", 0) == 0 && mark(dl, sprite.substr(3), a, b, alpha)) return true;
   return IconPainter::forSprite(dl, sprite, a, b, tint);
 }
 
@@ -197,6 +209,45 @@ void SpriteArt::person(ImDrawList* dl, ImVec2 c, float r, ImU32 col) {
   dl->AddCircleFilled(ImVec2(c.x, c.y - r * 0.42f), r * 0.3f, col, 20);
   dl->AddRectFilled(ImVec2(c.x - r * 0.5f, c.y - r * 0.02f), ImVec2(c.x + r * 0.5f, c.y + r * 0.8f), col, r * 0.4f,
                     ImDrawFlags_RoundCornersTop);
+}
+
+bool SpriteArt::mark(ImDrawList* dl, std::string_view name, ImVec2 a, ImVec2 b, float alpha) const {
+  std::uint32_t color = 0;
+  if (name == "close") color = 0xe0584a;
+  else if (name == "check") color = 0x4fb06a;
+  else if (name == "question") color = 0xb7aa94;
+  else if (name == "warning") color = 0xf0a030;
+  else return false;
+  const ImVec2 c((a.x + b.x) / 2, (a.y + b.y) / 2);
+  const float r = std::min(b.x - a.x, b.y - a.y) * 0.46f;
+  const ImU32 white = rgb(0xffffff, alpha);
+  const float t = std::max(2.0f, r * 0.22f);
+  if (name == "warning") {
+    // A rounded amber triangle with an exclamation mark.
+    const ImVec2 tri[] = {ImVec2(c.x, c.y - r), ImVec2(c.x + r, c.y + r * 0.8f), ImVec2(c.x - r, c.y + r * 0.8f)};
+    dl->AddConvexPolyFilled(tri, 3, rgb(color, alpha));
+    dl->AddPolyline(tri, 3, rgb(0xb56f10, alpha), ImDrawFlags_Closed, std::max(1.5f, r * 0.08f));
+    dl->AddLine(ImVec2(c.x, c.y - r * 0.4f), ImVec2(c.x, c.y + r * 0.25f), white, t * 0.8f);
+    dl->AddCircleFilled(ImVec2(c.x, c.y + r * 0.55f), t * 0.45f, white, 10);
+    return true;
+  }
+  dl->AddCircleFilled(ImVec2(c.x, c.y + r * 0.08f), r, rgb(0x1e3b2a, 0.3f * alpha), 28);
+  dl->AddCircleFilled(c, r, rgb(color, alpha), 28);
+  dl->AddCircle(c, r, rgb(0xffffff, 0.85f * alpha), 28, std::max(1.5f, r * 0.08f));
+  const float g = r * 0.45f;
+  if (name == "close") {
+    dl->AddLine(ImVec2(c.x - g, c.y - g), ImVec2(c.x + g, c.y + g), white, t);
+    dl->AddLine(ImVec2(c.x - g, c.y + g), ImVec2(c.x + g, c.y - g), white, t);
+  } else if (name == "check") {
+    const ImVec2 tick[] = {ImVec2(c.x - g, c.y), ImVec2(c.x - g * 0.25f, c.y + g * 0.7f), ImVec2(c.x + g, c.y - g * 0.6f)};
+    dl->AddPolyline(tick, 3, white, 0, t);
+  } else {  // question
+    const float px = r * 1.3f;
+    ImFont* font = fonts_.pick(true, px);
+    const ImVec2 ts = font->CalcTextSizeA(px, 1e9f, 0, "?");
+    dl->AddText(font, px, ImVec2(c.x - ts.x / 2, c.y - ts.y / 2), white, "?");
+  }
+  return true;
 }
 
 void SpriteArt::pageIcon(ImDrawList* dl, std::string_view name, ImVec2 a, ImVec2 b, float alpha) const {

@@ -11,8 +11,9 @@ class FontSet;
 
 // The game ships no image files: every sprite path it names is drawn here
 // from shapes. Known paths get their own picture (the logo, flags, the
-// loading screen, coins, crystals, animal badges); buttons get a friendly
-// green; any other path is a cream paper panel.
+// loading screen, coins, crystals, animal badges, the close button, check
+// and question marks, the barn's hint); buttons get a friendly green; any
+// other path is a cream paper panel.
 class SpriteArt {
  public:
   explicit SpriteArt(const FontSet& fonts) : fonts_(fonts) {}
@@ -28,6 +29,9 @@ class SpriteArt {
   void loading(ImDrawList* dl, ImVec2 a, ImVec2 b, float k, double seconds, float alpha) const;
   // A round page button with a white picture: icons/permanent, icons/quests...
   void pageIcon(ImDrawList* dl, std::string_view name, ImVec2 a, ImVec2 b, float alpha) const;
+  // The small signs on buttons and rows: ui/close, ui/check, ui/question,
+  // ui/warning. False for any other name.
+  bool mark(ImDrawList* dl, std::string_view name, ImVec2 a, ImVec2 b, float alpha) const;
   static void person(ImDrawList* dl, ImVec2 c, float r, ImU32 col);
 
   const FontSet& fonts_;

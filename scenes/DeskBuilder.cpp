@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/Lang.h"
 #include "facilities/CashDeskPanelSizer.h"
 #include "facilities/CashDeskPanel.h"
 #include "facilities/CashierTrainingRow.h"
@@ -74,14 +75,16 @@ platform::Text* label(Game& game, GameObject* parent, const std::string& name, V
 CashierTrainingRow* buildRow(Game& game, GameObject* content, int n, CashDesk* desk, CashDeskPanel* panel) {
   GameObject* row = SceneWidgets::panel(game, "Kasiyer" + std::to_string(n), content,
                                         {0, 300.0f - 180.0f * static_cast<float>(n)}, {1000, 170});
+  row->addComponent<platform::Image>()->sprite = "ui/row";
   row->setActive(false);  // shown once its desk is bought
   auto* r = row->addComponent<CashierTrainingRow>();
   r->trainedDesk = desk;
   r->deskPanel = panel;
-  r->titleText = label(game, row, "Title", {-300, 50}, {400, 50});
-  r->subtitleText = label(game, row, "Subtitle", {-300, 0}, {400, 40});
-  r->levelText = label(game, row, "Level", {-480, 0}, {60, 60});
-  r->serviceTimeText = label(game, row, "ProccessSaniye", {-300, -50}, {400, 40});
+  // The level sits in its own column left of the texts, which it must not touch.
+  r->titleText = label(game, row, "Title", {-180, 50}, {440, 50});
+  r->subtitleText = label(game, row, "Subtitle", {-180, 0}, {440, 40});
+  r->levelText = label(game, row, "Level", {-450, 0}, {60, 60});
+  r->serviceTimeText = label(game, row, "ProccessSaniye", {-180, -50}, {440, 40});
   r->stepText = label(game, row, "UpgradeText", {300, 50}, {300, 40});
   platform::OperationBinding click{row->path(), "KasiyerUpgradeUi::UpgradeKasiyer", {}};
   r->trainButton = SceneWidgets::button(game, "UpgradeBtn", row, {300, -20}, {300, 90}, click);
@@ -94,7 +97,7 @@ CashierTrainingRow* buildRow(Game& game, GameObject* content, int n, CashDesk* d
 void buildDesks(Game& game, const nlohmann::json& farm, GameObject* root) {
   const auto& desks = farm["desks"];
   GameObject* managerObj = pointAt(game, root, "YazarKasaAyarlayici", FarmLayout::vec(desks["manager"]));
-  look(managerObj, Visual::Shape::Building, {4, 3, 4}, "Kasa");
+  look(managerObj, Visual::Shape::Building, {4, 3, 4}, game.lang().Get("tabelakasa"));
   auto* tap = managerObj->addComponent<platform::BoxCollider>();
   tap->size = {4, 3, 4};
 
@@ -117,20 +120,25 @@ void buildDesks(Game& game, const nlohmann::json& farm, GameObject* root) {
   // The desks panel: canvas -> root (hidden) -> content -> panel, rows 1..5.
   GameObject* canvas = SceneWidgets::canvas(game, "KasiyerCanvas");
   canvas->setParent(root, false);
-  GameObject* uiRoot = SceneWidgets::panel(game, "KasiyerUi", canvas, {0, 0}, {1080, 1500});
+  // A paper sheet from just under the top bar down to the page buttons, so
+  // the farm behind does not show through the rows.
+  GameObject* uiRoot = SceneWidgets::panel(game, "KasiyerUi", canvas, {0, -80}, {1040, 1580});
+  uiRoot->addComponent<platform::Image>()->sprite = "ui/panel";
   auto* anim = uiRoot->addComponent<platform::Animator>();
   GameObject* content = SceneWidgets::panel(game, "Content", uiRoot, {0, -100}, {1080, 1100});
   auto* sizer = content->addComponent<CashDeskPanelSizer>();
   sizer->contentRect = content->getComponent<platform::RectTransform>();
   GameObject* panelObj = SceneWidgets::panel(game, "KasiyerSatinal", content, {0, 450}, {1000, 200});
+  panelObj->addComponent<platform::Image>()->sprite = "ui/row";
   auto* panel = panelObj->addComponent<CashDeskPanel>();
   panel->deskBasePrice = desks.value("satinalstartprice", 400.0);
   panel->panelRoot = uiRoot;
   panel->animator = anim;
-  panel->headerTitleText = label(game, uiRoot, "HeaderTitle", {0, 680}, {900, 70});
-  panel->headerSubtitleText = label(game, uiRoot, "HeaderSubtitle", {0, 610}, {900, 50});
+  panel->headerTitleText = label(game, uiRoot, "HeaderTitle", {0, 700}, {780, 70});
+  panel->headerSubtitleText = label(game, uiRoot, "HeaderSubtitle", {0, 615}, {900, 50});
   platform::OperationBinding close{panelObj->path(), "KasiyerSatinalUi::KameraDuzelt", {}};
-  SceneWidgets::button(game, "CloseBtn", uiRoot, {470, 680}, {90, 90}, close);
+  SceneWidgets::button(game, "CloseBtn", uiRoot, {450, 700}, {100, 100}, close)
+      ->gameObject().getComponent<platform::Image>()->sprite = "ui/close";
   panel->buyTitleText = label(game, panelObj, "TitleSatinal", {-250, 60}, {450, 50});
   panel->buySubtitleText = label(game, panelObj, "SubtitleSatinal", {-250, 10}, {450, 40});
   panel->deskCountText = label(game, panelObj, "CashierCount", {-250, -40}, {450, 40});

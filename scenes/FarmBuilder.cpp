@@ -90,7 +90,7 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
   GameObject* barnObj = child(g, "AlisverisSepeti", root);
   barnObj->setPosition(barnAt);
   GameObject* model = child(g, "Model", barnObj);                       // 0
-  look(model, Visual::Shape::Building, {12, 7, 10})->label = "Barn";
+  look(model, Visual::Shape::Building, {12, 7, 10})->label = g.lang().Get("tabelaambar");
   GameObject* piles = child(g, "Yiginlar", barnObj, {-7.5f, 0, -7});    // 1
   GameObject* camPoint = child(g, "CameraNoktasi", barnObj, {0, 0, -12});  // 2
   GameObject* drop = child(g, "AtilacakNokta", barnObj, {0, 0, -7});    // 3
@@ -187,7 +187,7 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
   // ---- vending machine and market building, east of the barn ----
   GameObject* vending = child(g, "OtomatMachine", root);
   vending->setPosition(area.contains("vending") ? vec(area["vending"]) : barnAt + Vec3{9, 0, 3});
-  look(vending, Visual::Shape::Building, {1.5f, 2.5f, 1.2f})->label = "Snacks";
+  look(vending, Visual::Shape::Building, {1.5f, 2.5f, 1.2f})->label = g.lang().Get("tabelaotomat");
   GameObject* cash = child(g, "ShowCash", vending, {0, 3.5f, 0});
   look(cash, Visual::Shape::Coin, {0.8f, 0.8f, 0.8f});
   auto* vBox = vending->addComponent<platform::BoxCollider>();

@@ -111,6 +111,7 @@ FarmPanel* buildFarmPanel(Game& game, Barn* barn, const nlohmann::json& area) {
     icon->gameObject().getComponent<platform::Image>()->sprite = "ui/barnicon";
     icon->gameObject().setActive(false);
   }
+  panel->findChild("Close")->getComponent<platform::Image>()->sprite = "ui/close";
   return ui;
 }
 

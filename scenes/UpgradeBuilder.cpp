@@ -45,6 +45,14 @@ platform::Button* boundButton(Game& g, const std::string& name, GameObject* pare
   return W::button(g, name, parent, at, size, platform::OperationBinding{target, op, {}});
 }
 
+// A panel's round close button with its cross.
+platform::Button* closeButton(Game& g, GameObject* parent, Vec2 at, Vec2 size, const std::string& target,
+                              const std::string& op) {
+  platform::Button* b = boundButton(g, "Kapat", parent, at, size, target, op);
+  b->gameObject().getComponent<platform::Image>()->sprite = "ui/close";
+  return b;
+}
+
 // One purchase row of the upgrade page: title, subtitle, step text and a
 // button carrying its price.
 struct UpgradeRow {
@@ -73,9 +81,9 @@ GameObject* buildPanel(Game& g, GameObject* canvas, const nlohmann::json& farm) 
   c->stepPriceFactor = farm.value("upgradePriceFactor", age > 0 ? age : 1.0f);
   auto& ui = c->ui;
   ui.anim = panel->getComponent<platform::Animator>();
-  ui.stationName = label(g, "Isim", panel, {-120, 620}, {600, 80}, 52);
+  ui.stationName = label(g, "Isim", panel, {-60, 620}, {560, 80}, 52);  // right of the picture
   ui.animalPicture = W::panel(g, "Resim", panel, {-420, 620}, {140, 140})->addComponent<platform::Image>();
-  boundButton(g, "Kapat", panel, {440, 630}, {110, 110}, UpgradeBuilder::kPanel, "UpgradeStationCanvas::KameraDuzelt");
+  closeButton(g, panel, {440, 630}, {110, 110}, UpgradeBuilder::kPanel, "UpgradeStationCanvas::KameraDuzelt");
   ui.upgradePageTab =
       label(g, "Yazi", &boundButton(g, "SekmeUpg", panel, {-250, 500}, {460, 90}, UpgradeBuilder::kPanel,
                                     "UpgradeStationCanvas::OpenUpgPage")->gameObject(), {0, 0}, {440, 80});
@@ -141,7 +149,7 @@ GameObject* buildList(Game& g, GameObject* canvas, GameObject* stations, ZoneOpe
   GameObject* list = W::panel(g, "BuyStationList", canvas, {0, -100}, {1040, 1500});
   list->addComponent<platform::Image>()->sprite = "ui/panel";
   list->addComponent<platform::Animator>();
-  label(g, "Baslik", list, {0, 690}, {800, 90}, 52)->text = "";
+  label(g, "Baslik", list, {0, 690}, {700, 90}, 52)->text = g.lang().Get("merkezbuildings");
   GameObject* rows = W::panel(g, "Satirlar", list, {0, -40}, {1000, 1320});
   const std::size_t n = stations ? stations->childCount() : 0;
   for (std::size_t j = 0; j < n; ++j) {
@@ -152,10 +160,15 @@ GameObject* buildList(Game& g, GameObject* canvas, GameObject* stations, ZoneOpe
     auto* r = row->addComponent<BuyStationCanvas>();
     r->stationsParent = stations;
     r->zoneOpener = opener;
-    r->ui.name = label(g, "Isim", row, {-160, 35}, {480, 60}, 40);                    // 0
-    r->ui.price = label(g, "Fiyat", row, {120, 0}, {200, 60}, 36);                    // 1
-    r->ui.subtitle = label(g, "Altyazi", row, {-160, -35}, {480, 50}, 26);            // 2
+    // The texts keep right of the icon (-480..-360) and left of the button.
+    r->ui.name = label(g, "Isim", row, {-170, 35}, {360, 60}, 40);                    // 0
+    r->ui.price = label(g, "Fiyat", row, {95, 35}, {170, 60}, 36);                    // 1
+    r->ui.subtitle = label(g, "Altyazi", row, {-90, -35}, {520, 50}, 26);             // 2
     r->ui.buy = boundButton(g, "SatinAl", row, {330, 0}, {280, 120}, path, "BuyStationCanvas::SatinAlSimdi");  // 3
+    // The button writes its own word, so the list keeps the objects it had.
+    auto* word = r->ui.buy->gameObject().addComponent<platform::Text>();
+    word->text = g.lang().Get("buy");
+    word->fontSize = 40;
     r->ui.checkMark = W::panel(g, "Tik", row, {330, 0}, {100, 100});                  // 4
     r->ui.checkMark->addComponent<platform::Image>()->sprite = "ui/check";
     r->ui.checkMark->setActive(false);
@@ -163,7 +176,7 @@ GameObject* buildList(Game& g, GameObject* canvas, GameObject* stations, ZoneOpe
     r->ui.questionMark->addComponent<platform::Image>()->sprite = "ui/question";
     r->ui.icon = W::panel(g, "Ikon", row, {-420, 0}, {120, 120})->addComponent<platform::Image>();  // 6
   }
-  boundButton(g, "Kapat", list, {440, 690}, {110, 110}, "", "MerkezUpgrades::Kapat");
+  closeButton(g, list, {440, 690}, {110, 110}, "", "MerkezUpgrades::Kapat");
   return list;
 }
 
@@ -255,7 +268,7 @@ MonumentUnlockTimer* UpgradeBuilder::buildLocker(Game& game, GameObject* parent,
   l->ui.paymentFigure = label(game, "Jeton", pay, {0, 0}, {300, 80}, 40);
   const std::string self = o->path();
   boundButton(game, "Ac", o, {-200, -100}, {100, 100}, self, "BolgeLocker::OpenPayments");
-  boundButton(game, "Kapat", pay, {200, 0}, {100, 100}, self, "BolgeLocker::ClosePayments");
+  closeButton(game, pay, {200, 0}, {100, 100}, self, "BolgeLocker::ClosePayments");
   return l;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/InfoLineStack.h"
 
+#include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/ShortScaleText.h"
 #include "platform/ui/Graphic.h"
@@ -8,6 +9,17 @@ namespace bc {
 
 void InfoLineStack::showInfo(Game& game, const std::string& message, int style) {
   if (auto* lineStack = game.findObjectOfType<InfoLineStack>()) lineStack->addLine(message, style);
+}
+
+void InfoLineStack::awake() {
+  EventChannel& events = game().events();
+  // A desk shows the bill without the dollar sign; the vending machine with it.
+  visitorPaid_ = events.subscribe<VisitorPaid>(
+      [this](const VisitorPaid& e) { addLine(earnedLine(game(), e.amount), 1); });
+  visitorServed_ =
+      events.subscribe<VisitorServed>([this](const VisitorServed&) { addLine(game().lang().Get("infoboxhizmet"), 2); });
+  vendingCollected_ = events.subscribe<VendingCollected>(
+      [this](const VendingCollected& e) { addLine(moneyLine(game(), e.amount), 1); });
 }
 
 void InfoLineStack::addLine(const std::string& message, int style) {

@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "core/EventSubscription.h"
 #include "core/Game.h"
 
 namespace bc {
 
 // The stack of short info lines under the top bar ("$1.5 K Earned",
 // "+1 Sales"...). Each line is made from the template "info/infobox" plus
-// its style number and put on top; InfoLine moves it down and away.
+// its style number and put on top; InfoLine moves it down and away. It hears
+// the desks' and the vending machine's payments itself, so those behaviours
+// need not know the main screen.
 class InfoLineStack : public GameBehaviour {
   BC_COMPONENT(InfoLineStack, "infosShower")
  public:
@@ -23,6 +26,12 @@ class InfoLineStack : public GameBehaviour {
   // paid bill; moneyLine puts "$" before it, as the other earnings show.
   static std::string earnedLine(Game& game, double amount);
   static std::string moneyLine(Game& game, double amount);
+
+ protected:
+  void awake() override;
+
+ private:
+  EventSubscription visitorPaid_, visitorServed_, vendingCollected_;
 };
 
 }  // namespace bc

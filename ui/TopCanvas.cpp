@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/EventChannel.h"
+#include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/SaveKeys.h"
 #include "core/ShortScaleText.h"
@@ -12,18 +14,35 @@
 namespace bc {
 
 void TopCanvas::showCashHighlight(Game& game) {
-  if (auto* bar = game.findObjectOfType<TopCanvas>())
-    if (bar->cashHighlight) bar->cashHighlight->setActive(true);
+  if (auto* bar = game.findObjectOfType<TopCanvas>()) bar->lightCashHighlight();
   if (SoundManager* s = game.sound()) s->CashSound(SoundManager::cashEarnedClip);
 }
 
-void TopCanvas::start() {
-  // The highlight starts hidden, so it is looked up among every object.
+void TopCanvas::lightCashHighlight() {
+  if (!cashHighlight) findCashHighlight();
+  if (cashHighlight) cashHighlight->setActive(true);
+}
+
+void TopCanvas::awake() {
+  EventChannel& events = game().events();
+  // A desk plays its own money sound; the vending machine's payout runs the
+  // whole cash effect, sound included.
+  visitorPaid_ = events.subscribe<VisitorPaid>([this](const VisitorPaid&) { lightCashHighlight(); });
+  vendingCollected_ =
+      events.subscribe<VendingCollected>([this](const VendingCollected&) { showCashHighlight(game()); });
+}
+
+// The highlight starts hidden, so it is looked up among every object.
+void TopCanvas::findCashHighlight() {
   for (const auto& o : engine().objects())
     if (o->name() == kCashHighlightName && !o->destroyed()) {
       cashHighlight = o.get();
       break;
     }
+}
+
+void TopCanvas::start() {
+  findCashHighlight();
   if (servedTargetSource) servedTarget = servedTargetSource();
   showVisitors();
   showServed();

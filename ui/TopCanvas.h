@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/EventSubscription.h"
 #include "core/Game.h"
 
 namespace bc::platform {
@@ -46,17 +47,22 @@ class TopCanvas : public GameBehaviour {
 
   // Lights the bar's cash highlight and plays the money sound.
   static void showCashHighlight(Game& game);
+  // The highlight alone, for money whose sound its payer plays.
+  void lightCashHighlight();
   // The periodic saves, all at once.
   void saveBalances();
   void saveVisitorCount();
 
  protected:
+  void awake() override;
   void start() override;
   void update() override;
   void onApplicationPause(bool paused) override;
   void onApplicationQuit() override;
 
  private:
+  EventSubscription visitorPaid_, vendingCollected_;
+  void findCashHighlight();
   void showVisitors();
   void showServed();
 };

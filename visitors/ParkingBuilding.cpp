@@ -54,7 +54,7 @@ platform::Task ParkingBuilding::tapped() {
   parkingPanel->setActive(true);
   if (CameraHandler* cam = CameraHandler::of(game()))
     cam->focusZone(panelCameraPoint ? panelCameraPoint->position() : gameObject().position());
-  if (SoundManager* sm = game().sound()) sm->EffectSound("_click");
+  if (SoundManager* sm = game().sound()) sm->EffectSound(SoundManager::clickClip);
   CameraHandler::tapTaken(game());
   if (hintHand) hintHand->setActive(false);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/GameEvents.h"
 #include "facilities/FarmerAreaClick.h"
 #include "facilities/OpenMarket.h"
 #include "facilities/VendingMachine.h"
@@ -56,6 +59,8 @@ TEST(FarmVending, FillsEachCycleAndPaysOutOnTap) {
   f->tapObject(&m.gameObject());
   EXPECT_TRUE(m.isReady);
   f.state().panelOpen = false;
+  std::vector<double> collected;
+  auto heard = f->events().subscribe<VendingCollected>([&](const VendingCollected& e) { collected.push_back(e.amount); });
   f->tapObject(&m.gameObject());
   EXPECT_DOUBLE_EQ(f.state().money(), 198);
   EXPECT_DOUBLE_EQ(f.state().totalMoneyEarned, 198);
@@ -66,7 +71,7 @@ TEST(FarmVending, FillsEachCycleAndPaysOutOnTap) {
   EXPECT_FALSE(m.cashMarker->activeSelf());
   EXPECT_EQ(m.moneyWaiting, 0);
   EXPECT_DOUBLE_EQ(m.moneyPerCycle, 400.0 / 10 * 2 + 6 + 10);  // 96
-  EXPECT_EQ(m.lastInfoLine, "$198 Earned");
+  EXPECT_EQ(collected, std::vector<double>{198}) << "the main screen hears the payout once";
   EXPECT_EQ(m.animator->state(), "Base Layer.YuceAgac");
   EXPECT_TRUE(m.cashEffect->isPlaying());
 }

@@ -1,5 +1,6 @@
 #include "PngImage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -250,6 +251,58 @@ PngImage PngImage::read(const std::filesystem::path& file, std::string* error) {
     if (error) *error = e.what();
     return {};
   }
+}
+
+bool PngImage::write(const std::filesystem::path& file) const {
+  if (width <= 0 || height <= 0 || (channels != 3 && channels != 4)) return false;
+  std::vector<std::uint8_t> raw;
+  for (int y = 0; y < height; ++y) {
+    raw.push_back(0);  // no row filter
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t c = rgb(x, y);
+      raw.insert(raw.end(), {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
+                             static_cast<std::uint8_t>(c)});
+    }
+  }
+  std::vector<std::uint8_t> z = {0x78, 0x01};
+  for (std::size_t p = 0; p < raw.size() || p == 0;) {
+    const std::size_t n = std::min<std::size_t>(65535, raw.size() - p);
+    const bool last = p + n == raw.size();
+    z.insert(z.end(), {static_cast<std::uint8_t>(last ? 1 : 0), static_cast<std::uint8_t>(n),
+                       static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(~n),
+                       static_cast<std::uint8_t>(~n >> 8)});
+    z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(p), raw.begin() + static_cast<std::ptrdiff_t>(p + n));
+    p += n;
+    if (last) break;
+  }
+  std::uint32_t a = 1, b = 0;
+  for (std::uint8_t v : raw) {
+    a = (a + v) % 65521;
+    b = (b + a) % 65521;
+  }
+  auto put32 = [](std::vector<std::uint8_t>& out, std::uint32_t v) {
+    out.insert(out.end(), {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+                           static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)});
+  };
+  put32(z, (b << 16) | a);
+  std::vector<std::uint8_t> out(kSig.begin(), kSig.end());
+  auto chunk = [&](const char* type, const std::vector<std::uint8_t>& body) {
+    put32(out, static_cast<std::uint32_t>(body.size()));
+    std::vector<std::uint8_t> typed(type, type + 4);
+    typed.insert(typed.end(), body.begin(), body.end());
+    out.insert(out.end(), typed.begin(), typed.end());
+    put32(out, crc32(typed.data(), typed.size()));
+  };
+  std::vector<std::uint8_t> header;
+  put32(header, static_cast<std::uint32_t>(width));
+  put32(header, static_cast<std::uint32_t>(height));
+  header.insert(header.end(), {8, 2, 0, 0, 0});
+  chunk("IHDR", header);
+  chunk("IDAT", z);
+  chunk("IEND", {});
+  std::ofstream f(file, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  return static_cast<bool>(f);
 }
 
 std::uint32_t PngImage::rgb(int x, int y) const {

@@ -16,6 +16,9 @@ struct PngImage {
 
   // Empty image and a reason on failure.
   static PngImage read(const std::filesystem::path& file, std::string* error);
+  // Writes the image as 8-bit RGB, uncompressed (stored deflate blocks): big
+  // but plain, for pictures a test keeps for people to look at.
+  bool write(const std::filesystem::path& file) const;
   std::uint32_t rgb(int x, int y) const;  // 0xRRGGBB
 };
 

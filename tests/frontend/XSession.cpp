@@ -27,7 +27,20 @@ struct XSession::Api {
   int (*fakeMotion)(void*, int, int, int, unsigned long);
   int (*fakeButton)(void*, unsigned, int, unsigned long);
   int (*queryExtension)(void*, int*, int*, int*, int*);
+  void* (*getImage)(void*, XID, int, int, unsigned, unsigned, unsigned long, int);
 };
+
+namespace {
+
+// The leading fields of Xlib's XImage, whose layout is part of its ABI.
+struct ImageHead {
+  int width, height, xoffset, format;
+  char* data;
+  int byteOrder, bitmapUnit, bitmapBitOrder, bitmapPad, depth, bytesPerLine, bitsPerPixel;
+  unsigned long redMask, greenMask, blueMask;
+};
+
+}  // namespace
 
 namespace {
 
@@ -52,7 +65,7 @@ XSession::XSession() {
       !load(x11_, "XQueryTree", api_->queryTree) || !load(x11_, "XGetGeometry", api_->getGeometry) ||
       !load(x11_, "XFree", api_->free) || !load(xtst_, "XTestFakeMotionEvent", api_->fakeMotion) ||
       !load(xtst_, "XTestFakeButtonEvent", api_->fakeButton) ||
-      !load(xtst_, "XTestQueryExtension", api_->queryExtension)) {
+      !load(xtst_, "XTestQueryExtension", api_->queryExtension) || !load(x11_, "XGetImage", api_->getImage)) {
     reason_ = "the X libraries lack a function the test needs";
     return;
   }
@@ -121,6 +134,31 @@ bool XSession::findWindow(int width, int height, int& x, int& y) {
 void XSession::moveTo(int x, int y) { api_->fakeMotion(display_, 0, x, y, 0); }
 void XSession::button(int number, bool down) { api_->fakeButton(display_, static_cast<unsigned>(number), down ? 1 : 0, 0); }
 void XSession::flush() { api_->flush(display_); }
+
+PngImage XSession::grab(int x, int y, int width, int height) {
+  constexpr int kZPixmap = 2;
+  auto* img = static_cast<ImageHead*>(
+      api_->getImage(display_, api_->defaultRoot(display_), x, y, static_cast<unsigned>(width),
+                     static_cast<unsigned>(height), ~0UL, kZPixmap));
+  PngImage out;
+  if (!img) return out;
+  // The virtual screen is 24-bit colour in 32-bit pixels.
+  if (img->bitsPerPixel == 32 && img->redMask == 0xff0000 && img->greenMask == 0xff00 && img->blueMask == 0xff) {
+    out.width = width;
+    out.height = height;
+    out.channels = 3;
+    out.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    for (int row = 0; row < height; ++row)
+      for (int col = 0; col < width; ++col) {
+        const auto* p = reinterpret_cast<const unsigned char*>(img->data + row * img->bytesPerLine + col * 4);
+        // Least significant byte first: blue, green, red.
+        out.pixels.insert(out.pixels.end(), {p[2], p[1], p[0]});
+      }
+  }
+  api_->free(img->data);
+  api_->free(img);
+  return out;
+}
 
 void XSession::click(int x, int y) {
   moveTo(x, y);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "PngImage.h"
+
 namespace bc::testing {
 
 // A virtual X display of our own (Xvfb) with a pointer we can move and
@@ -27,6 +29,9 @@ class XSession {
   void moveTo(int x, int y);
   void button(int number, bool down);
   void click(int x, int y);
+  // What the screen shows in this rectangle now, as an RGB picture; empty
+  // when it cannot be read.
+  PngImage grab(int x, int y, int width, int height);
   void flush();
 
  private:

@@ -223,7 +223,7 @@ void StationBuilder::registerOperations(Game& game) {
   // Numbers from a script or a button, kept to what the game itself would pass.
   constexpr double kLevel = SavedCount::kMaxLevel;
   ops.add(AnimalStation::kTypeName, "YemVer", [](platform::Component& c, const auto& a) {
-    static_cast<AnimalStation&>(c).giveFood(static_cast<std::int32_t>(SavedCount::argument(a, 0, 0, kLevel)));
+    static_cast<AnimalStation&>(c).giveFood(static_cast<std::int32_t>(SavedCount::argument(a, 0, -kLevel, kLevel)));
   });
   ops.add(AnimalStation::kTypeName, "BolgeCesitlilikAyarlandi", [](platform::Component& c, const auto& a) {
     static_cast<AnimalStation&>(c).applyVarietyStep(static_cast<float>(SavedCount::argument(a, 1, -kLevel, kLevel)));

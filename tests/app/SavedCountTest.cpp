@@ -29,6 +29,8 @@ constexpr const char* kCountKeys[] = {
     "HizmetverileninsanSayisi", "CRYSTAL", "KasaSayisi", "parkyerisayisi", "Soninsansayisi", "AcilanToplamBolge",
     "RestoranSatilanYemek", "ToplananOtomat", "EnCokUpgradeYapilanYer", "Kacgorevtamamlandi", "Maden_altin",
     "TekSeferdeTasinanYemek", "TarlaCalisanSayisi", "TarlaFarmerSayisi", "TarlaSayisi", "MaxToplanabilenMal",
+    "AktifMilestoneMegaUpgradeTarla", "AktifSatirMilestoneMegaUpgradeTarla", "sepetsatinalupgsayisi",
+    "sepetyenilemeupgsayisi", "kasiyerLevel1", "EarnBoosted", "SpeedBoosted",
 };
 
 TEST(SavedCounts, AnyValueLoadsIntoItsRangeAndTheFarmPlaysOn) {
@@ -68,6 +70,8 @@ TEST(SavedCounts, AnyValueLoadsIntoItsRangeAndTheFarmPlaysOn) {
     within("Crystal", 0, 1'000'000'000);
     EXPECT_EQ(s["KasaSayisi"], std::clamp<std::int64_t>(v, 1, 5)) << v;
     EXPECT_EQ(s["parkyerisayisi"], std::clamp<std::int64_t>(v, 0, 100'000)) << v;
+    EXPECT_EQ(s["KazancBooster"], std::clamp<std::int64_t>(v, 1, 10)) << v;
+    EXPECT_EQ(s["BoosterProccess"], std::clamp<std::int64_t>(v, 1, 10)) << v;
     ASSERT_FALSE(s["stations"].empty()) << v;
     const auto& st = s["stations"][0];
     EXPECT_EQ(st["Managersayisi"], std::clamp<std::int64_t>(v, 0, 3)) << v;

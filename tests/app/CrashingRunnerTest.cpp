@@ -63,6 +63,23 @@ TEST(Crash, RightAfterASaveTheValueIsOnlyInTheLogAndTheNextLifeReadsItBack) {
   EXPECT_LT(got[2]["time"].get<double>(), 5.5) << "the game's own time started again";
 }
 
+TEST(Crash, AStationBoughtTheFrameBeforeTheKillIsThereAfterIt) {
+  TempDir d;
+  std::ostringstream out;
+  GameOptions o;
+  o.dataDir = d.path;
+  CrashingRunner runner(o, out);
+  runner.run(ScriptRunner::parse("clock 2026-12-22T10:00:00Z\nsave.set Dilimiz int 1\nboot\nrun 5\n"
+                                 "call @SahilEklentiler#0 OpenStation\nrun 0.02\ncrash\nrun 5\nstate\n",
+                                 "t"),
+             "t");
+  const auto got = jsonLines(out.str());
+  ASSERT_EQ(got.size(), 1u) << out.str();
+  EXPECT_EQ(got[0]["AcilanToplamBolge"], 1);
+  ASSERT_EQ(got[0]["stations"].size(), 1u);
+  EXPECT_EQ(got[0]["stations"][0]["NumKac"], 2);
+}
+
 TEST(Crash, SameSeedAndScriptWithCrashesSameHash) {
   const std::string script = "clock 2026-12-22T10:00:00Z\nrun 3\nsave.set A int 1\ncrash\nrun 2\ncrash\nrun 1\nhash\n";
   std::string hashes[2];

@@ -11,9 +11,12 @@
 
 #include "app/GameVersion.h"
 #include "app/lib/AutoplaySession.h"
+#include "app/lib/CrashingRunner.h"
 #include "app/lib/Paths.h"
 #include "app/lib/ReplayPlayer.h"
+#include "app/lib/ScriptLimits.h"
 #include "app/lib/ScriptRunner.h"
+#include "core/SettingsFile.h"
 #ifdef BC_HAS_WINDOW
 #include "frontend/WindowApp.h"
 #endif
@@ -30,17 +33,20 @@ Usage:
   brindlecove --headless --replay FILE [--data-dir DIR]
   brindlecove --headless --autoplay MINUTES [--autoplay-out DIR] [--seed N] [--data-dir DIR]
   brindlecove --help | --version
-  Each of the first three also takes --assets DIR.
+  Each of the first three also takes --assets DIR and --settings FILE.
 
 Options:
   --headless         run without a window at fixed 1/60 s frames
   --data-dir DIR     where the save (SaveData.db) lives; default $XDG_DATA_HOME/brindlecove
+  --settings FILE    the settings file (servers of the online features); default
+                     $XDG_CONFIG_HOME/brindlecove/settings.json
   --assets DIR       the game's data files (lang/, scenes/); by default the assets folder
                      beside the program, then ../share/brindlecove/assets from it, then the
                      source tree it was built from
   --seed N           seed of the game's random engine (default 1 headless, random in a window)
-  --script FILE      run an automation script (see below); "-" reads standard input
-  --seconds S        simulate S seconds (after the script, if any)
+  --script FILE      run an automation script (see below); "-" reads standard input;
+                     at most 4 MiB
+  --seconds S        simulate S seconds (after the script, if any), at most 30 days
   --window WxH       window size in screen coordinates (default 540x960)
   --fullscreen       fill the screen
   --max-fps N        draw at most N frames a second (the game still runs at 1/60 s steps)
@@ -78,6 +84,7 @@ struct Options {
   int maxFps = 0;
   std::string record;
   std::string replay;
+  std::string settings;  // the settings file; empty: the one in the config folder
   bool showcase = false;
   double autoplayMinutes = 0;
   std::string autoplayOut = ".";
@@ -108,15 +115,20 @@ Options parseArgs(int argc, char** argv) {
       o.headless = true;
     } else if (a == "--data-dir") {
       o.dataDir = value("--data-dir");
+      // An empty value would quietly fall back to the player's own save.
+      if (o.dataDir.empty()) usageError("--data-dir needs a folder");
+    } else if (a == "--settings") {
+      o.settings = value("--settings");
+      if (o.settings.empty()) usageError("--settings needs a file");
     } else if (a == "--assets") {
       o.assets = value("--assets");
     } else if (a == "--script") {
       o.script = value("--script");
+      if (o.script.empty()) usageError("--script needs a file");
     } else if (a == "--seconds") {
-      std::string v = value("--seconds");
-      char* end = nullptr;
-      o.seconds = std::strtod(v.c_str(), &end);
-      if (*end || o.seconds < 0) usageError("--seconds needs a number of seconds");
+      const auto s = bc::ScriptLimits::seconds(value("--seconds"));
+      if (!s) usageError("--seconds needs a number of seconds from 0 to 2592000 (30 days)");
+      o.seconds = *s;
     } else if (a == "--seed") {
       std::string v = value("--seed");
       char* end = nullptr;
@@ -161,7 +173,8 @@ Options parseArgs(int argc, char** argv) {
       std::string v = value("--autoplay");
       char* end = nullptr;
       o.autoplayMinutes = std::strtod(v.c_str(), &end);
-      if (*end || v.empty() || !(o.autoplayMinutes > 0)) usageError("--autoplay needs a number of minutes");
+      if (*end || v.empty() || !(o.autoplayMinutes > 0) || o.autoplayMinutes * 60 > bc::ScriptLimits::kMaxSeconds)
+        usageError("--autoplay needs a number of minutes, at most 30 days");
     } else if (a == "--autoplay-out") {
       o.autoplayOut = value("--autoplay-out");
     } else if (a == "--replay") {
@@ -181,6 +194,19 @@ Options parseArgs(int argc, char** argv) {
   if (!o.assets.empty() && !bc::Paths::isAssetDir(o.assets))
     usageError("--assets " + o.assets + " holds no lang/en.json and scenes/Bolum1.json");
   return o;
+}
+
+// The settings file, read once; what is wrong with it is said on stderr and
+// the game goes on with the defaults for it.
+bc::Settings readSettings(const Options& o) {
+  const std::filesystem::path file =
+      o.settings.empty() ? bc::Paths::defaultConfigDir() / bc::SettingsFile::kFileName : std::filesystem::path(o.settings);
+  std::error_code ec;
+  if (!o.settings.empty() && !std::filesystem::exists(file, ec))
+    std::fprintf(stderr, "brindlecove: --settings %s: no such file; using the default settings\n", o.settings.c_str());
+  bc::SettingsFile::Result r = bc::SettingsFile::read(file);
+  for (const auto& p : r.problems) std::fprintf(stderr, "brindlecove: %s\n", p.c_str());
+  return r.settings;
 }
 
 // The asset folder asked for, or the first one found from where the program is.
@@ -224,6 +250,7 @@ int runReplay(const Options& o, const std::filesystem::path& assets) {
   }
   go.headless = true;
   go.assetDir = assets;
+  go.settings = readSettings(o);
   try {
     bc::ReplayResult r = bc::ReplayPlayer::play(go, in);
     std::printf("{\"hash\":\"%s\",\"recorded\":%s,\"frames\":%ld,\"match\":%s}\n", r.hash.c_str(),
@@ -251,6 +278,7 @@ int runAutoplay(const Options& o, const std::filesystem::path& assets) {
   go.seed = o.seed;
   go.headless = true;
   go.assetDir = assets;
+  go.settings = readSettings(o);
   bc::AutoplaySettings settings;
   settings.minutes = o.autoplayMinutes;
   try {
@@ -275,6 +303,7 @@ int runWindow(const Options& o, const std::filesystem::path& assets) {
   w.game.seed = o.seedGiven ? o.seed : std::random_device{}();
   w.game.headless = false;
   w.game.assetDir = assets;
+  w.game.settings = readSettings(o);
   w.width = o.width;
   w.height = o.height;
   w.fullscreen = o.fullscreen;
@@ -303,23 +332,33 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
   go.seed = o.seed;
   go.headless = true;
   go.assetDir = assets;
+  go.settings = readSettings(o);
   std::vector<bc::ScriptCommand> cmds;
   std::string name = o.script == "-" ? "<stdin>" : o.script;
   try {
     if (!o.script.empty()) {
-      std::stringstream text;
+      std::string text;
       if (o.script == "-") {
-        text << std::cin.rdbuf();
+        text = bc::ScriptLimits::readAll(std::cin, name);
       } else {
-        std::ifstream f(o.script);
-        if (!f) {
-          std::fprintf(stderr, "brindlecove: cannot read script %s\n", o.script.c_str());
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.script, ec)) {
+          std::fprintf(stderr, "brindlecove: --script %s is a folder, not a script\n", o.script.c_str());
           return 2;
         }
-        text << f.rdbuf();
+        std::ifstream f(o.script, std::ios::binary);
+        if (!f) {
+          std::fprintf(stderr, "brindlecove: --script %s cannot be read\n", o.script.c_str());
+          return 2;
+        }
+        text = bc::ScriptLimits::readAll(f, name);
       }
-      cmds = bc::ScriptRunner::parse(text.str(), name);
+      cmds = bc::ScriptRunner::parse(text, name);
       bc::ScriptRunner::validate(cmds, name);
+    }
+    if (bc::CrashingRunner::hasCrash(cmds)) {
+      bc::CrashingRunner(go, std::cout).run(cmds, name, o.seconds);
+      return 0;
     }
     bc::ScriptRunner runner(go, std::cout);
     runner.run(cmds, name);

@@ -64,6 +64,7 @@ platform::Task BootSequence::sequence() {
   co_await platform::wait(0.7f);
 
   runLoaders(g);
+  clampAge(g);
   co_await platform::wait(1.0f);
 
   s.deviceResolution = {static_cast<float>(g.screen().width), static_cast<float>(g.screen().height)};
@@ -91,6 +92,18 @@ void BootSequence::runLoaders(Game& game) {
   GameStateLoader::load(game);
   PermanentsLoader::load(game);
   BoostLoader::load(game);
+}
+
+void BootSequence::clampAge(Game& game) {
+  GameState& s = game.state();
+  if (s.currentAge >= 1 && s.currentAge <= kLastAge) return;
+  // Prices, earnings and the farm all follow the age; a save outside the
+  // table would open a farm whose stations earn by no age at all.
+  const std::int32_t age = std::clamp(s.currentAge, 1, kLastAge);
+  game.log().info("Loading: AktifAge holds " + std::to_string(s.currentAge) + ", outside 1 to " +
+                  std::to_string(kLastAge) + "; playing age " + std::to_string(age));
+  s.currentAge = age;
+  s.ageMultiplier = *GameState::ageMultiplierFor(age);
 }
 
 void BootSequence::guideCheck(Game& game) {

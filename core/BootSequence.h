@@ -29,6 +29,8 @@ class BootSequence : public GameBehaviour {
 
   // The three loaders, in boot order.
   static void runLoaders(Game& game);
+  // An age outside 1..7 becomes the nearest one, with that age's multiplier.
+  static void clampAge(Game& game);
   // A farm with a bought station never shows the first-play tutorial.
   static void guideCheck(Game& game);
   // "Bolum" followed by the age.

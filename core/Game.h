@@ -12,6 +12,7 @@
 #include "core/EventChannel.h"
 #include "core/GameState.h"
 #include "core/PanelOwner.h"
+#include "core/Settings.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 
@@ -29,6 +30,7 @@ struct GameOptions {
   std::filesystem::path assetDir = BC_SOURCE_ASSET_DIR;
   std::uint32_t seed = 1;
   bool headless = true;
+  Settings settings;  // from the player's settings file, read once at start
 };
 
 // One game: the engine with its scenes, plus everything the game shares
@@ -45,6 +47,7 @@ class Game : public platform::Engine {
   ~Game() override;
 
   const GameOptions& options() const { return options_; }
+  const Settings& settings() const { return options_.settings; }
   // The save store, opened on first use (boot opens it).
   platform::SaveStore& save();
   bool saveOpen() const { return save_ != nullptr; }

@@ -18,7 +18,10 @@ std::optional<float> GameState::ageMultiplierFor(std::int32_t savedAge) {
 }
 
 void GameState::describe(std::vector<std::pair<std::string, std::string>>& out) const {
-  auto put = [&out](const char* name, const nlohmann::json& v) { out.emplace_back(name, v.dump()); };
+  // Names come from saved text, which may hold bytes that are not UTF-8.
+  auto put = [&out](const char* name, const nlohmann::json& v) {
+    out.emplace_back(name, v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  };
   put("Para", money_);
   put("ParaDeposu", moneyStore_);
   put("ParaDeposu2", moneyStore2_);

@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
+#include "core/SavedCount.h"
 #include "platform/SaveStore.h"
 
 namespace bc {
@@ -28,33 +29,37 @@ void GameStateLoader::load(Game& game) {
   GameState& s = game.state();
   Balances& balances = game.balances();
 
-  s.openedStationCount = save.loadInt(keys::openedStationCount);
+  const auto count = [&game](const std::string& key, std::int32_t lo, std::int32_t hi) {
+    return SavedCount::load(game, key, lo, hi);
+  };
+
+  s.openedStationCount = count(keys::openedStationCount, 0, SavedCount::kMaxLevel);
   s.totalMoneyEarned = loadMoneyText(game, keys::totalMoneyEarned);
-  s.issuedTicketCount = save.loadInt(keys::issuedTicketCount);
+  s.issuedTicketCount = count(keys::issuedTicketCount, 0, SavedCount::kMaxTotal);
   balances.loadMoney(loadMoneyText(game, keys::money));
-  balances.loadCrystals(save.loadInt(keys::crystals));
-  s.servedVisitorCount = save.loadInt(keys::servedVisitorCount);
+  balances.loadCrystals(count(keys::crystals, 0, SavedCount::kMaxTotal));
+  s.servedVisitorCount = count(keys::servedVisitorCount, 0, SavedCount::kMaxTotal);
   balances.loadReputation(loadMoneyText(game, keys::reputation));
-  s.lastFreeParkingSpaces = save.loadInt(keys::lastFreeParkingSpaces);
+  s.lastFreeParkingSpaces = count(keys::lastFreeParkingSpaces, 0, SavedCount::kMaxLevel);
   s.rated = save.loadInt(keys::rated);
   s.currentAge = save.loadInt(keys::currentAge);
-  s.cashDeskCount = save.loadInt(keys::cashDeskCount);
+  s.cashDeskCount = count(keys::cashDeskCount, 1, 5);
   s.occupiedParkingSpaces = 0;
-  s.ownedParkingSpaces = save.loadInt(keys::parkingSpaces);
-  s.clinicTreatmentsSold = save.loadInt(keys::clinicTreatmentsSold);
-  s.collectiblesPickedUp = save.loadInt(keys::collectiblesPickedUp);
-  s.highestVarietyUpgradeCount = save.loadInt(keys::highestVarietyUpgradeCount);
+  s.ownedParkingSpaces = count(keys::parkingSpaces, 0, SavedCount::kMaxLevel);
+  s.clinicTreatmentsSold = count(keys::clinicTreatmentsSold, 0, SavedCount::kMaxTotal);
+  s.collectiblesPickedUp = count(keys::collectiblesPickedUp, 0, SavedCount::kMaxTotal);
+  s.highestVarietyUpgradeCount = count(keys::highestVarietyUpgradeCount, 0, SavedCount::kMaxLevel);
   s.taskChain.activeTaskKind = save.loadInt(keys::activeTaskKind);
-  s.completedTaskCount = save.loadInt(keys::completedTaskCount);
+  s.completedTaskCount = count(keys::completedTaskCount, 0, SavedCount::kMaxTotal);
   s.advertisingLevel = save.loadFloat(keys::advertisingLevel);
   if (save.exists(keys::language)) s.language = save.loadInt(keys::language);
   if (save.exists(keys::adConsent)) game.ads().setPersonalizedConsent(save.loadBool(keys::adConsent));
-  s.mineStock.gold = save.loadInt(keys::mineGold);
-  s.mineStock.silver = save.loadInt(keys::mineSilver);
-  s.mineStock.ruby = save.loadInt(keys::mineRuby);
-  s.mineStock.bronze = save.loadInt(keys::mineBronze);
-  s.mineStock.iron = save.loadInt(keys::mineIron);
-  s.mineStock.copper = save.loadInt(keys::mineCopper);
+  s.mineStock.gold = count(keys::mineGold, 0, SavedCount::kMaxTotal);
+  s.mineStock.silver = count(keys::mineSilver, 0, SavedCount::kMaxTotal);
+  s.mineStock.ruby = count(keys::mineRuby, 0, SavedCount::kMaxTotal);
+  s.mineStock.bronze = count(keys::mineBronze, 0, SavedCount::kMaxTotal);
+  s.mineStock.iron = count(keys::mineIron, 0, SavedCount::kMaxTotal);
+  s.mineStock.copper = count(keys::mineCopper, 0, SavedCount::kMaxTotal);
 }
 
 }  // namespace bc

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/SaveKeys.h"
+#include "core/SavedCount.h"
 #include "facilities/FeedCarrier.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -18,10 +19,6 @@ namespace bc {
 using platform::GameObject;
 
 namespace {
-
-std::int32_t loadIntOr(platform::SaveStore& save, const char* key, std::int32_t fallback) {
-  return save.exists(key) ? save.loadInt(key) : fallback;
-}
 
 // The station on a zone point or below it.
 AnimalStation* stationOn(GameObject* o) { return o->getComponentInChildren<AnimalStation>(true); }
@@ -45,12 +42,12 @@ float Barn::growSeconds() const {
 void Barn::loadFarmValues() {
   auto& save = game().save();
   auto& sh = shared();
-  sh.baleCapacity = loadIntOr(save, keys::baleCapacity, 100);
+  sh.baleCapacity = SavedCount::loadOr(game(), keys::baleCapacity, 100, 0, SavedCount::kMaxTotal);
   baseGrowSeconds = save.exists(keys::baseGrowSeconds) ? save.loadFloat(keys::baseGrowSeconds) : 60.0f;
-  sh.balesPerTrip = loadIntOr(save, keys::balesPerTrip, kPerTripBonus) + kPerTripBonus;
-  sh.carrierCount = loadIntOr(save, keys::carrierCount, 1);
-  sh.farmerCount = loadIntOr(save, keys::farmerCount, 1);
-  sh.openFieldCount = loadIntOr(save, keys::fieldCount, 3);
+  sh.balesPerTrip = SavedCount::loadOr(game(), keys::balesPerTrip, kPerTripBonus, 0, SavedCount::kMaxLevel) + kPerTripBonus;
+  sh.carrierCount = SavedCount::loadOr(game(), keys::carrierCount, 1, 0, SavedCount::kMaxLevel);
+  sh.farmerCount = SavedCount::loadOr(game(), keys::farmerCount, 1, 0, SavedCount::kMaxLevel);
+  sh.openFieldCount = SavedCount::loadOr(game(), keys::fieldCount, 3, 0, SavedCount::kMaxLevel);
 }
 
 void Barn::collectStations() {

@@ -4,6 +4,7 @@
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
+#include "core/SavedCount.h"
 #include "core/ShortScaleText.h"
 #include "core/SoundManager.h"
 #include "facilities/CashDeskPanel.h"
@@ -29,7 +30,7 @@ void CashierTrainingRow::start() {
     });
   }
   const std::string key = keys::cashierLevel(deskNumber);
-  if (game().save().exists(key)) level = game().save().loadInt(key);
+  level = SavedCount::loadOr(game(), key, level, 0, SavedCount::kMaxLevel);
   startTask(laterText());
 }
 

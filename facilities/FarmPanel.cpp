@@ -7,6 +7,7 @@
 #include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/SaveKeys.h"
+#include "core/SavedCount.h"
 #include "core/ShortScaleText.h"
 #include "core/SoundManager.h"
 #include "facilities/Barn.h"
@@ -43,13 +44,10 @@ std::int32_t FarmPanel::fieldObjectCount() const {
 void FarmPanel::loadLevels() {
   if (loaded_) return;
   loaded_ = true;
-  auto& save = game().save();
-  if (save.exists(keys::irrigationLevel)) irrigationLevel = save.loadInt(keys::irrigationLevel);
-  if (save.exists(keys::warehouseLevel)) warehouseLevel = save.loadInt(keys::warehouseLevel);
-  if (save.exists(keys::farmNextMilestoneAt))
-    nextMilestoneAt = save.loadInt(keys::farmNextMilestoneAt);
-  if (save.exists(keys::farmMilestoneRow))
-    milestoneRow = save.loadInt(keys::farmMilestoneRow);
+  irrigationLevel = SavedCount::loadOr(game(), keys::irrigationLevel, irrigationLevel, 0, SavedCount::kMaxLevel);
+  warehouseLevel = SavedCount::loadOr(game(), keys::warehouseLevel, warehouseLevel, 0, SavedCount::kMaxLevel);
+  nextMilestoneAt = SavedCount::loadOr(game(), keys::farmNextMilestoneAt, nextMilestoneAt, 0, SavedCount::kMaxLevel);
+  milestoneRow = SavedCount::loadOr(game(), keys::farmMilestoneRow, milestoneRow, 0, SavedCount::kMaxLevel);
   refreshPrices();
 }
 
@@ -62,11 +60,8 @@ void FarmPanel::onEnable() {
   loadLevels();
   if (animator) animator->setBool("close", false);
   setTexts();
-  auto& save = game().save();
-  if (save.exists(keys::farmNextMilestoneAt))
-    nextMilestoneAt = save.loadInt(keys::farmNextMilestoneAt);
-  if (save.exists(keys::farmMilestoneRow))
-    milestoneRow = save.loadInt(keys::farmMilestoneRow);
+  nextMilestoneAt = SavedCount::loadOr(game(), keys::farmNextMilestoneAt, nextMilestoneAt, 0, SavedCount::kMaxLevel);
+  milestoneRow = SavedCount::loadOr(game(), keys::farmMilestoneRow, milestoneRow, 0, SavedCount::kMaxLevel);
   showMilestone();
   refreshPrices();
 }

@@ -22,11 +22,17 @@ class WallClock {
   bool isManual() const { return manual_.has_value(); }
   void set(TimePoint utc) { manual_ = utc; }
   void setUtcOffset(std::int64_t seconds) { offset_ = seconds; }
-  // Moves a manual clock forward; the system clock moves by itself.
+  // Moves a manual clock forward, by at most kMaxAdvanceSeconds a call; the
+  // system clock moves by itself.
+  static constexpr double kMaxAdvanceSeconds = 1e9;
   void advance(double seconds);
   void useSystemClock() { manual_.reset(); }
 
-  // "2026-12-22T10:00:00Z"; parse accepts that form (and a fractional second).
+  // "2026-12-22T10:00:00Z"; parse accepts exactly that form (with an optional
+  // fraction of a second) and only years kFirstYear to kLastYear, so no
+  // later arithmetic on the time can leave what a time point holds.
+  static constexpr int kFirstYear = 1970;
+  static constexpr int kLastYear = 2200;
   static std::string formatUtc(TimePoint t);
   static std::optional<TimePoint> parseUtc(const std::string& text);
 

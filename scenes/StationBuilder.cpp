@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/Game.h"
+#include "core/SavedCount.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "platform/NavAgent.h"
@@ -219,15 +220,16 @@ void StationBuilder::registerOperations(Game& game) {
   ops.add<AnimalStation>("BolgeBeklemeAyarlandi", &AnimalStation::applyWaitTimeStep);
   ops.add<AnimalStation>("StartYemVer", &AnimalStation::giveStartingFood);
   ops.addWithArg<AnimalStation>("HayvanDegistir", &AnimalStation::changeAnimalKind);
-  auto number = [](const platform::OperationRegistry::Args& a) { return a.empty() ? 0.0 : std::strtod(a.front().c_str(), nullptr); };
-  ops.add(AnimalStation::kTypeName, "YemVer", [number](platform::Component& c, const auto& a) {
-    static_cast<AnimalStation&>(c).giveFood(static_cast<std::int32_t>(number(a)));
+  // Numbers from a script or a button, kept to what the game itself would pass.
+  constexpr double kLevel = SavedCount::kMaxLevel;
+  ops.add(AnimalStation::kTypeName, "YemVer", [](platform::Component& c, const auto& a) {
+    static_cast<AnimalStation&>(c).giveFood(static_cast<std::int32_t>(SavedCount::argument(a, 0, -kLevel, kLevel)));
   });
-  ops.add(AnimalStation::kTypeName, "BolgeCesitlilikAyarlandi", [number](platform::Component& c, const auto& a) {
-    static_cast<AnimalStation&>(c).applyVarietyStep(a.empty() ? 1.0f : static_cast<float>(number(a)));
+  ops.add(AnimalStation::kTypeName, "BolgeCesitlilikAyarlandi", [](platform::Component& c, const auto& a) {
+    static_cast<AnimalStation&>(c).applyVarietyStep(static_cast<float>(SavedCount::argument(a, 1, -kLevel, kLevel)));
   });
-  ops.add(AnimalStation::kTypeName, "istasyonMegaUpgradeAyarlandi", [number](platform::Component& c, const auto& a) {
-    static_cast<AnimalStation&>(c).applyMilestone(static_cast<std::int32_t>(number(a)));
+  ops.add(AnimalStation::kTypeName, "istasyonMegaUpgradeAyarlandi", [](platform::Component& c, const auto& a) {
+    static_cast<AnimalStation&>(c).applyMilestone(static_cast<std::int32_t>(SavedCount::argument(a, 0, 0, kLevel)));
   });
   ops.add(AnimalCatalogue::kTypeName, "MarketKazanclari", [](platform::Component& c, const auto&) {
     AnimalCatalogue::rollMarketFactors(static_cast<Game&>(c.engine()));

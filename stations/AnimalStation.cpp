@@ -8,6 +8,7 @@
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
+#include "core/SavedCount.h"
 #include "core/SoundManager.h"
 #include "facilities/Barn.h"
 #include "platform/NavAgent.h"
@@ -102,18 +103,18 @@ void AnimalStation::awake() {
   if (save.exists(keys::stationBought(stationNumber))) {
     processSeconds = save.loadFloat(keys::stationProcess(stationNumber));
     varietyFactor = save.loadFloat(keys::stationVariety(stationNumber));
-    upgradeTotal = save.loadInt(keys::stationUpgradeTotal(stationNumber));
-    workerCount = save.loadInt(keys::stationWorkers(stationNumber));
+    upgradeTotal = SavedCount::load(game(), keys::stationUpgradeTotal(stationNumber), 0, SavedCount::kMaxLevel);
+    workerCount = SavedCount::load(game(), keys::stationWorkers(stationNumber), 0, 3);
     currentProcessSeconds();
     milestoneEarnings = moneyFromText(save.loadText(keys::stationMilestoneEarnings(stationNumber)));
     if (stationBody) stationBody->setActive(true);
     if (placeholderObject) placeholderObject->setActive(false);
-    milestonesPassed = save.loadInt(keys::stationMilestonesPassed(stationNumber));
-    foodCapacity = save.loadInt(keys::stationFoodCapacity(stationNumber));
+    milestonesPassed = SavedCount::load(game(), keys::stationMilestonesPassed(stationNumber), 0, SavedCount::kMaxLevel);
+    foodCapacity = SavedCount::load(game(), keys::stationFoodCapacity(stationNumber), 0, 20 * SavedCount::kMaxLevel);
     // The gem-stone food factor is loaded below, so it is not applied here.
     foodStock = foodCapacity / 3;
     birthSeconds = save.loadFloat(keys::stationBirthSeconds(stationNumber));
-    youngAnimalCap = save.loadInt(keys::stationYoungAnimalCap(stationNumber));
+    youngAnimalCap = SavedCount::load(game(), keys::stationYoungAnimalCap(stationNumber), 0, SavedCount::kMaxLevel);
     animalKind = save.loadText(keys::stationAnimalKind(stationNumber));
     displayName = game().lang().Get(animalKind);
     animalPool = game().find(animalKind + "Pool");

@@ -14,6 +14,7 @@ void StationStateDescriber::install(Game& game) {
   if (self.installed) return;
   self.installed = true;
   game.addStateDescriber([&game](std::vector<std::pair<std::string, std::string>>& out) {
+    // Animal kinds are saved text: bytes that are not UTF-8 show as U+FFFD.
     nlohmann::json stations = nlohmann::json::array();
     // Looked up afresh each time: the farm scene (and its stations) changes.
     for (platform::Component* c : game.componentsOfType(AnimalStation::kTypeName)) {
@@ -33,12 +34,12 @@ void StationStateDescriber::install(Game& game) {
       if (const StationZone* z = st->zone()) j["aktifsira"] = z->waitingCount;
       stations.push_back(std::move(j));
     }
-    out.emplace_back("stations", stations.dump());
+    out.emplace_back("stations", stations.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     const auto& cat = AnimalCatalogue::data(game);
     nlohmann::json market = nlohmann::json::object();
     for (std::size_t i = 0; i < cat.ownedKinds.size(); ++i)
       market[cat.ownedKinds[i]] = i < cat.marketFactors.size() ? cat.marketFactors[i] : 1.0f;
-    out.emplace_back("hayvankazanclariX", market.dump());
+    out.emplace_back("hayvankazanclariX", market.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   });
 }
 

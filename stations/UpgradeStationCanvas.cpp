@@ -7,6 +7,7 @@
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
+#include "core/SavedCount.h"
 #include "core/ShortScaleText.h"
 #include "core/SoundManager.h"
 #include "platform/Animator.h"
@@ -91,7 +92,7 @@ platform::Task UpgradeStationCanvas::openSequence() {
   const std::int32_t n = sh.shownStationNumber != 0 ? sh.shownStationNumber : st->stationNumber;
   platform::SaveStore& save = game().save();
   auto loadOr = [&](const std::string& k, std::int32_t fallback) {
-    return save.exists(k) ? save.loadInt(k) : fallback;
+    return save.exists(k) ? SavedCount::load(game(), k, 0, SavedCount::kMaxLevel) : fallback;
   };
   milestoneRow = loadOr(keys::stationMilestoneRow(n), 1);
   nextMilestoneAt = loadOr(keys::stationNextMilestoneAt(n), 20);

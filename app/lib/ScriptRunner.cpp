@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/lib/ScriptLimits.h"
 #include "app/lib/StateDump.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
@@ -30,20 +31,13 @@ constexpr CommandArity kCommands[] = {
     {"save.get", 1, 1}, {"boot", 0, 0}, {"restart", 0, 0},     {"run", 1, 1},      {"pause", 0, 0},
     {"resume", 0, 0}, {"tap", 1, 1},  {"press", 1, 1},         {"down", 1, 1},     {"up", 1, 1},
     {"key", 1, 1},   {"type", 2, 2},  {"call", 2, -1},         {"state", 0, 0},    {"text", 1, 1},
-    {"tree", 0, 1},  {"scene", 0, 0}, {"hash", 0, 0},
+    {"tree", 0, 1},  {"scene", 0, 0}, {"hash", 0, 0},          {"crash", 0, 0},
 };
 
 const CommandArity* findCommand(const std::string& name) {
   for (const auto& c : kCommands)
     if (name == c.name) return &c;
   return nullptr;
-}
-
-bool parseDouble(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return *end == '\0' && std::isfinite(out);
 }
 
 bool parseInt(const std::string& s, long long& out) {
@@ -123,14 +117,19 @@ void ScriptRunner::validate(const std::vector<ScriptCommand>& cmds, const std::s
     const int n = static_cast<int>(c.args.size());
     const int lo = arity->least, hi = arity->most;
     if (n < lo || (hi >= 0 && n > hi)) throw ScriptError(where, "wrong number of arguments for '" + c.name + "'");
-    double d;
+    for (std::size_t k = 0; k < c.args.size(); ++k)
+      if (!ScriptLimits::isUtf8(c.args[k]))
+        throw ScriptError(where, "argument " + std::to_string(k + 1) + " is not UTF-8 text");
     long long i;
-    if ((c.name == "run" || c.name == "clock.advance") && (!parseDouble(c.args[0], d) || d < 0))
-      throw ScriptError(where, "'" + c.args[0] + "' is not a number of seconds");
+    if ((c.name == "run" || c.name == "clock.advance") && !ScriptLimits::seconds(c.args[0]))
+      throw ScriptError(where, "'" + c.args[0] + "' is not a number of seconds from 0 to " +
+                                   std::to_string(static_cast<long>(ScriptLimits::kMaxSeconds)) + " (30 days)");
     if (c.name == "seed" && (!parseInt(c.args[0], i) || i < 0 || i > 0xffffffffLL))
       throw ScriptError(where, "'" + c.args[0] + "' is not a seed");
     if (c.name == "clock" && !platform::WallClock::parseUtc(c.args[0]))
-      throw ScriptError(where, "'" + c.args[0] + "' is not a UTC time like 2026-12-22T10:00:00Z");
+      throw ScriptError(where, "'" + c.args[0] + "' is not a UTC time like 2026-12-22T10:00:00Z in the years " +
+                                   std::to_string(platform::WallClock::kFirstYear) + " to " +
+                                   std::to_string(platform::WallClock::kLastYear));
     if (c.name == "save.set") {
       const std::string& type = c.args[1];
       const std::string& v = c.args[2];
@@ -138,7 +137,7 @@ void ScriptRunner::validate(const std::vector<ScriptCommand>& cmds, const std::s
       if (type == "int") {
         if (!parseInt(v, i) || i < INT32_MIN || i > INT32_MAX) throw ScriptError(where, "'" + v + "' is not an int");
       } else if (type == "float") {
-        if (!parseDouble(v, d)) throw ScriptError(where, "'" + v + "' is not a float");
+        if (!ScriptLimits::float32(v)) throw ScriptError(where, "'" + v + "' is not a 32-bit float");
       } else if (type == "bool") {
         if (v != "true" && v != "false" && v != "1" && v != "0") throw ScriptError(where, "'" + v + "' is not a bool");
       } else if (type != "text") {
@@ -150,7 +149,19 @@ void ScriptRunner::validate(const std::vector<ScriptCommand>& cmds, const std::s
 
 void ScriptRunner::run(const std::vector<ScriptCommand>& cmds, const std::string& fileName) {
   validate(cmds, fileName);
-  for (const auto& c : cmds) execute(c, fileName + ":" + std::to_string(c.line));
+  for (const auto& c : cmds) executeLine(c, fileName);
+}
+
+void ScriptRunner::executeLine(const ScriptCommand& c, const std::string& fileName) {
+  const std::string where = fileName + ":" + std::to_string(c.line);
+  try {
+    execute(c, where);
+  } catch (const ScriptError&) {
+    throw;
+  } catch (const std::exception& e) {
+    // Not the script's fault, but the line tells where the run stopped.
+    throw std::runtime_error(where + ": " + e.what());
+  }
 }
 
 void ScriptRunner::ensureBooted() {
@@ -225,24 +236,27 @@ void ScriptRunner::execute(const ScriptCommand& c, const std::string& where) {
     game_->wallClock().set(*platform::WallClock::parseUtc(a[0]));
   } else if (n == "clock.advance") {
     if (!game_->wallClock().isManual()) game_->wallClock().set(game_->wallClock().nowUtc());
-    game_->wallClock().advance(std::stod(a[0]));
+    game_->wallClock().advance(*ScriptLimits::seconds(a[0]));
   } else if (n == "save.set") {
     auto& s = game_->save();
     if (a[1] == "int") s.saveInt(a[0], static_cast<std::int32_t>(std::stoll(a[2])));
-    else if (a[1] == "float") s.saveFloat(a[0], std::stof(a[2]));
+    else if (a[1] == "float") s.saveFloat(a[0], *ScriptLimits::float32(a[2]));
     else if (a[1] == "bool") s.saveBool(a[0], a[2] == "true" || a[2] == "1");
     else s.saveText(a[0], a[2]);
   } else if (n == "save.list") {
     game_->save().saveList(a[0], std::vector<std::string>(a.begin() + 1, a.end()));
   } else if (n == "save.get") {
     auto v = game_->save().get(a[0]);
-    out_ << StateDump::saveValueJson(a[0], v).dump() << "\n";
+    out_ << StateDump::line(StateDump::saveValueJson(a[0], v)) << "\n";
   } else if (n == "boot") {
     ensureBooted();
   } else if (n == "restart") {
     restart();
+  } else if (n == "crash") {
+    // A process cannot kill itself and go on: the lives need CrashingRunner.
+    throw ScriptError(where, "'crash' runs only with the script runner of the command line");
   } else if (n == "run") {
-    runSeconds(std::stod(a[0]));
+    runSeconds(*ScriptLimits::seconds(a[0]));
   } else if (n == "pause") {
     ensureBooted();
     paused_ = true;
@@ -281,22 +295,22 @@ void ScriptRunner::execute(const ScriptCommand& c, const std::string& where) {
       throw ScriptError(where, error);
   } else if (n == "state") {
     ensureBooted();
-    out_ << StateDump::state(*game_).dump() << "\n";
+    out_ << StateDump::line(StateDump::state(*game_)) << "\n";
   } else if (n == "text") {
     platform::GameObject* o = resolve(a[0], where);
     auto* t = o->getComponent<platform::Text>();
     if (!t) throw ScriptError(where, "'" + a[0] + "' has no text");
-    out_ << json{{"path", o->path()}, {"text", t->text}}.dump() << "\n";
+    out_ << StateDump::line(json{{"path", o->path()}, {"text", t->text}}) << "\n";
   } else if (n == "tree") {
     platform::GameObject* o = a.empty() ? nullptr : resolve(a[0], where);
     ensureBooted();
-    out_ << StateDump::tree(*game_, o).dump() << "\n";
+    out_ << StateDump::line(StateDump::tree(*game_, o)) << "\n";
   } else if (n == "scene") {
     ensureBooted();
-    out_ << json{{"scene", game_->scenes().activeName()}}.dump() << "\n";
+    out_ << StateDump::line(json{{"scene", game_->scenes().activeName()}}) << "\n";
   } else if (n == "hash") {
     ensureBooted();
-    out_ << json{{"hash", hash()}}.dump() << "\n";
+    out_ << StateDump::line(json{{"hash", hash()}}) << "\n";
   }
   out_.flush();
 }
@@ -311,6 +325,10 @@ std::string ScriptRunner::helpText() {
   save.get KEY                -> {"key":..,"type":..,"value":..} or {"key":..,"exists":false}
   boot                        start from the boot scene (the first run implies it)
   restart                     drop all in-memory state and boot again from the same data folder
+                              (a clean relaunch: the save is closed first)
+  crash                       end the game as a SIGKILL would (nothing closed, nothing flushed
+                              beyond what was already committed), then boot again from the same
+                              data folder; each life runs in a process of its own
   run SECONDS                 simulate at fixed 1/60 s frames (while paused: only the clock moves)
   pause | resume              send the game to the background and back
   tap OBJECT                  tap an object (a button is clicked)      \
@@ -327,7 +345,10 @@ std::string ScriptRunner::helpText() {
 OBJECT is a path of names from a root object ("CanvasPages/Panel/Button") or
 @ClassName#i, the i-th active object in listing order carrying that behaviour (#0 if omitted).
 A bad script (unknown command, missing object, malformed value) stops with exit code 2
-and a message naming the line; nothing runs or is saved after the error.
+and a message naming the line; nothing runs or is saved after the error. Every line is
+checked before the first runs: run and clock.advance take 0 to 2592000 seconds (30 days),
+clock the years 1970 to 2200, save.set float a value a 32-bit float holds, and every
+argument must be UTF-8 text. A script is at most 4 MiB.
 )";
 }
 

@@ -15,6 +15,8 @@ namespace bc {
 // A script line that could not be run; the runner exits with code 2.
 struct ScriptError : std::runtime_error {
   ScriptError(const std::string& where, const std::string& what) : std::runtime_error(where + ": " + what) {}
+  // A message already built, passed on from another process.
+  explicit ScriptError(const std::string& message) : std::runtime_error(message) {}
 };
 
 struct ScriptCommand {
@@ -40,6 +42,8 @@ class ScriptRunner {
   // Checks names and argument counts of every command before anything runs.
   static void validate(const std::vector<ScriptCommand>& cmds, const std::string& fileName);
   void run(const std::vector<ScriptCommand>& cmds, const std::string& fileName);
+  // One validated line; any failure comes out naming the line.
+  void executeLine(const ScriptCommand& c, const std::string& fileName);
   void execute(const ScriptCommand& c, const std::string& where);
 
   Game& game() { return *game_; }

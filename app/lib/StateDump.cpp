@@ -23,6 +23,8 @@ json StateDump::state(Game& game) {
   return j;
 }
 
+std::string StateDump::line(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
 json StateDump::object(const platform::GameObject& o) {
   json j;
   j["name"] = o.name();
@@ -63,11 +65,11 @@ std::string StateDump::hash(Game& game) {
   std::string text;
   json st = state(game);
   st.erase("utc");  // the wall clock is input, not state
-  text += st.dump();
+  text += line(st);
   text += '\n';
   if (game.saveOpen()) {
-    for (auto& [k, v] : game.save().entries()) text += saveValueJson(k, v).dump() + '\n';
-    for (auto& [tag, items] : game.save().lists()) text += json{{"list", tag}, {"items", items}}.dump() + '\n';
+    for (auto& [k, v] : game.save().entries()) text += line(saveValueJson(k, v)) + '\n';
+    for (auto& [tag, items] : game.save().lists()) text += line(json{{"list", tag}, {"items", items}}) + '\n';
   }
   char buf[160];
   auto r = [](float v) {

@@ -14,6 +14,9 @@ namespace bc {
 class StateDump {
  public:
   static nlohmann::ordered_json state(Game& game);
+  // One line of JSON text. Saved texts may hold bytes that are not UTF-8 (an
+  // old or foreign save); they are shown as U+FFFD rather than refused.
+  static std::string line(const nlohmann::ordered_json& j);
   static nlohmann::ordered_json tree(Game& game, platform::GameObject* root);
   static nlohmann::ordered_json object(const platform::GameObject& o);
   static nlohmann::ordered_json saveValueJson(const std::string& key, const std::optional<platform::SaveValue>& v);

@@ -105,6 +105,7 @@ TEST(Runner, BadScriptsNameTheirLine) {
       {"call Goal Goal::Fly\n", "test:1: no operation Goal::Fly on Goal"},
       {"call @Goal#3 Reset\n", "test:1: no object '@Goal#3'"},
       {"type Goal \"unterminated\n", "test:1: unterminated string"},
+      {"run 1\ncrash\n", "test:2: 'crash' runs only with the script runner of the command line"},
   };
   for (const auto& c : cases) {
     TempDir d;

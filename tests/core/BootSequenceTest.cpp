@@ -120,13 +120,26 @@ TEST(Boot, AStationBoughtMeansNoTutorial) {
   EXPECT_EQ(t->state().guideDone, 1);
 }
 
-TEST(Boot, AnAgeWithoutAFarmOpensTheNearestOneInsteadOfHanging) {
-  TestGame t;
-  returningPlayer(t, 9);
-  t.bootThrough();
-  EXPECT_EQ(t->scenes().activeName(), "Bolum7");
-  EXPECT_EQ(t->state().ageMultiplier, 0) << "an age outside the table leaves the multiplier alone";
-  EXPECT_TRUE(t->log().contains("no scene Bolum9"));
+TEST(Boot, AnAgeOutsideTheTablePlaysTheNearestAgeWithItsMultiplier) {
+  struct Case {
+    std::int32_t saved;
+    const char* farm;
+    std::int32_t age;
+    float multiplier;
+  };
+  const Case cases[] = {
+      {0, "Bolum1", 1, 1}, {-1, "Bolum1", 1, 1}, {INT32_MIN, "Bolum1", 1, 1},
+      {9, "Bolum7", 7, 9}, {99, "Bolum7", 7, 9}, {INT32_MAX, "Bolum7", 7, 9},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    returningPlayer(t, c.saved);
+    t.bootThrough();
+    EXPECT_EQ(t->scenes().activeName(), c.farm) << c.saved;
+    EXPECT_EQ(t->state().currentAge, c.age) << c.saved;
+    EXPECT_EQ(t->state().ageMultiplier, c.multiplier) << c.saved;
+    EXPECT_TRUE(t->log().contains("AktifAge holds " + std::to_string(c.saved))) << c.saved;
+  }
 }
 
 TEST(Boot, AStartCutShortAfterTheMarkerIsRepaired) {

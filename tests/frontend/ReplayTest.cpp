@@ -233,7 +233,7 @@ TEST(Replay, ARecordingThatLostAnythingEndsElsewhere) {
       {"the time away", without(p.recording, "{\"away\"")},
       {"the quit", without(p.recording, "{\"quit\"")},
       {"another seed", replaced(p.recording, "\"seed\":7", "\"seed\":8")},
-      {"another start time", replaced(p.recording, "\"clock\":\"20", "\"clock\":\"19")},
+      {"another start time", replaced(p.recording, "\"clock\":\"20", "\"clock\":\"21")},
       {"one frame time", replaced(p.recording, "\"f\":0.004", "\"f\":0.005")},
   };
   for (const Case& c : cases) {

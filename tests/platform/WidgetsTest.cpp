@@ -103,8 +103,15 @@ TEST(WallClock, ParsesAndAdvancesWithoutDrift) {
   c.advance(86400.0 * 10);
   EXPECT_EQ(WallClock::formatUtc(c.nowUtc()), "2027-01-01T11:00:00Z");
   for (const char* bad : {"2026-02-31T00:00:00Z", "2026-12-22 10:00:00", "2026-12-22T10:00:00", "yesterday",
-                          "2026-12-22T25:00:00Z", "2026-12-22T10:00:00Zjunk"})
+                          "2026-12-22T25:00:00Z", "2026-12-22T10:00:00Zjunk", "2026-12-22T10:-5:00Z",
+                          "2026-12-22T10:00:-1Z", "2026-12-22T10:00:60Z", "2026-12-22T10:00:00.Z", " 2026-12-22T10:00:00Z",
+                          "+2026-12-22T10:00:00Z", "0000-01-01T00:00:00Z", "9999-12-31T00:00:00Z",
+                          "-999-01-01T00:00:00Z", "1969-12-31T23:59:59Z", "2201-01-01T00:00:00Z"})
     EXPECT_FALSE(WallClock::parseUtc(bad)) << bad;
+  // The first and last moments a clock may be set to, and a fraction of a second.
+  EXPECT_EQ(WallClock::formatUtc(*WallClock::parseUtc("1970-01-01T00:00:00Z")), "1970-01-01T00:00:00Z");
+  EXPECT_EQ(WallClock::formatUtc(*WallClock::parseUtc("2200-12-31T23:59:59Z")), "2200-12-31T23:59:59Z");
+  EXPECT_EQ(*WallClock::parseUtc("2026-12-22T10:00:00.25Z") - *t, std::chrono::milliseconds(250));
   c.setUtcOffset(3 * 3600);
   EXPECT_EQ(WallClock::formatUtc(c.nowLocal()), "2027-01-01T14:00:00Z");
 }

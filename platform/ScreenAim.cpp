@@ -30,13 +30,13 @@ bool onScreen(Engine& engine, Vec2 p) {
   return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(s.width) && p.y < static_cast<float>(s.height);
 }
 
-// A click on a widget reaches it when the hit lands on it or inside it, or
-// on something whose button is the widget's own.
+// A click on a widget reaches it when the button that takes it is the
+// widget's own (the widget, or a button it is part of, such as a label), or
+// when the hit lands inside the widget and no button of its children takes it.
 bool widgetReached(GameObject& target, GameObject* hit) {
   if (!hit) return false;
-  if (within(hit, &target)) return true;
-  Button* b = UiHitTest::buttonFor(hit);
-  return b && &b->gameObject() == &target;
+  if (Button* b = UiHitTest::buttonFor(hit)) return within(&target, &b->gameObject());
+  return within(hit, &target);
 }
 
 ScreenAim aimWidget(Engine& engine, GameObject& target, RectTransform& rt) {
@@ -54,7 +54,8 @@ ScreenAim aimWidget(Engine& engine, GameObject& target, RectTransform& rt) {
     aim.outcome = ScreenAim::Outcome::Reaches;
   } else if (hit) {
     aim.outcome = ScreenAim::Outcome::Covered;
-    aim.onTop = hit;
+    Button* b = UiHitTest::buttonFor(hit);
+    aim.onTop = b ? &b->gameObject() : hit;
   } else {
     aim.outcome = ScreenAim::Outcome::Hidden;  // nothing there takes taps: not drawn or not a tap target
   }

@@ -52,7 +52,7 @@ FarmPanel* buildFarmPanel(Game& game, Barn* barn, const nlohmann::json& area) {
   ui->milestoneBandWidth = area.value("milestoneMax", 35);
 
   ui->titleText = SceneWidgets::text(game, "Title", panel, {0, 700}, {760, 70}, "");
-  ui->subtitleText = SceneWidgets::text(game, "Subtitle", panel, {0, 635}, {900, 60}, "");
+  ui->subtitleText = SceneWidgets::text(game, "Subtitle", panel, {0, 635}, {760, 60}, "");
   platform::Text** stats[] = {&ui->processText, &ui->capacityText, &ui->farmersText,
                               &ui->carriersText, &ui->strengthText,      &ui->fieldsText};
   const char* statNames[] = {"Process", "Kapasite", "Ciftci", "Tasiyici", "Guc", "Tarla"};

@@ -100,6 +100,14 @@ Vec2 ScriptPointer::aimOrThrow(Game& game, GameObject& target, const std::string
   return aim.point;
 }
 
+nlohmann::ordered_json ScriptPointer::aimJson(Game& game, GameObject& target) {
+  const ScreenAim aim = ScreenAim::at(game, target);
+  return {{"path", target.path()},
+          {"point", {std::lround(aim.point.x), std::lround(aim.point.y)}},
+          {"reaches", aim.reaches()},
+          {"why", aim.describe()}};
+}
+
 void ScriptPointer::clickAt(Game& game, Vec2 p) {
   // What the window sends for a click that did not travel. The press matters:
   // it is what lets the camera count taps again after a drag.

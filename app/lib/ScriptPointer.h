@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Vec.h"
 
 namespace bc::platform {
@@ -26,6 +28,9 @@ class ScriptPointer {
   // A click on the object: down, up and the tap in one frame, as the window
   // sends them. press is the same click; scripts use it for buttons.
   void tap(Game& game, platform::GameObject& target, const std::string& where);
+  // Where a click on the object would land in screen pixels and whether it
+  // would reach it, for scripts that drive a real window (xdotool) too.
+  static nlohmann::ordered_json aimJson(Game& game, platform::GameObject& target);
   void press(Game& game, platform::GameObject& target, const std::string& where);
   void down(Game& game, platform::GameObject& target, const std::string& where);
   // Lets go where the pointer went down (the finger does not jump to the

@@ -32,6 +32,7 @@ constexpr CommandArity kCommands[] = {
     {"resume", 0, 0}, {"tap", 1, 1},  {"press", 1, 1},         {"down", 1, 1},     {"up", 1, 1},
     {"key", 1, 1},   {"type", 2, 2},  {"call", 2, -1},         {"state", 0, 0},    {"text", 1, 1},
     {"tree", 0, 1},  {"scene", 0, 0}, {"hash", 0, 0},          {"click", 2, 2},    {"pan", 1, 1},
+    {"aim", 1, 1},
 };
 
 const CommandArity* findCommand(const std::string& name) {
@@ -266,6 +267,8 @@ void ScriptRunner::execute(const ScriptCommand& c, const std::string& where) {
     pointer_.click(*game_, {std::stof(a[0]), std::stof(a[1])});
   } else if (n == "pan") {
     pointer_.pan(*game_, *resolve(a[0], where), where);
+  } else if (n == "aim") {
+    out_ << ScriptPointer::aimJson(*game_, *resolve(a[0], where)).dump() << "\n";
   } else if (n == "key") {
     InputAction act;
     act.kind = a[0] == "Back" || a[0] == "Escape" ? InputAction::Kind::Back : InputAction::Kind::Key;
@@ -322,6 +325,7 @@ std::string ScriptRunner::helpText() {
   key NAME                    a key press (Escape and Back are the back key)
   type OBJECT "TEXT"          type into an input field shown on screen       /
   pan OBJECT                  drag the camera until a world object is well in view
+  aim OBJECT                  -> {"path":..,"point":[x,y],"reaches":..,"why":..} where a click would land
   call OBJECT OPERATION [ARGS]  run a named operation of a behaviour on the object
   state                       -> the shared game state
   text OBJECT                 -> {"path":..,"text":..}

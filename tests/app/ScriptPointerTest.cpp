@@ -169,6 +169,14 @@ TEST_F(ScriptPointerTest, WhatAPlayerCouldNotReachStopsTheScript) {
   EXPECT_NE(errorOf("tap Canvas/Buy\n").find("not shown"), std::string::npos);
 }
 
+TEST_F(ScriptPointerTest, AimTellsWhereAClickWouldLand) {
+  sh("aim Canvas/Buy\naim Canvas/Hidden\n");
+  EXPECT_EQ(out_.str(),
+            "{\"path\":\"Canvas/Buy\",\"point\":[540,1660],\"reaches\":true,\"why\":\"reachable\"}\n"
+            "{\"path\":\"Canvas/Hidden\",\"point\":[540,260],\"reaches\":false,\"why\":\"covered by Cover/Sheet\"}\n");
+  EXPECT_EQ(buy_.clicks, 0) << "aiming clicks nothing";
+}
+
 TEST_F(ScriptPointerTest, TypingNeedsTheFieldOnScreen) {
   sh("type Canvas/Name \"Ayse\"\n");
   EXPECT_EQ(at("Canvas/Name")->getComponent<InputField>()->text(), "Ayse");

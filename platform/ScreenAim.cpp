@@ -7,6 +7,7 @@
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/ui/UiHitTest.h"
+#include "platform/ui/WidgetWalk.h"
 #include "platform/ui/Widgets.h"
 
 namespace bc::platform {
@@ -17,12 +18,6 @@ bool within(const GameObject* o, const GameObject* root) {
   for (; o; o = o->parent())
     if (o == root) return true;
   return false;
-}
-
-Canvas* canvasOf(GameObject& o) {
-  for (GameObject* up = &o; up; up = up->parent())
-    if (auto* c = up->getComponent<Canvas>()) return c;
-  return nullptr;
 }
 
 bool onScreen(Engine& engine, Vec2 p) {
@@ -39,12 +34,14 @@ bool widgetReached(GameObject& target, GameObject* hit) {
   return within(hit, &target);
 }
 
-ScreenAim aimWidget(Engine& engine, GameObject& target, RectTransform& rt) {
+ScreenAim aimWidget(Engine& engine, GameObject& target) {
   ScreenAim aim;
-  Canvas* canvas = canvasOf(target);
-  if (!canvas || !canvas->isActiveAndEnabled()) return aim;
-  const Rect r = rt.canvasRect();
-  aim.point = canvas->canvasToScreen({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+  // Where the window draws it, scrolling included; not met: not drawn.
+  const auto drawn = WidgetWalk::find(engine, target);
+  if (!drawn) return aim;
+  const Rect r = WidgetWalk::visibleArea(*drawn);
+  if (r.w <= 0 || r.h <= 0) return aim;  // scrolled out of its list
+  aim.point = drawn->canvas->canvasToScreen({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
   if (!onScreen(engine, aim.point)) {
     aim.outcome = ScreenAim::Outcome::OffScreen;
     return aim;
@@ -118,7 +115,7 @@ GameObject* ScreenAim::takerAt(Engine& engine, Vec2 screen) {
 
 ScreenAim ScreenAim::at(Engine& engine, GameObject& target) {
   if (!target.activeInHierarchy()) return {};
-  if (auto* rt = target.getComponent<RectTransform>()) return aimWidget(engine, target, *rt);
+  if (target.getComponent<RectTransform>()) return aimWidget(engine, target);
   return aimWorld(engine, target);
 }
 

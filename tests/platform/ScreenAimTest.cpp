@@ -197,5 +197,44 @@ TEST(ScreenAim, HiddenThingsAreNotReached) {
   }
 }
 
+// A list of three rows that shows one at a time: a row scrolled out of the
+// list is neither drawn nor clicked, and one scrolled in is clicked where it
+// is drawn.
+TEST(ScreenAim, ScrolledRowsAreReachedWhereTheListShowsThem) {
+  Engine e;
+  e.screen().width = 1080;
+  e.screen().height = 1920;
+  GameObject* canvas = e.createObject("Canvas");
+  canvas->addComponent<Canvas>();
+  canvas->addComponent<RectTransform>()->stretch();
+  GameObject* list = e.createObject("List", canvas);
+  list->addComponent<RectTransform>()->sizeDelta = {400, 200};
+  auto* scroll = list->addComponent<ScrollRect>();
+  GameObject* content = e.createObject("Content", list);
+  auto* crt = content->addComponent<RectTransform>();
+  crt->anchorMin = crt->anchorMax = crt->pivot = {0.5f, 1};
+  crt->sizeDelta = {400, 600};
+  scroll->content = content;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* row = e.createObject("Row" + std::to_string(i), content);
+    auto* rt = row->addComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 1};
+    rt->anchoredPosition = {0, -200.0f * static_cast<float>(i)};
+    rt->sizeDelta = {400, 200};
+    row->addComponent<Image>();
+    row->addComponent<Button>();
+  }
+  e.step(1.0f / 60);
+  auto reaches = [&](int i) { return ScreenAim::at(e, *e.findPath("Canvas/List/Content/Row" + std::to_string(i))).reaches(); };
+  EXPECT_TRUE(reaches(0));
+  EXPECT_FALSE(reaches(1));
+  EXPECT_FALSE(reaches(2));
+  scroll->setNormalizedPosition(0);  // scrolled to the bottom
+  EXPECT_FALSE(reaches(0));
+  EXPECT_TRUE(reaches(2));
+  const ScreenAim aim = ScreenAim::at(e, *e.findPath("Canvas/List/Content/Row2"));
+  EXPECT_FLOAT_EQ(aim.point.y, 960) << "in the middle of the list, where it is drawn";
+}
+
 }  // namespace
 }  // namespace bc::platform

@@ -64,7 +64,7 @@ TEST(Feeding, ThirtyMinutesOfBarnTapsKeepEveryPenFed) {
       }
     }
     if (tapNow && !g.state().panelOpen) {
-      ASSERT_TRUE(testing::ScreenClicks::tap(g, "Farm/AlisverisSepeti")) << "at frame " << f;
+      ASSERT_TRUE(testing::ScreenClicks::click(g, "Farm/AlisverisSepeti")) << "at frame " << f;
       ++taps;
     }
   }

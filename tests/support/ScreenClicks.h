@@ -17,11 +17,9 @@ class ScreenClicks {
  public:
   using Kind = platform::InputAction::Kind;
 
+  // What the window sends for a click: down, up and the tap.
   static ::testing::AssertionResult click(platform::Engine& e, const std::string& path) {
     return queue(e, path, {Kind::PointerDown, Kind::PointerUp, Kind::Tap});
-  }
-  static ::testing::AssertionResult tap(platform::Engine& e, const std::string& path) {
-    return queue(e, path, {Kind::Tap});
   }
   static ::testing::AssertionResult down(platform::Engine& e, const std::string& path) {
     return queue(e, path, {Kind::PointerDown});

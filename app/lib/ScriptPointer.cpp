@@ -123,17 +123,19 @@ void ScriptPointer::press(Game& game, GameObject& target, const std::string& whe
 }
 
 void ScriptPointer::down(Game& game, GameObject& target, const std::string& where) {
-  if (held_) throw ScriptError(where, "the pointer is already down on '" + held_->path() + "'");
+  if (heldId_) throw ScriptError(where, "the pointer is already down on '" + heldPath_ + "'");
   const Vec2 p = aimOrThrow(game, target, "press", where);
-  held_ = &target;
+  heldId_ = target.id();
+  heldPath_ = target.path();
   heldAt_ = p;
   frame(game, {InputAction::at(K::PointerDown, p)});
 }
 
 void ScriptPointer::up(Game& game, GameObject& target, const std::string& where) {
-  if (held_ && held_ != &target) throw ScriptError(where, "the pointer is down on another object, not '" + target.path() + "'");
-  const Vec2 p = held_ ? heldAt_ : aimOrThrow(game, target, "release over", where);
-  held_ = nullptr;
+  if (heldId_ && heldId_ != target.id())
+    throw ScriptError(where, "the pointer is down on '" + heldPath_ + "', not '" + target.path() + "'");
+  const Vec2 p = heldId_ ? heldAt_ : aimOrThrow(game, target, "release over", where);
+  heldId_ = 0;
   frame(game, {InputAction::at(K::PointerUp, p)});
 }
 

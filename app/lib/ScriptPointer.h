@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ class ScriptPointer {
   void pan(Game& game, platform::GameObject& target, const std::string& where);
 
   // A relaunch lifts the finger.
-  void reset() { held_ = nullptr; }
+  void reset() { heldId_ = 0; }
 
  private:
   platform::Vec2 aimOrThrow(Game& game, platform::GameObject& target, const std::string& verb,
@@ -52,7 +53,9 @@ class ScriptPointer {
   void clickAt(Game& game, platform::Vec2 screen);
   void dragStroke(Game& game, platform::Vec2 from, platform::Vec2 delta);
 
-  platform::GameObject* held_ = nullptr;  // what `down` pressed; raw, compared only
+  // What `down` pressed, by id (it may be gone by the `up`), and where.
+  std::uint64_t heldId_ = 0;
+  std::string heldPath_;
   platform::Vec2 heldAt_;
 };
 

@@ -139,7 +139,7 @@ TEST_F(ScriptPointerTest, AHoldLetsGoWhereItWentDown) {
   EXPECT_EQ(buy_.up, 1);
   EXPECT_EQ(buy_.clicks, 0) << "a hold is not a click";
   EXPECT_FALSE(at("Canvas/Buy")->getComponent<Button>()->pressed());
-  EXPECT_NE(errorOf("down Canvas/Twin/Button\nup Canvas/Buy\n").find("the pointer is down on another object"),
+  EXPECT_NE(errorOf("down Canvas/Twin/Button\nup Canvas/Buy\n").find("the pointer is down on 'Canvas/Twin/Button', not 'Canvas/Buy'"),
             std::string::npos);
 }
 

@@ -1,12 +1,13 @@
 // The farm panel in a real window with a real pointer: a click on the fields
 // opens it, a click on its close button (below the top bar) closes it, and
-// the farm takes the next click. The headless replay of the session shows
+// the fields take the next click. The headless replay of the session shows
 // what the game did with each click.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -67,29 +68,34 @@ TEST(WindowPanels, TheFarmPanelOpensAndClosesWithRealClicksAndTheFarmTakesTheNex
   ASSERT_NO_FATAL_FAILURE(prepare(dir / "data", fields, close));
   const std::string rec = (dir / "session.jsonl").string();
   const pid_t game = GameProcess::start(x.displayName(), {"--data-dir", (dir / "data").string(), "--seed", "3",
-                                                          "--record", rec, "--quit-after", "30"});
+                                                          "--record", rec, "--quit-after", "40"});
   ASSERT_GT(game, 0);
   int wx = -1, wy = -1;
   for (int i = 0; i < 200 && !x.findWindow(540, 960, wx, wy); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ASSERT_GE(wx, 0) << "the game's window never appeared";
 
-  // Well after the farm is up: the fields, the close button, the fields.
-  for (const Point& p : {fields, close, fields}) {
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    x.click(wx + p.x, wy + p.y);
-    x.flush();
-  }
+  // The fields and the close button in turn until the game ends. How far
+  // the game has got at each click depends on how fast this machine draws,
+  // so the replay below tells what each click did.
   int code = -1;
-  for (int i = 0; i < 600 && !GameProcess::exited(game, code); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  if (code == -1) {
+  bool done = false;
+  for (int round = 0; round < 200 && !done; ++round)
+    for (const Point& p : {fields, close}) {
+      x.click(wx + p.x, wy + p.y);
+      x.flush();
+      for (int w = 0; w < 15 && !done; ++w) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        done = GameProcess::exited(game, code);
+      }
+    }
+  if (!done) {
     kill(game, SIGTERM);
     waitpid(game, nullptr, 0);
   }
   ASSERT_EQ(code, 0) << "the game should end by itself after its play time";
 
-  // Opened, closed, opened again: each click did what it looked like.
+  // Opened by the fields, closed by its button, opened again.
   std::string story;
   bool shown = false;
   std::ifstream in(rec);
@@ -102,8 +108,9 @@ TEST(WindowPanels, TheFarmPanelOpensAndClosesWithRealClicksAndTheFarmTakesTheNex
     if (now != shown) story += now ? "open " : "closed ";
     shown = now;
   });
+  std::printf("the farm panel in the window: %s\n", story.c_str());
   EXPECT_TRUE(r.matches());
-  EXPECT_EQ(story, "open closed open ");
+  EXPECT_NE(story.find("open closed open "), std::string::npos) << story;
 }
 
 }  // namespace

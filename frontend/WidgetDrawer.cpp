@@ -8,6 +8,7 @@
 #include "frontend/IconPainter.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/ui/WidgetWalk.h"
 #include "platform/ui/Widgets.h"
 
 namespace bc::frontend {
@@ -82,74 +83,78 @@ void WidgetDrawer::drawSigns(ImDrawList* dl, const std::vector<SignLabel>& label
   }
 }
 
+// Paints each widget as the engine's walk meets it, so the window draws
+// exactly the order the hit test takes taps in. The looks a panel passes to
+// what it holds (its open animation, a disabled button's grey) ride on a
+// stack that follows the walk.
+class WidgetDrawer::Painter : public platform::WidgetWalk::Visitor {
+ public:
+  Painter(WidgetDrawer& d, ImDrawList* dl) : d_(d), dl_(dl) {}
+
+  void enter(const platform::WidgetVisit& v) override {
+    Level level{stack_.empty() ? Ctx{} : stack_.back().ctx, false};
+    if (v.rect && !v.object->getComponent<platform::Canvas>()) level.clipped = d_.drawWidget(dl_, v, level.ctx);
+    stack_.push_back(level);
+  }
+  void leave(const platform::WidgetVisit&) override {
+    if (stack_.back().clipped) dl_->PopClipRect();
+    stack_.pop_back();
+  }
+
+ private:
+  struct Level {
+    Ctx ctx;
+    bool clipped;
+  };
+  WidgetDrawer& d_;
+  ImDrawList* dl_;
+  std::vector<Level> stack_;
+};
+
 void WidgetDrawer::draw(ImDrawList* dl, platform::Engine& engine, const PointerState& pointer, double seconds) {
   pointer_ = pointer;
   seconds_ = seconds;
   panels_.beginFrame(seconds);
   canvasHeightPx_ = static_cast<float>(engine.screen().height);
-  for (auto* c : platform::Canvas::outermost(engine)) drawObject(dl, c->gameObject(), *c, Ctx{});
+  Painter painter(*this, dl);
+  platform::WidgetWalk::walk(engine, painter);
   panels_.endFrame();
 }
 
-void WidgetDrawer::drawObject(ImDrawList* dl, const GameObject& o, const platform::Canvas& canvas, Ctx ctx) {
-  if (!o.activeInHierarchy() || o.destroyed()) return;
-  auto* rt = o.getComponent<platform::RectTransform>();
-  bool clipped = false;
-  const GameObject* scrolled = nullptr;
-  ImVec2 scrollShift(0, 0);
-  if (rt && !o.getComponent<platform::Canvas>()) {
-    const platform::Rect r = rt->canvasRect();
-    const float k = canvas.scale();
-    const platform::Vec2 tl = canvas.canvasToScreen({r.x, r.y + r.h});
-    ImVec2 a(tl.x, tl.y), b(tl.x + r.w * k, tl.y + r.h * k);
-    if (auto* anim = o.getComponent<platform::Animator>(); anim && anim->isActiveAndEnabled()) {
-      const auto look = panels_.look(o, *anim);
-      const ImVec2 c = ctx.apply(ImVec2((a.x + b.x) / 2, (a.y + b.y) / 2));
-      ctx = ctx.around(c, look.scale);
-      ctx.alpha *= look.alpha;
-    }
-    auto* button = o.getComponent<platform::Button>();
-    if (button && button->isActiveAndEnabled()) {
-      if (!button->interactable) ctx.disabled = true;
-      if (button->pressed() && button->interactable) ctx.offset.y += 3 * k;
-    }
-    a = ctx.apply(a);
-    b = ctx.apply(b);
-    const float ks = k * ctx.scale;
-    if (ctx.alpha > 0.01f) {
-      const float lum = drawImage(dl, o, a, b, ctx, ks);
-      if (lum >= 0) ctx.backLuminance = lum;
-      drawSlider(dl, o, a, b, ctx);
-      drawToggle(dl, o, a, b, ctx);
-      drawInputField(dl, o, a, b, ctx, ks);
-      drawText(dl, o, a, b, ctx, ks);
-      if (auto* ps = o.getComponent<platform::ParticleSystem>(); ps && ps->isPlaying()) drawSparkles(dl, o, a, b, ctx);
-    }
-    if (auto* scroll = o.getComponent<platform::ScrollRect>()) {
-      dl->PushClipRect(a, b, true);
-      clipped = true;
-      // The content shows the part the scroll position asks for: at 1 its
-      // top (or left) edge, at 0 its bottom (or right).
-      if (scroll->content && scroll->content->parent() == &o)
-        if (auto* crt = scroll->content->getComponent<platform::RectTransform>()) {
-          const platform::Rect view = rt->canvasRect(), content = crt->canvasRect();
-          const float t = 1 - scroll->normalizedPosition();
-          const float px = canvas.scale() * ctx.scale;
-          scrollShift = ImVec2(scroll->horizontal ? -std::max(0.0f, content.w - view.w) * t * px : 0,
-                               scroll->vertical ? -std::max(0.0f, content.h - view.h) * t * px : 0);
-          scrolled = scroll->content;
-        }
-    }
+bool WidgetDrawer::drawWidget(ImDrawList* dl, const platform::WidgetVisit& v, Ctx& ctx) {
+  const GameObject& o = *v.object;
+  const platform::Canvas& canvas = *v.canvas;
+  const platform::Rect r = v.area;
+  const float k = canvas.scale();
+  const platform::Vec2 tl = canvas.canvasToScreen({r.x, r.y + r.h});
+  ImVec2 a(tl.x, tl.y), b(tl.x + r.w * k, tl.y + r.h * k);
+  if (auto* anim = o.getComponent<platform::Animator>(); anim && anim->isActiveAndEnabled()) {
+    const auto look = panels_.look(o, *anim);
+    const ImVec2 c = ctx.apply(ImVec2((a.x + b.x) / 2, (a.y + b.y) / 2));
+    ctx = ctx.around(c, look.scale);
+    ctx.alpha *= look.alpha;
   }
-  for (const GameObject* c : o.children()) {
-    Ctx cc = ctx;
-    if (c == scrolled) {
-      cc.offset.x += scrollShift.x;
-      cc.offset.y += scrollShift.y;
-    }
-    drawObject(dl, *c, canvas, cc);
+  auto* button = o.getComponent<platform::Button>();
+  if (button && button->isActiveAndEnabled()) {
+    if (!button->interactable) ctx.disabled = true;
+    if (button->pressed() && button->interactable) ctx.offset.y += 3 * k;
   }
-  if (clipped) dl->PopClipRect();
+  a = ctx.apply(a);
+  b = ctx.apply(b);
+  const float ks = k * ctx.scale;
+  if (ctx.alpha > 0.01f) {
+    const float lum = drawImage(dl, o, a, b, ctx, ks);
+    if (lum >= 0) ctx.backLuminance = lum;
+    drawSlider(dl, o, a, b, ctx);
+    drawToggle(dl, o, a, b, ctx);
+    drawInputField(dl, o, a, b, ctx, ks);
+    drawText(dl, o, a, b, ctx, ks);
+    if (auto* ps = o.getComponent<platform::ParticleSystem>(); ps && ps->isPlaying()) drawSparkles(dl, o, a, b, ctx);
+  }
+  // A scrolling list clips what it holds; the walk has moved its content.
+  if (!o.getComponent<platform::ScrollRect>()) return false;
+  dl->PushClipRect(a, b, true);
+  return true;
 }
 
 float WidgetDrawer::drawImage(ImDrawList* dl, const GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx, float k) {

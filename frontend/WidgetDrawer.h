@@ -15,6 +15,7 @@ namespace bc::platform {
 class Engine;
 class GameObject;
 class Canvas;
+struct WidgetVisit;
 }  // namespace bc::platform
 
 namespace bc::frontend {
@@ -30,9 +31,9 @@ struct PointerState {
   bool caretVisible = false;
 };
 
-// Draws every canvas's widget tree with ImGui draw lists, in the order taps
-// are tested (canvases by sort order, children after parents), from the
-// 1080-unit reference frame scaled to the window.
+// Draws every canvas's widget tree with ImGui draw lists, in the engine's
+// widget walk (the order taps are tested in), from the 1080-unit reference
+// frame scaled to the window.
 class WidgetDrawer {
  public:
   explicit WidgetDrawer(const FontSet& fonts) : fonts_(fonts), text_(fonts), art_(fonts) {}
@@ -53,7 +54,10 @@ class WidgetDrawer {
     ImVec2 apply(ImVec2 p) const { return ImVec2(p.x * scale + offset.x, p.y * scale + offset.y); }
     Ctx around(ImVec2 centre, float s) const;
   };
-  void drawObject(ImDrawList* dl, const platform::GameObject& o, const platform::Canvas& canvas, Ctx ctx);
+  class Painter;
+  // Draws one widget; ctx becomes the look its children inherit. Returns
+  // whether it pushed a clip rect (a scrolling list) for its children.
+  bool drawWidget(ImDrawList* dl, const platform::WidgetVisit& v, Ctx& ctx);
   // Returns the luminance of what it painted, or -1 when it painted nothing solid.
   float drawImage(ImDrawList* dl, const platform::GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx, float k);
   void drawSparkles(ImDrawList* dl, const platform::GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx);

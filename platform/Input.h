@@ -22,11 +22,7 @@ struct InputAction {
     Pause,        // flag = paused
     Focus,        // flag = focused
     Back,         // the back key
-    TapObject,    // scripts: a tap delivered to the object at path
-    PressObject,  // scripts: down, up and click on the button at path
-    DownObject,   // scripts: pointer down on the button at path
-    UpObject,     // scripts: pointer up on the button at path
-    TypeObject,   // scripts: set the text of the input field at path
+    TypeObject,   // an edit committed: the text of the input field at path
   };
   Kind kind = Kind::Tap;
   Vec2 point;

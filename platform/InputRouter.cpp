@@ -36,10 +36,6 @@ void InputRouter::tapObject(GameObject* obj) {
 void InputRouter::apply(const InputAction& a) {
   using K = InputAction::Kind;
   Input& input = engine_.input();
-  auto buttonAt = [&](const std::string& path) -> Button* {
-    GameObject* o = engine_.findPath(path);
-    return o ? o->getComponent<Button>() : nullptr;
-  };
   switch (a.kind) {
     case K::Tap:
       input.pointerPosition = a.point;
@@ -71,30 +67,6 @@ void InputRouter::apply(const InputAction& a) {
     case K::Pause: engine_.notifyPause(a.flag); break;
     case K::Focus: engine_.notifyFocus(a.flag); break;
     case K::Back: input.backPressed = true; break;
-    case K::TapObject: {
-      GameObject* o = engine_.findPath(a.path);
-      if (!o) {
-        engine_.log().info("tap: no object " + a.path);
-      } else if (Button* b = o->getComponent<Button>()) {
-        b->click();
-      } else {
-        tapObject(o);
-      }
-      break;
-    }
-    case K::PressObject:
-      if (Button* b = buttonAt(a.path)) {
-        b->pointerDown();
-        b->pointerUp();
-        b->click();
-      }
-      break;
-    case K::DownObject:
-      if (Button* b = buttonAt(a.path)) b->pointerDown();
-      break;
-    case K::UpObject:
-      if (Button* b = buttonAt(a.path)) b->pointerUp();
-      break;
     case K::TypeObject:
       if (GameObject* o = engine_.findPath(a.path))
         if (auto* f = o->getComponent<InputField>()) f->submit(a.text);

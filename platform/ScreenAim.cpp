@@ -7,6 +7,7 @@
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/ui/UiHitTest.h"
+#include "platform/ui/WidgetWalk.h"
 #include "platform/ui/Widgets.h"
 
 namespace bc::platform {
@@ -19,32 +20,28 @@ bool within(const GameObject* o, const GameObject* root) {
   return false;
 }
 
-Canvas* canvasOf(GameObject& o) {
-  for (GameObject* up = &o; up; up = up->parent())
-    if (auto* c = up->getComponent<Canvas>()) return c;
-  return nullptr;
-}
-
 bool onScreen(Engine& engine, Vec2 p) {
   const auto& s = engine.screen();
   return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(s.width) && p.y < static_cast<float>(s.height);
 }
 
-// A click on a widget reaches it when the hit lands on it or inside it, or
-// on something whose button is the widget's own.
+// A click on a widget reaches it when the button that takes it is the
+// widget's own (the widget, or a button it is part of, such as a label), or
+// when the hit lands inside the widget and no button of its children takes it.
 bool widgetReached(GameObject& target, GameObject* hit) {
   if (!hit) return false;
-  if (within(hit, &target)) return true;
-  Button* b = UiHitTest::buttonFor(hit);
-  return b && &b->gameObject() == &target;
+  if (Button* b = UiHitTest::buttonFor(hit)) return within(&target, &b->gameObject());
+  return within(hit, &target);
 }
 
-ScreenAim aimWidget(Engine& engine, GameObject& target, RectTransform& rt) {
+ScreenAim aimWidget(Engine& engine, GameObject& target) {
   ScreenAim aim;
-  Canvas* canvas = canvasOf(target);
-  if (!canvas || !canvas->isActiveAndEnabled()) return aim;
-  const Rect r = rt.canvasRect();
-  aim.point = canvas->canvasToScreen({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+  // Where the window draws it, scrolling included; not met: not drawn.
+  const auto drawn = WidgetWalk::find(engine, target);
+  if (!drawn) return aim;
+  const Rect r = WidgetWalk::visibleArea(*drawn);
+  if (r.w <= 0 || r.h <= 0) return aim;  // scrolled out of its list
+  aim.point = drawn->canvas->canvasToScreen({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
   if (!onScreen(engine, aim.point)) {
     aim.outcome = ScreenAim::Outcome::OffScreen;
     return aim;
@@ -54,7 +51,8 @@ ScreenAim aimWidget(Engine& engine, GameObject& target, RectTransform& rt) {
     aim.outcome = ScreenAim::Outcome::Reaches;
   } else if (hit) {
     aim.outcome = ScreenAim::Outcome::Covered;
-    aim.onTop = hit;
+    Button* b = UiHitTest::buttonFor(hit);
+    aim.onTop = b ? &b->gameObject() : hit;
   } else {
     aim.outcome = ScreenAim::Outcome::Hidden;  // nothing there takes taps: not drawn or not a tap target
   }
@@ -117,7 +115,7 @@ GameObject* ScreenAim::takerAt(Engine& engine, Vec2 screen) {
 
 ScreenAim ScreenAim::at(Engine& engine, GameObject& target) {
   if (!target.activeInHierarchy()) return {};
-  if (auto* rt = target.getComponent<RectTransform>()) return aimWidget(engine, target, *rt);
+  if (target.getComponent<RectTransform>()) return aimWidget(engine, target);
   return aimWorld(engine, target);
 }
 

@@ -31,9 +31,10 @@ FarmPanel* buildFarmPanel(Game& game, Barn* barn, const nlohmann::json& area) {
   GameObject* canvas = game.find("TarlaCanvas");
   if (!canvas) canvas = SceneWidgets::canvas(game, "TarlaCanvas");
 
-  // Below the top bar, which is drawn over every panel: its title and close
-  // button at the top must stay in reach.
-  GameObject* panel = SceneWidgets::panel(game, "FarmPanel", canvas, {0, -140}, {1000, 1760});
+  // Between the top bar (which is drawn over this canvas and takes taps) and
+  // the page buttons along the bottom, so the title and the close button show
+  // and can be clicked.
+  GameObject* panel = SceneWidgets::panel(game, "FarmPanel", canvas, {0, -20}, {1000, 1500});
   // Hidden before anything is attached, so the panel wakes when first shown.
   panel->setActive(false);
   panel->addComponent<platform::Image>()->sprite = "ui/panel";
@@ -50,15 +51,15 @@ FarmPanel* buildFarmPanel(Game& game, Barn* barn, const nlohmann::json& area) {
   ui->strengthBasePrice = price(prices, "strength", 60);
   ui->milestoneBandWidth = area.value("milestoneMax", 35);
 
-  ui->titleText = SceneWidgets::text(game, "Title", panel, {0, 820}, {900, 70}, "");
-  ui->subtitleText = SceneWidgets::text(game, "Subtitle", panel, {0, 750}, {900, 70}, "");
+  ui->titleText = SceneWidgets::text(game, "Title", panel, {0, 700}, {760, 70}, "");
+  ui->subtitleText = SceneWidgets::text(game, "Subtitle", panel, {0, 635}, {760, 60}, "");
   platform::Text** stats[] = {&ui->processText, &ui->capacityText, &ui->farmersText,
                               &ui->carriersText, &ui->strengthText,      &ui->fieldsText};
   const char* statNames[] = {"Process", "Kapasite", "Ciftci", "Tasiyici", "Guc", "Tarla"};
   for (int i = 0; i < 6; ++i) {
     const float x = i % 2 == 0 ? -240.0f : 240.0f;
-    const float y = 660.0f - 50.0f * static_cast<float>(i / 2);
-    *stats[i] = SceneWidgets::text(game, statNames[i], panel, {x, y}, {460, 45}, "");
+    const float y = 560.0f - 45.0f * static_cast<float>(i / 2);
+    *stats[i] = SceneWidgets::text(game, statNames[i], panel, {x, y}, {460, 42}, "");
   }
 
   struct Row {
@@ -74,9 +75,9 @@ FarmPanel* buildFarmPanel(Game& game, Barn* barn, const nlohmann::json& area) {
       {FarmPanel::CarrierRow, "Tasiyici", "CalisanHire", false, false},
       {FarmPanel::StrengthRow, "Guc", "TekSeferdeTasinanYemek", false, false},
   };
-  float y = 420;
+  float y = 345;
   for (const Row& r : rows) {
-    GameObject* row = SceneWidgets::panel(game, r.name, panel, {0, y}, {940, 190});
+    GameObject* row = SceneWidgets::panel(game, r.name, panel, {0, y}, {940, 170});
     auto& w = ui->upgradeRows[r.s];
     w.title = SceneWidgets::text(game, "Title", row, {-160, 55}, {600, 50}, "");
     w.subtitle = SceneWidgets::text(game, "Subtitle", row, {-160, 0}, {600, 50}, "");
@@ -90,14 +91,14 @@ FarmPanel* buildFarmPanel(Game& game, Barn* barn, const nlohmann::json& area) {
       hold->repeatsWarehouse = r.repeatsWarehouse;
       hold->farmPanel = ui;
     }
-    y -= 200;
+    y -= 180;
   }
 
-  GameObject* bar = SceneWidgets::panel(game, "Milestone", panel, {0, -620}, {800, 50});
+  GameObject* bar = SceneWidgets::panel(game, "Milestone", panel, {0, -540}, {800, 50});
   ui->milestoneSlider = bar->addComponent<platform::Slider>();
   ui->milestoneText = SceneWidgets::text(game, "MilestoneText", bar, {0, 0}, {300, 45}, "");
-  ui->newFieldLine = &SceneWidgets::text(game, "NewField", panel, {0, -690}, {600, 50}, "")->gameObject();
-  SceneWidgets::button(game, "Close", panel, {430, 820}, {100, 100}, call(path, "KameraDuzelt"));
+  ui->newFieldLine = &SceneWidgets::text(game, "NewField", panel, {0, -615}, {600, 50}, "")->gameObject();
+  SceneWidgets::button(game, "Close", panel, {430, 690}, {100, 100}, call(path, "KameraDuzelt"));
 
   // The barn icon sits where the barn keeps looking for it: the second child
   // of the first child of "UcuncuCanvas".

@@ -17,7 +17,7 @@ struct KindName {
   Kind kind;
   std::string_view name;
 };
-constexpr std::array<KindName, 15> kKinds = {{
+constexpr std::array<KindName, 11> kKinds = {{
     {Kind::Tap, "tap"},
     {Kind::PointerDown, "down"},
     {Kind::PointerUp, "up"},
@@ -28,10 +28,6 @@ constexpr std::array<KindName, 15> kKinds = {{
     {Kind::Pause, "pause"},
     {Kind::Focus, "focus"},
     {Kind::Back, "back"},
-    {Kind::TapObject, "tapObject"},
-    {Kind::PressObject, "pressObject"},
-    {Kind::DownObject, "downObject"},
-    {Kind::UpObject, "upObject"},
     {Kind::TypeObject, "typeObject"},
 }};
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/lib/ScriptLimits.h"
+#include "app/lib/ScriptPointer.h"
 #include "app/lib/StateDump.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
@@ -31,7 +32,8 @@ constexpr CommandArity kCommands[] = {
     {"save.get", 1, 1}, {"boot", 0, 0}, {"restart", 0, 0},     {"run", 1, 1},      {"pause", 0, 0},
     {"resume", 0, 0}, {"tap", 1, 1},  {"press", 1, 1},         {"down", 1, 1},     {"up", 1, 1},
     {"key", 1, 1},   {"type", 2, 2},  {"call", 2, -1},         {"state", 0, 0},    {"text", 1, 1},
-    {"tree", 0, 1},  {"scene", 0, 0}, {"hash", 0, 0},          {"crash", 0, 0},
+    {"tree", 0, 1},  {"scene", 0, 0}, {"hash", 0, 0},          {"crash", 0, 0},    {"click", 2, 2},
+    {"pan", 1, 1},   {"aim", 1, 1},
 };
 
 const CommandArity* findCommand(const std::string& name) {
@@ -124,6 +126,10 @@ void ScriptRunner::validate(const std::vector<ScriptCommand>& cmds, const std::s
     if ((c.name == "run" || c.name == "clock.advance") && !ScriptLimits::seconds(c.args[0]))
       throw ScriptError(where, "'" + c.args[0] + "' is not a number of seconds from 0 to " +
                                    std::to_string(static_cast<long>(ScriptLimits::kMaxSeconds)) + " (30 days)");
+    if (c.name == "click") {
+      if (!ScriptLimits::float32(c.args[0]) || !ScriptLimits::float32(c.args[1]))
+        throw ScriptError(where, "click takes two numbers, X and Y in the 1080-wide frame");
+    }
     if (c.name == "seed" && (!parseInt(c.args[0], i) || i < 0 || i > 0xffffffffLL))
       throw ScriptError(where, "'" + c.args[0] + "' is not a seed");
     if (c.name == "clock" && !platform::WallClock::parseUtc(c.args[0]))
@@ -180,6 +186,7 @@ void ScriptRunner::restart() {
   if (manual) game_->wallClock().set(now);
   booted_ = false;
   paused_ = false;
+  pointer_.reset();
   ensureBooted();
 }
 
@@ -218,7 +225,7 @@ platform::GameObject* ScriptRunner::resolve(const std::string& ref, const std::s
     }
     if (static_cast<std::size_t>(index) < objs.size()) obj = objs[static_cast<std::size_t>(index)];
   } else {
-    obj = game_->findPath(ref);
+    obj = ScriptPointer::findPath(*game_, ref, where);
   }
   if (!obj) throw ScriptError(where, "no object '" + ref + "'");
   return obj;
@@ -267,14 +274,17 @@ void ScriptRunner::execute(const ScriptCommand& c, const std::string& where) {
     game_->notifyPause(false);
   } else if (n == "tap" || n == "press" || n == "down" || n == "up") {
     platform::GameObject* o = resolve(a[0], where);
-    InputAction act;
-    act.kind = n == "tap" ? InputAction::Kind::TapObject
-               : n == "press" ? InputAction::Kind::PressObject
-               : n == "down" ? InputAction::Kind::DownObject
-                             : InputAction::Kind::UpObject;
-    if (n != "tap" && !o->getComponent<platform::Button>()) throw ScriptError(where, "'" + a[0] + "' is not a button");
-    act.path = o->path();
-    inputFrame(act);
+    if (n == "tap") pointer_.tap(*game_, *o, where);
+    else if (n == "press") pointer_.press(*game_, *o, where);
+    else if (n == "down") pointer_.down(*game_, *o, where);
+    else pointer_.up(*game_, *o, where);
+  } else if (n == "click") {
+    ensureBooted();
+    pointer_.click(*game_, {std::stof(a[0]), std::stof(a[1])});
+  } else if (n == "pan") {
+    pointer_.pan(*game_, *resolve(a[0], where), where);
+  } else if (n == "aim") {
+    out_ << ScriptPointer::aimJson(*game_, *resolve(a[0], where)).dump() << "\n";
   } else if (n == "key") {
     InputAction act;
     act.kind = a[0] == "Back" || a[0] == "Escape" ? InputAction::Kind::Back : InputAction::Kind::Key;
@@ -283,11 +293,7 @@ void ScriptRunner::execute(const ScriptCommand& c, const std::string& where) {
   } else if (n == "type") {
     platform::GameObject* o = resolve(a[0], where);
     if (!o->getComponent<platform::InputField>()) throw ScriptError(where, "'" + a[0] + "' is not an input field");
-    InputAction act;
-    act.kind = InputAction::Kind::TypeObject;
-    act.path = o->path();
-    act.text = a[1];
-    inputFrame(act);
+    pointer_.type(*game_, *o, a[1], where);
   } else if (n == "call") {
     platform::GameObject* o = resolve(a[0], where);
     std::string error;
@@ -331,11 +337,15 @@ std::string ScriptRunner::helpText() {
                               data folder; each life runs in a process of its own
   run SECONDS                 simulate at fixed 1/60 s frames (while paused: only the clock moves)
   pause | resume              send the game to the background and back
-  tap OBJECT                  tap an object (a button is clicked)      \
-  press OBJECT                press and release a button                | each takes
-  down OBJECT | up OBJECT     pointer down / up on a button             | one frame
+  tap OBJECT                  click where a player would: a widget's centre, \
+                              a world object's point on screen               | a click is
+  press OBJECT                the same click, for buttons                    | two frames,
+  down OBJECT | up OBJECT     pointer down there / let go where it went down | down and up one
+  click X Y                   a click at X, Y of the 1080-wide frame (origin top-left, y down)
   key NAME                    a key press (Escape and Back are the back key)
-  type OBJECT "TEXT"          type into an input field                 /
+  type OBJECT "TEXT"          type into an input field shown on screen       /
+  pan OBJECT                  drag the camera until a world object is well in view
+  aim OBJECT                  -> {"path":..,"point":[x,y],"reaches":..,"why":..} where a click would land
   call OBJECT OPERATION [ARGS]  run a named operation of a behaviour on the object
   state                       -> the shared game state
   text OBJECT                 -> {"path":..,"text":..}
@@ -344,6 +354,9 @@ std::string ScriptRunner::helpText() {
   hash                        -> {"hash":..} digest of state, save entries, objects, positions
 OBJECT is a path of names from a root object ("CanvasPages/Panel/Button") or
 @ClassName#i, the i-th active object in listing order carrying that behaviour (#0 if omitted).
+A path that names more than one object is an error listing them. tap, press, down, up and type
+stop with exit code 2 when a player's click there would not reach the object: something else on
+top (named), off screen, or not shown. call reaches an object directly, seen or not.
 A bad script (unknown command, missing object, malformed value) stops with exit code 2
 and a message naming the line; nothing runs or is saved after the error. Every line is
 checked before the first runs: run and clock.advance take 0 to 2592000 seconds (30 days),

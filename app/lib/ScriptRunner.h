@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lib/ScriptPointer.h"
 #include "core/Game.h"
 
 namespace bc {
@@ -65,6 +66,7 @@ class ScriptRunner {
   std::unique_ptr<Game> game_;
   bool booted_ = false;
   bool paused_ = false;
+  ScriptPointer pointer_;
 };
 
 }  // namespace bc

@@ -31,13 +31,13 @@ std::vector<Canvas*> Canvas::outermost(const Engine& engine) {
   std::vector<Canvas*> out;
   for (GameObject* r : engine.roots())
     if (r->activeInHierarchy())
-      if (auto* c = r->getComponent<Canvas>()) out.push_back(c);
+      if (auto* c = r->getComponent<Canvas>(); c && c->enabled()) out.push_back(c);
   for (Component* comp : engine.componentsOfType(kTypeName)) {
     GameObject* o = &comp->gameObject();
     if (!o->parent()) continue;  // a root, taken above
     bool nested = false;
     for (GameObject* up = o->parent(); up && !nested; up = up->parent()) nested = up->getComponent<Canvas>() != nullptr;
-    if (!nested && o->activeInHierarchy()) out.push_back(static_cast<Canvas*>(comp));
+    if (!nested && comp->isActiveAndEnabled()) out.push_back(static_cast<Canvas*>(comp));
   }
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
   return out;

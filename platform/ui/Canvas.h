@@ -22,8 +22,8 @@ class Canvas : public Component {
   Vec2 canvasToScreen(Vec2 canvas) const;
   float scale() const;  // pixels per canvas unit
 
-  // The canvases that are drawn and take taps, back to front: every active
-  // canvas with no canvas above it, whether it is a root or sits under a
+  // The canvases that are drawn and take taps, back to front: every active,
+  // enabled canvas with no canvas above it, whether it is a root or sits under a
   // plain scene object (a building's own panel). By sort order; at equal
   // order roots come first, then the others, each in listing order.
   static std::vector<Canvas*> outermost(const Engine& engine);

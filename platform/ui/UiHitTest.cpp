@@ -1,36 +1,38 @@
 #include "platform/ui/UiHitTest.h"
 
-#include <algorithm>
-
 #include "platform/Engine.h"
+#include "platform/ui/WidgetWalk.h"
 #include "platform/ui/Widgets.h"
 
 namespace bc::platform {
 
 namespace {
 
-void visit(GameObject* o, Vec2 p, GameObject*& hit) {
-  if (!o->activeInHierarchy()) return;
-  if (auto* rt = o->getComponent<RectTransform>()) {
-    for (auto* g : o->getComponents<Graphic>())
-      if (g->raycastTarget && g->isActiveAndEnabled() && rt->canvasRect().contains(p)) {
-        hit = o;
-        break;
+// The last widget under the point in drawing order is the one on top.
+class TopmostUnder : public WidgetWalk::Visitor {
+ public:
+  explicit TopmostUnder(Vec2 screen) : screen_(screen) {}
+  GameObject* hit = nullptr;
+
+  void enter(const WidgetVisit& v) override {
+    if (!v.covers(v.canvas->screenToCanvas(screen_))) return;
+    for (auto* g : v.object->getComponents<Graphic>())
+      if (g->raycastTarget && g->isActiveAndEnabled()) {
+        hit = const_cast<GameObject*>(v.object);
+        return;
       }
   }
-  for (GameObject* c : o->children()) visit(c, p, hit);
-}
+
+ private:
+  Vec2 screen_;
+};
 
 }  // namespace
 
 GameObject* UiHitTest::topmost(Engine& engine, Vec2 screen) {
-  GameObject* best = nullptr;
-  for (Canvas* c : Canvas::outermost(engine)) {
-    GameObject* hit = nullptr;
-    visit(&c->gameObject(), c->screenToCanvas(screen), hit);
-    if (hit) best = hit;
-  }
-  return best;
+  TopmostUnder t(screen);
+  WidgetWalk::walk(engine, t);
+  return t.hit;
 }
 
 Button* UiHitTest::buttonFor(GameObject* widget) {

@@ -8,8 +8,8 @@ class Engine;
 class GameObject;
 class Button;
 
-// Finds what a screen point lands on in the widget trees: canvases by sort
-// order, then drawing order (later siblings are drawn on top).
+// Finds what a screen point lands on in the widget trees, in the walk the
+// window draws them in (WidgetWalk): what is drawn on top takes the tap.
 class UiHitTest {
  public:
   // The topmost widget whose graphic takes taps, or nullptr.

@@ -101,7 +101,7 @@ TEST(Runner, BadScriptsNameTheirLine) {
       {"clock yesterday\n", "test:1: 'yesterday' is not a UTC time"},
       {"run\n", "test:1: wrong number of arguments for 'run'"},
       {"\n# a comment\ntap Nowhere/To/Be\n", "test:3: no object 'Nowhere/To/Be'"},
-      {"press Goal\n", "test:1: 'Goal' is not a button"},
+      {"press Goal\n", "test:1: cannot press 'Goal': not shown"},
       {"call Goal Goal::Fly\n", "test:1: no operation Goal::Fly on Goal"},
       {"call @Goal#3 Reset\n", "test:1: no object '@Goal#3'"},
       {"type Goal \"unterminated\n", "test:1: unterminated string"},

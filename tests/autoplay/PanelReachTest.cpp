@@ -28,7 +28,7 @@ TEST(PanelReach, EveryFarmPanelOpensByATapAndItsCloseButtonTakesAClick) {
   };
   for (const PanelDoor& d : doors) {
     SCOPED_TRACE(d.panel);
-    play.sh("tap " + d.building + "\nrun 1\n");
+    play.sh("pan " + d.building + "\ntap " + d.building + "\nrun 1\n");
     platform::GameObject* panel = play.game().findPath(d.panel);
     ASSERT_TRUE(panel && panel->activeInHierarchy());
     platform::GameObject* close = play.game().findPath(d.close);

@@ -6,6 +6,7 @@
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "tests/core/TestGame.h"
+#include "tests/support/ScreenClicks.h"
 #include "core/Lang.h"
 #include "core/SoundManager.h"
 
@@ -32,10 +33,7 @@ TEST_P(LanguageChoice, PressingAButtonSavesSelectsAndOpensTheFirstFarm) {
   EXPECT_FALSE(loading->activeSelf());
   t.audio().clear();
 
-  platform::InputAction press;
-  press.kind = platform::InputAction::Kind::PressObject;
-  press.path = std::string("LanguagesCanvas/LanguageChooseStart/") + c.button;
-  t->input().queue(press);
+  ASSERT_TRUE(testing::ScreenClicks::click(t.game(), std::string("LanguagesCanvas/LanguageChooseStart/") + c.button));
   t->step(TestGame::kFrame);
 
   EXPECT_EQ(t->save().loadInt("Dilimiz"), c.code);

@@ -141,11 +141,13 @@ TEST(FarmEvents, DeskAndFarmPanelsAndTheirPurchasesAreHeard) {
     std::int32_t number;
   };
   const Case cases[] = {
-      {"a second desk", "tap Farm/YazarKasaAyarlayici\nrun 0.6\ncall @KasiyerSatinalUi#0 KasaAl\nrun 0.2\n"
+      {"a second desk",
+       "pan Farm/YazarKasaAyarlayici\ntap Farm/YazarKasaAyarlayici\nrun 0.6\ncall @KasiyerSatinalUi#0 KasaAl\nrun 0.2\n"
        "call @KasiyerSatinalUi#0 KameraDuzelt\nrun 1\n", "KasiyerUi", Purchase::CashDesk, 2},
-      {"the first desk's cashier", "tap Farm/YazarKasaAyarlayici\nrun 0.6\ncall @KasiyerUpgradeUi#0 UpgradeKasiyer\n"
+      {"the first desk's cashier",
+       "pan Farm/YazarKasaAyarlayici\ntap Farm/YazarKasaAyarlayici\nrun 0.6\ncall @KasiyerUpgradeUi#0 UpgradeKasiyer\n"
        "run 0.2\ncall @KasiyerSatinalUi#0 KameraDuzelt\nrun 1\n", "KasiyerUi", Purchase::CashierTraining, 1},
-      {"a farmer", "tap Farm/FarmerArea\nrun 0.6\ncall @AlisverisSepetiUi#0 FarmerHire\nrun 0.2\n"
+      {"a farmer", "pan Farm/FarmerArea\ntap Farm/FarmerArea\nrun 0.6\ncall @AlisverisSepetiUi#0 FarmerHire\nrun 0.2\n"
        "call @AlisverisSepetiUi#0 KameraDuzelt\nrun 1\n", "FarmPanel", Purchase::FarmFarmer, 0},
   };
   for (const auto& c : cases) {

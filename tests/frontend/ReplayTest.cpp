@@ -162,9 +162,8 @@ Frame probeFrame(Game& game, int i) {
       break;
     }
     case 55: {
-      InputAction p = action(K::PressObject);
-      p.path = ProbeScene::kButtonPath;
-      f.actions = {p};
+      const Vec2 b = ProbeScene::buttonOnScreen(game);
+      f.actions = {action(K::PointerDown, b), action(K::PointerUp, b), action(K::Tap, b)};
       break;
     }
     case 56: f.actions = {action(K::Tap, ProbeScene::ballOnScreen(game))}; break;

@@ -137,7 +137,7 @@ TEST_F(WidgetArt, EveryShownPanelIsPaintedAndReadable) {
        "press " + list + "/Kapat"},
       {"station panel", "tap Farm/Istasyonlar/Istasyon1", UpgradeBuilder::kPanel,
        std::string("press ") + UpgradeBuilder::kPanel + "/Kapat"},
-      {"sales offices", "tap Farm/YazarKasaAyarlayici", "Farm/KasiyerCanvas/KasiyerUi",
+      {"sales offices", "pan Farm/YazarKasaAyarlayici\ntap Farm/YazarKasaAyarlayici", "Farm/KasiyerCanvas/KasiyerUi",
        "press Farm/KasiyerCanvas/KasiyerUi/CloseBtn"},
   };
   for (const Visit& v : visits) {

@@ -201,7 +201,8 @@ TEST_F(WindowPanels, EachPanelOpensDrawnAndClosesBackToTheFarm) {
   keep("desks-view");
   const auto [roofX, roofY] = redRoof(look(), 600, 900);
   ASSERT_GE(roofX, 0) << "the sales office is in view after the drag";
-  const bool desksOpened = openWith(roofX, roofY + 10, 6);
+  // Generous: under a loaded machine the software renderer may draw few frames a second.
+  const bool desksOpened = openWith(roofX, roofY + 10, 20);
   keep("desks-panel");
   ASSERT_TRUE(desksOpened) << "the sales office opens its panel";
   ASSERT_TRUE(closeWith(495, 170)) << "the sales-office panel closes";

@@ -4,6 +4,7 @@
 
 #include "MainScreenRig.h"
 #include "platform/Animator.h"
+#include "tests/support/ScreenClicks.h"
 #include "ui/PageButtonLayer.h"
 
 namespace bc {
@@ -51,12 +52,7 @@ TEST(PageButtons, EachButtonOpensItsPageOnlyWhenNoneIsOpen) {
     rig.audio().clear();
     // A tap through the same path a player's click takes.
     const std::string path = std::string("CanvasPages/") + c.button;
-    rig.game->input().queue([&] {
-      platform::InputAction a;
-      a.kind = platform::InputAction::Kind::PressObject;
-      a.path = path;
-      return a;
-    }());
+    ASSERT_TRUE(testing::ScreenClicks::click(*rig.game, path));
     rig.frames(1);
     EXPECT_TRUE(page->activeSelf()) << c.button;
     EXPECT_FALSE(page->getComponent<platform::Animator>()->getBool("close")) << c.button;

@@ -70,7 +70,7 @@ TEST_F(PaymentFeedback, TheVendingMachinesPayoutShowsWithADollarSignAndLightsThe
     collected.push_back(seen());
     amounts.push_back(e.amount);
   });
-  play.sh("tap Farm/OtomatMachine\nrun 0.1\n");
+  play.sh("pan Farm/OtomatMachine\nrun 1\ntap Farm/OtomatMachine\nrun 0.1\n");
   ASSERT_EQ(collected.size(), 1u) << "a ready machine pays out on a tap";
   EXPECT_GT(amounts[0], 0);
   EXPECT_EQ(collected[0].line, InfoLineStack::moneyLine(game(), amounts[0]));

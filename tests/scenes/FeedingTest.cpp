@@ -11,6 +11,7 @@
 #include "app/lib/ScriptRunner.h"
 #include "facilities/Barn.h"
 #include "stations/AnimalStation.h"
+#include "tests/support/ScreenClicks.h"
 #include "tests/support/TempDir.h"
 
 namespace bc {
@@ -63,10 +64,7 @@ TEST(Feeding, ThirtyMinutesOfBarnTapsKeepEveryPenFed) {
       }
     }
     if (tapNow && !g.state().panelOpen) {
-      platform::InputAction a;
-      a.kind = platform::InputAction::Kind::TapObject;
-      a.path = "Farm/AlisverisSepeti";
-      g.input().queue(a);
+      ASSERT_TRUE(testing::ScreenClicks::click(g, "Farm/AlisverisSepeti")) << "at frame " << f;
       ++taps;
     }
   }

@@ -50,7 +50,7 @@ class PanelRounds : public ::testing::Test {
       hungry = st->foodStock == 0 ? hungry + 1 : 0;
       longestHunger = std::max(longestHunger, hungry);
       if (st->isStarving && !st->foodOnTheWay) {
-        play.sh("tap Farm/AlisverisSepeti\nrun 0.5\n");
+        play.sh("pan Farm/AlisverisSepeti\ntap Farm/AlisverisSepeti\nrun 0.5\n");
         ++barnTaps;
       }
     }
@@ -94,7 +94,8 @@ TEST_F(PanelRounds, EveryPanelClosesBackToAFarmThatTakesTapsForHalfAnHour) {
     playFor(180);
     for (const PanelVisit& v : visits) {
       SCOPED_TRACE(v.what);
-      play.sh("tap " + v.building + "\nrun 0.5\n");
+      // The desks start beyond the first view: the player drags to each building.
+      play.sh("pan " + v.building + "\ntap " + v.building + "\nrun 0.5\n");
       ASSERT_TRUE(game().state().panelOpen) << "the tap opened no panel";
       ASSERT_TRUE(shown(v.panel));
       play.sh("press " + v.close + "\nrun 2\n");
@@ -103,7 +104,7 @@ TEST_F(PanelRounds, EveryPanelClosesBackToAFarmThatTakesTapsForHalfAnHour) {
       ASSERT_FALSE(shown(v.panel));
     }
     // The parking building has no panel yet: its tap holds nothing back.
-    play.sh("tap Farm/Parkbina\nrun 1\n");
+    play.sh("pan Farm/Parkbina\ntap Farm/Parkbina\nrun 1\n");
     ASSERT_FALSE(game().state().panelOpen);
     ASSERT_FALSE(camera().zoneFocused);
     // Back and forth, so the camera never rests against the farm's edge.
@@ -129,6 +130,8 @@ TEST(DesksPanelFocus, ATapFliesTheCameraToTheDesksAndClosingBringsItBack) {
   play.sh("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 3\n");
   Game& game = play.game();
   CameraHandler& cam = *CameraHandler::of(game);
+  // The desks lie beyond the first view: the player drags to them first.
+  play.sh("pan Farm/YazarKasaAyarlayici\n");
   const platform::Vec3 home = cam.gameObject().position();
 
   play.sh("tap Farm/YazarKasaAyarlayici\nrun 0.5\n");

@@ -43,7 +43,7 @@ TEST(FarmSounds, EveryDeskActionPlaysARealClip) {
   ASSERT_EQ(made.size(), SoundManager::kSlots.size());
 
   const Step steps[] = {
-      {"tapping the desks", "tap Farm/YazarKasaAyarlayici\nrun 0.5\n", SoundManager::clickClip, kEffects},
+      {"tapping the desks", "pan Farm/YazarKasaAyarlayici\ntap Farm/YazarKasaAyarlayici\nrun 0.5\n", SoundManager::clickClip, kEffects},
       {"buying a desk", "press " + kDesks + "/Content/KasiyerSatinal/SatinalBtn\nrun 0.2\n", SoundManager::cashSpendClip,
        kEffects},
       {"training a cashier", "press " + kDesks + "/Content/Kasiyer1/UpgradeBtn\nrun 0.2\n", SoundManager::cashSpendClip,

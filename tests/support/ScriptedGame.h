@@ -13,9 +13,10 @@
 
 namespace bc::testing {
 
-// A game played through the script interface, as a player plays it: taps on
-// objects, presses on buttons, time passing. One data folder for its life,
-// so a restart finds the same save.
+// A game played through the script interface, as a player plays it: clicks
+// where the objects show on the screen (refused when a player could not
+// reach them), drags of the camera, time passing. One data folder for its
+// life, so a restart finds the same save.
 class ScriptedGame {
  public:
   ScriptedGame(const std::string& folderPrefix, std::uint32_t seed) : dir_(folderPrefix) {

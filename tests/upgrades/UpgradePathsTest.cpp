@@ -1,33 +1,38 @@
-// A new player's growth through input actions on object paths only, as the
-// headless scripts drive it: buy, upgrade by tap and hold, hire, buy again, restart.
+// A new player's growth through clicks on the screen, as the headless scripts
+// drive it: buy, upgrade by tap and hold, hire, buy again, restart.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/Input.h"
+#include "tests/support/ScreenClicks.h"
 #include "tests/upgrades/UpgradeFarm.h"
 
 namespace bc {
 namespace {
 
-using platform::InputAction;
+using testing::ScreenClicks;
 using testing::UpgradeFarm;
 
 class Player {
  public:
   explicit Player(UpgradeFarm& f) : f_(f) {}
-  void act(InputAction::Kind kind, const std::string& path) {
-    InputAction a;
-    a.kind = kind;
-    a.path = path;
-    f_->input().queue(a);
+  // This farm has no camera: a building takes its tap directly. Widgets are
+  // pressed where a player's finger would land, and only if it would reach them.
+  void tap(const std::string& p) {
+    f_->tapObject(f_.at(p));
     f_.frame();
   }
-  void tap(const std::string& p) { act(InputAction::Kind::TapObject, p); }
-  void press(const std::string& p) { act(InputAction::Kind::PressObject, p); }
-  void down(const std::string& p) { act(InputAction::Kind::DownObject, p); }
-  void up(const std::string& p) { act(InputAction::Kind::UpObject, p); }
+  void press(const std::string& p) { act(ScreenClicks::click(f_.game(), p)); }
+  void down(const std::string& p) { act(ScreenClicks::down(f_.game(), p)); }
+  void up(const std::string& p) { act(ScreenClicks::up(f_.game(), p)); }
   std::string text(const std::string& p) { return f_.at(p)->getComponent<platform::Text>()->text; }
+
+ private:
+  void act(::testing::AssertionResult queued) {
+    EXPECT_TRUE(queued);
+    f_.frame();
+  }
 
  private:
   UpgradeFarm& f_;
@@ -44,7 +49,8 @@ TEST(UpgradePaths, GrowTheFarmByTapsPressesAndHolds) {
   p.tap("Bolum1/MerkezUpgrades");
   f.run(0.1);
   EXPECT_EQ(p.text(kList + "/Satirlar/Satir1/Fiyat"), "<sprite index=0 tint=1>20");
-  p.press(kList + "/Satirlar/Satir2/SatinAl");  // hidden: not next
+  EXPECT_FALSE(ScreenClicks::click(f.game(), kList + "/Satirlar/Satir2/SatinAl")) << "hidden: not next";
+  f.frame();
   EXPECT_FALSE(f.station(1).isBought);
   p.press(kList + "/Satirlar/Satir1/SatinAl");
   EXPECT_TRUE(f.station(0).isBought);

@@ -1,0 +1,22 @@
+#include "core/SaveRetryTimer.h"
+
+#include "platform/SaveStore.h"
+
+namespace bc {
+
+void SaveRetryTimer::ensure(Game& game) {
+  if (game.findObjectOfType<SaveRetryTimer>()) return;
+  platform::GameObject* o = game.createObject(kObjectName);
+  o->addComponent<SaveRetryTimer>();
+  game.dontDestroyOnLoad(o);
+}
+
+void SaveRetryTimer::update() {
+  // Real seconds: a paused or slowed game must still get its saves out.
+  waitedSeconds += time().unscaledDeltaTime;
+  if (waitedSeconds < kIntervalSeconds) return;
+  waitedSeconds = 0;
+  if (!game().saveOpen() || game().save().retryUnsaved()) engine().destroy(&gameObject());
+}
+
+}  // namespace bc

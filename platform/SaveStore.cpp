@@ -69,7 +69,12 @@ SaveStore::SaveStore(SaveStoreOptions opts) : opts_(std::move(opts)), sql_(std::
   openStatements();
 }
 
-SaveStore::~SaveStore() { closeDatabase(); }
+SaveStore::~SaveStore() {
+  // One last try for what is still kept in memory; nobody is left to tell.
+  health_ = nullptr;
+  flush();
+  closeDatabase();
+}
 
 bool SaveStore::isValidKey(std::string_view key) {
   if (key.empty()) return false;

@@ -558,8 +558,15 @@ bool SaveStore::makeBackup() {
       // damage and, three backups later, spread it to all of them.
       sql_->opener.say("the save file itself is damaged; repairing it as at start");
       closeDatabase();
-      report_ = sql_->opener.open(sql_->db);
-      openStatements();
+      try {
+        report_ = sql_->opener.open(sql_->db);
+        openStatements();
+      } catch (const SaveStoreError& e) {
+        // No file to play on: saves are kept in memory and retried.
+        sql_->finalizeAll();
+        sql_->db.close();
+        fail(std::string("could not repair the save file: ") + e.what());
+      }
       flush();
     }
     return false;

@@ -116,6 +116,24 @@ TEST(SaveStoreWriteFailure, TheGameHearsAtOnceKeepsItsChangesAndTheLogStaysShort
   EXPECT_EQ(onDisk(dir.db()).at("CRYSTAL"), "5");
 }
 
+TEST(SaveStoreWriteFailure, AStoreClosedAfterTheDiskHealedWritesWhatItKept) {
+  SaveTestDir dir;
+  FaultyDisk disk;
+  {
+    SaveStore s(on(dir, disk));
+    disk.failWrites(SQLITE_FULL);
+    {
+      SaveBatch purchase(s);
+      s.saveText("Para", "100");
+      s.saveInt("SatinAlinanBolge2", 1);
+    }
+    ASSERT_TRUE(s.writeFailing());
+    disk.failWrites(0);  // closing before the next retry was due
+  }
+  SaveStore again(dir.options());
+  EXPECT_EQ(dump(again), "Para = text \"100\"\nSatinAlinanBolge2 = int 1\n");
+}
+
 TEST(SaveStoreWriteFailure, RepeatedProblemsAreCountedAndHugeValuesQuotedShort) {
   SaveTestDir dir;
   SaveStore s(dir.options());

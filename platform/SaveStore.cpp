@@ -8,7 +8,7 @@
 #include "platform/SaveConnection.h"
 #include "platform/SaveFiles.h"
 #include "platform/SaveOpener.h"
-#include "platform/SaveStatement.h"
+#include "platform/SaveTables.h"
 
 namespace bc::platform {
 
@@ -18,26 +18,10 @@ struct SaveStore::Sql {
 
   SaveOpener opener;
   SaveConnection db;
-  SaveStatement put, get, all;
-  SaveStatement begin, commit, rollback;
-  SaveStatement tagPut, tagHas, itemsClear, itemPut, itemsGet, listsAll;
-  SaveStatement clearItems, clearTags, clearEntries;
-
-  void finalizeAll() {
-    for (SaveStatement* s : {&put, &get, &all, &begin, &commit, &rollback, &tagPut, &tagHas, &itemsClear, &itemPut,
-                             &itemsGet, &listsAll, &clearItems, &clearTags, &clearEntries})
-      s->finalize();
-  }
+  SaveTables tables;
 };
 
 namespace {
-
-// Runs a prepared statement that returns no rows and readies it for the next call.
-int runOnce(SaveStatement& st) {
-  const int rc = st.step();
-  st.reset();
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
 
 std::int32_t floatToInt(float f) {
   if (std::isnan(f)) return 0;
@@ -45,20 +29,6 @@ std::int32_t floatToInt(float f) {
   if (f >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
   if (f <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(f);
-}
-
-SaveValue readValue(const SaveStatement& st, int typeCol) {
-  const int valueCol = typeCol + 1;
-  switch (static_cast<SaveType>(st.columnInt(typeCol))) {
-    case SaveType::Int: return SaveValue::ofInt(static_cast<std::int32_t>(st.columnInt(valueCol)));
-    case SaveType::Float:
-      // SQLite keeps a NaN as NULL.
-      if (st.columnType(valueCol) == SQLITE_NULL) return SaveValue::ofFloat(std::numeric_limits<float>::quiet_NaN());
-      return SaveValue::ofFloat(static_cast<float>(st.columnDouble(valueCol)));
-    case SaveType::Bool: return SaveValue::ofBool(st.columnInt(valueCol) != 0);
-    case SaveType::Text: return SaveValue::ofText(st.columnText(valueCol));
-  }
-  return SaveValue::ofInt(0);  // unreachable: the open check refuses other types
 }
 
 }  // namespace
@@ -89,38 +59,12 @@ std::filesystem::path SaveStore::path() const { return sql_->opener.dbPath(); }
 std::filesystem::path SaveStore::backupFolder() const { return sql_->opener.backups().folder(); }
 
 void SaveStore::openStatements() {
-  struct Item {
-    SaveStatement* st;
-    const char* sql;
-  };
-  const Item items[] = {
-      {&sql_->put,
-       "INSERT INTO entries(key, type, value) VALUES(?1, ?2, ?3) "
-       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
-      {&sql_->get, "SELECT type, value FROM entries WHERE key = ?1"},
-      {&sql_->all, "SELECT key, type, value FROM entries ORDER BY key"},
-      {&sql_->begin, "BEGIN IMMEDIATE"},
-      {&sql_->commit, "COMMIT"},
-      {&sql_->rollback, "ROLLBACK"},
-      {&sql_->tagPut, "INSERT OR IGNORE INTO lists(tag) VALUES(?1)"},
-      {&sql_->tagHas, "SELECT 1 FROM lists WHERE tag = ?1"},
-      {&sql_->itemsClear, "DELETE FROM list_items WHERE tag = ?1"},
-      {&sql_->itemPut, "INSERT INTO list_items(tag, pos, item) VALUES(?1, ?2, ?3)"},
-      {&sql_->itemsGet, "SELECT item FROM list_items WHERE tag = ?1 ORDER BY pos"},
-      {&sql_->listsAll,
-       "SELECT l.tag, i.item FROM lists AS l LEFT JOIN list_items AS i ON i.tag = l.tag ORDER BY l.tag, i.pos"},
-      {&sql_->clearItems, "DELETE FROM list_items"},
-      {&sql_->clearTags, "DELETE FROM lists"},
-      {&sql_->clearEntries, "DELETE FROM entries"},
-  };
-  for (const Item& it : items) {
-    if (it.st->prepare(sql_->db.get(), it.sql, true) != SQLITE_OK)
-      throw SaveStoreError("cannot prepare the save statements: " + sql_->db.errorText());
-  }
+  if (sql_->tables.prepare(sql_->db) != SQLITE_OK)
+    throw SaveStoreError("cannot prepare the save statements: " + sql_->db.errorText());
 }
 
 void SaveStore::closeDatabase() {
-  sql_->finalizeAll();
+  sql_->tables.finalize();
   if (sql_->db.close() != SQLITE_OK) fail("closing the save file did not finish cleanly");
 }
 
@@ -145,14 +89,9 @@ void SaveStore::mismatch(const std::string& key, const SaveValue& v, const char*
 // ---- reading -------------------------------------------------------------
 
 std::optional<SaveValue> SaveStore::readEntry(const std::string& key) const {
-  if (!sql_->db.isOpen()) return std::nullopt;
-  SaveStatement& st = sql_->get;
-  st.bindText(1, key);
   std::optional<SaveValue> out;
-  const int rc = st.step();
-  if (rc == SQLITE_ROW) out = readValue(st, 0);
-  st.reset();
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail("cannot read \"" + key + "\": " + sql_->db.errorText());
+  if (!sql_->db.isOpen()) return out;
+  if (sql_->tables.entry(key, out) != SQLITE_OK) fail("cannot read \"" + key + "\": " + sql_->db.errorText());
   return out;
 }
 
@@ -177,22 +116,10 @@ std::optional<std::vector<std::string>> SaveStore::lookupList(const std::string&
       case SaveChanges::Says::Nothing: break;
     }
   }
-  if (!sql_->db.isOpen()) return std::nullopt;
-  SaveStatement& has = sql_->tagHas;
-  has.bindText(1, tag);
-  const int found = has.step();
-  has.reset();
-  if (found != SQLITE_ROW) {
-    if (found != SQLITE_DONE) fail("cannot read the list \"" + tag + "\": " + sql_->db.errorText());
-    return std::nullopt;
-  }
-  std::vector<std::string> out;
-  SaveStatement& st = sql_->itemsGet;
-  st.bindText(1, tag);
-  int rc;
-  while ((rc = st.step()) == SQLITE_ROW) out.push_back(st.columnText(0));
-  st.reset();
-  if (rc != SQLITE_DONE) fail("cannot read the list \"" + tag + "\": " + sql_->db.errorText());
+  std::optional<std::vector<std::string>> out;
+  if (!sql_->db.isOpen()) return out;
+  if (sql_->tables.list(tag, out) != SQLITE_OK)
+    fail("cannot read the list \"" + tag + "\": " + sql_->db.errorText());
   return out;
 }
 
@@ -263,11 +190,7 @@ bool SaveStore::listExists(const std::string& tag) const {
 std::vector<std::pair<std::string, SaveValue>> SaveStore::entries() const {
   std::map<std::string, SaveValue> all;
   if (sql_->db.isOpen() && !batch_.clears() && !unsaved_.clears()) {
-    SaveStatement& st = sql_->all;
-    int rc;
-    while ((rc = st.step()) == SQLITE_ROW) all.insert_or_assign(st.columnText(0), readValue(st, 1));
-    st.reset();
-    if (rc != SQLITE_DONE) fail("cannot read the entries: " + sql_->db.errorText());
+    if (sql_->tables.allEntries(all) != SQLITE_OK) fail("cannot read the entries: " + sql_->db.errorText());
   }
   for (const SaveChanges* layer : {&unsaved_, &batch_}) {
     if (layer->clears()) all.clear();
@@ -279,14 +202,7 @@ std::vector<std::pair<std::string, SaveValue>> SaveStore::entries() const {
 std::vector<std::pair<std::string, std::vector<std::string>>> SaveStore::lists() const {
   std::map<std::string, std::vector<std::string>> all;
   if (sql_->db.isOpen() && !batch_.clears() && !unsaved_.clears()) {
-    SaveStatement& st = sql_->listsAll;
-    int rc;
-    while ((rc = st.step()) == SQLITE_ROW) {
-      auto& items = all[st.columnText(0)];
-      if (st.columnType(1) != SQLITE_NULL) items.push_back(st.columnText(1));
-    }
-    st.reset();
-    if (rc != SQLITE_DONE) fail("cannot read the lists: " + sql_->db.errorText());
+    if (sql_->tables.allLists(all) != SQLITE_OK) fail("cannot read the lists: " + sql_->db.errorText());
   }
   for (const SaveChanges* layer : {&unsaved_, &batch_}) {
     if (layer->clears()) all.clear();
@@ -297,62 +213,14 @@ std::vector<std::pair<std::string, std::vector<std::string>>> SaveStore::lists()
 
 // ---- writing -------------------------------------------------------------
 
-int SaveStore::putEntry(const std::string& key, const SaveValue& v) {
-  SaveStatement& st = sql_->put;
-  st.bindText(1, key);
-  st.bindInt(2, static_cast<int>(v.type));
-  switch (v.type) {
-    case SaveType::Int: st.bindInt(3, v.i); break;
-    case SaveType::Float: st.bindDouble(3, static_cast<double>(v.f)); break;  // exact: double holds every float
-    case SaveType::Bool: st.bindInt(3, v.b ? 1 : 0); break;
-    case SaveType::Text: st.bindText(3, v.s); break;
-  }
-  return runOnce(st);
-}
-
-int SaveStore::putListRows(const std::string& tag, const std::vector<std::string>& items) {
-  auto& q = *sql_;
-  q.tagPut.bindText(1, tag);
-  int rc = runOnce(q.tagPut);
-  if (rc == SQLITE_OK) {
-    q.itemsClear.bindText(1, tag);
-    rc = runOnce(q.itemsClear);
-  }
-  for (std::size_t k = 0; rc == SQLITE_OK && k < items.size(); ++k) {
-    q.itemPut.bindText(1, tag);
-    q.itemPut.bindInt(2, static_cast<std::int64_t>(k));
-    q.itemPut.bindText(3, items[k]);
-    rc = runOnce(q.itemPut);
-  }
-  return rc;
-}
-
-int SaveStore::writeChanges(const SaveChanges& c) {
-  auto& q = *sql_;
-  int rc = SQLITE_OK;
-  if (c.clears())
-    for (SaveStatement* clear : {&q.clearItems, &q.clearTags, &q.clearEntries})
-      if (rc == SQLITE_OK) rc = runOnce(*clear);
-  for (auto it = c.entries().begin(); rc == SQLITE_OK && it != c.entries().end(); ++it)
-    rc = putEntry(it->first, it->second);
-  for (auto it = c.lists().begin(); rc == SQLITE_OK && it != c.lists().end(); ++it)
-    rc = putListRows(it->first, it->second);
-  return rc;
-}
-
 bool SaveStore::flush() {
   if (unsaved_.empty()) return true;
-  auto& q = *sql_;
-  if (!q.db.isOpen()) {
+  if (!sql_->db.isOpen()) {
     markFailing("the save file is not open");
     return false;
   }
-  int rc = runOnce(q.begin);
-  if (rc == SQLITE_OK) rc = writeChanges(unsaved_);
-  if (rc == SQLITE_OK) rc = runOnce(q.commit);
-  if (rc != SQLITE_OK) {
-    const std::string why = q.db.errorText();
-    if (!sqlite3_get_autocommit(q.db.get())) runOnce(q.rollback);
+  std::string why;
+  if (sql_->tables.write(unsaved_, &why) != SQLITE_OK) {
     markFailing(why);
     return false;
   }
@@ -563,7 +431,7 @@ bool SaveStore::makeBackup() {
         openStatements();
       } catch (const SaveStoreError& e) {
         // No file to play on: saves are kept in memory and retried.
-        sql_->finalizeAll();
+        sql_->tables.finalize();
         sql_->db.close();
         fail(std::string("could not repair the save file: ") + e.what());
       }

@@ -170,10 +170,6 @@ class SaveStore {
   std::optional<SaveValue> readEntry(const std::string& key) const;
   // Writes every unsaved change in one transaction and updates the health.
   bool flush();
-  // The bare writes, for use inside a transaction; SQLite result codes.
-  int putEntry(const std::string& key, const SaveValue& v);
-  int putListRows(const std::string& tag, const std::vector<std::string>& items);
-  int writeChanges(const SaveChanges& c);
   void markFailing(const std::string& why);
   void markWritten();
   void fail(const std::string& what) const;

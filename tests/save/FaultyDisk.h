@@ -36,8 +36,9 @@ class FaultyDisk {
 
   const std::string& name() const { return name_; }
 
-  // From now on every write fails with `code` (SQLITE_FULL, SQLITE_READONLY,
-  // SQLITE_IOERR_WRITE...) once `afterWrites` more writes have gone through;
+  // From now on every write and truncation fails with `code` (SQLITE_FULL,
+  // SQLITE_READONLY, SQLITE_IOERR_WRITE...) and every sync with
+  // SQLITE_IOERR_FSYNC, once `afterWrites` more of them have gone through;
   // 0 heals the disk.
   void failWrites(int code, int afterWrites = 0) {
     failCode_ = code;

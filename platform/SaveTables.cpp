@@ -137,6 +137,12 @@ int SaveTables::putList(const std::string& tag, const std::vector<std::string>& 
 }
 
 int SaveTables::write(const SaveChanges& c, std::string* why) {
+  // One value is one statement, a transaction of its own: no BEGIN and COMMIT to run.
+  if (!c.clears() && c.lists().empty() && c.entries().size() == 1) {
+    const int rc = putEntry(c.entries().begin()->first, c.entries().begin()->second);
+    if (rc != SQLITE_OK && why) *why = db_->errorText();
+    return rc;
+  }
   int rc = runOnce(begin_);
   if (rc == SQLITE_OK && c.clears())
     for (SaveStatement* clear : {&clearItems_, &clearTags_, &clearEntries_})

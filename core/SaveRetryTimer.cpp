@@ -5,7 +5,8 @@
 namespace bc {
 
 void SaveRetryTimer::ensure(Game& game) {
-  if (game.findObjectOfType<SaveRetryTimer>()) return;
+  // One that finished this frame is on its way out and retries no more.
+  if (auto* running = game.findObjectOfType<SaveRetryTimer>(); running && !running->gameObject().destroyed()) return;
   platform::GameObject* o = game.createObject(kObjectName);
   o->addComponent<SaveRetryTimer>();
   game.dontDestroyOnLoad(o);

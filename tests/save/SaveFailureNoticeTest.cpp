@@ -88,6 +88,29 @@ TEST(SaveFailureNotice, TheMainScreenShowsItAtOnceAndTheGameRetriesUntilTheSaveI
   EXPECT_EQ(game->findObjectOfType<SaveRetryTimer>(), nullptr) << "the retries stop once all is written";
 }
 
+TEST(SaveFailureNotice, AFailureRightAfterTheRetriesEndedStartsThemAgain) {
+  SaveTestDir dir;
+  FaultyDisk disk;
+  auto game = gameOn(dir, disk, false);
+  disk.failWrites(SQLITE_FULL);
+  game->save().saveInt("CRYSTAL", 5);
+  auto* first = game->findObjectOfType<SaveRetryTimer>();
+  ASSERT_NE(first, nullptr);
+  // As when the timer has just written everything and goes, and a save in
+  // the same frame fails again.
+  disk.failWrites(0);
+  ASSERT_TRUE(game->save().retryUnsaved());
+  game->destroy(&first->gameObject());
+  disk.failWrites(SQLITE_FULL);
+  game->save().saveInt("CRYSTAL", 6);
+  ASSERT_TRUE(game->save().writeFailing());
+
+  disk.failWrites(0);
+  run(*game, SaveRetryTimer::kIntervalSeconds + 0.2);
+  EXPECT_FALSE(game->save().writeFailing()) << "a new timer took over";
+  EXPECT_EQ(onDisk(dir.db()).at("CRYSTAL"), "6");
+}
+
 TEST(SaveFailureNotice, AHeadlessGameSaysSoOnStandardError) {
   SaveTestDir dir;
   FaultyDisk disk;

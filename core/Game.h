@@ -31,6 +31,7 @@ struct GameOptions {
   std::uint32_t seed = 1;
   bool headless = true;
   Settings settings;  // from the player's settings file, read once at start
+  std::string saveVfs;  // SQLite VFS for the save file, the default when empty (tests inject disk faults)
 };
 
 // One game: the engine with its scenes, plus everything the game shares
@@ -48,7 +49,10 @@ class Game : public platform::Engine {
 
   const GameOptions& options() const { return options_; }
   const Settings& settings() const { return options_.settings; }
-  // The save store, opened on first use (boot opens it).
+  // The save store, opened on first use (boot opens it). When its writes
+  // start failing the game says so at once (stderr when headless, the main
+  // screen's notice in the window) and retries every few seconds
+  // (SaveRetryTimer) until everything kept in memory is written.
   platform::SaveStore& save();
   bool saveOpen() const { return save_ != nullptr; }
   // Releases the database file (restart and tests).
@@ -84,6 +88,8 @@ class Game : public platform::Engine {
 
  private:
   friend class SoundManager;
+
+  void onSaveHealth(bool failing, const std::string& why);
 
   GameOptions options_;
   std::unique_ptr<platform::SaveStore> save_;

@@ -91,7 +91,7 @@ std::vector<std::filesystem::path> SaveBackups::newestFirst() const {
   return out;
 }
 
-std::filesystem::path SaveBackups::make(SaveConnection& live, std::string* error) {
+std::filesystem::path SaveBackups::make(SaveConnection& live, std::string* error, bool* liveDamaged) {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (ec) {
@@ -102,6 +102,7 @@ std::filesystem::path SaveBackups::make(SaveConnection& live, std::string* error
   if (!copyDatabase(live, tmp, error)) return {};
   if (auto c = verifyFile(tmp); !c.good()) {
     if (error) *error = "the new backup did not verify: " + c.reason;
+    if (liveDamaged) *liveDamaged = c.verdict == SaveCheck::Verdict::Damaged;
     SaveFiles::removeWithSideFiles(tmp);
     return {};
   }

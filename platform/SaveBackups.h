@@ -25,8 +25,9 @@ class SaveBackups {
 
   // Backs up the open database, verifies the copy, names it
   // SaveData.backup-<sequence>-<UTC time>.db and drops all but the newest kKeep.
-  // Returns the new file, or an empty path and `error`.
-  std::filesystem::path make(SaveConnection& live, std::string* error);
+  // Returns the new file, or an empty path and `error`; `liveDamaged` is set
+  // when the copy failed its check as damaged, which means the live file is.
+  std::filesystem::path make(SaveConnection& live, std::string* error, bool* liveDamaged = nullptr);
 
   // Backups, newest (highest sequence) first.
   std::vector<std::filesystem::path> newestFirst() const;

@@ -8,7 +8,9 @@ class SaveStore;
 // reaches the disk together when the outermost batch closes, or not at all.
 // A purchase opens one around its price and its effect, so a crash can never
 // keep the money spent without the thing bought. Batches nest; inner ones
-// join the outer one. Loads inside a batch see its saves.
+// join the outer one. Loads inside a batch see its saves. A batch whose scope
+// is left by an exception is dropped whole, the outer ones it joined too
+// (SaveStore.h has the details).
 class SaveBatch {
  public:
   explicit SaveBatch(SaveStore& store);
@@ -18,6 +20,7 @@ class SaveBatch {
 
  private:
   SaveStore& store_;
+  int exceptionsAtStart_;
 };
 
 }  // namespace bc::platform

@@ -19,11 +19,11 @@ SaveConnection& SaveConnection::operator=(SaveConnection&& o) noexcept {
   return *this;
 }
 
-int SaveConnection::open(const std::filesystem::path& file, bool create) {
+int SaveConnection::open(const std::filesystem::path& file, bool create, const char* vfs) {
   close();
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
   if (create) flags |= SQLITE_OPEN_CREATE;
-  int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+  int rc = sqlite3_open_v2(file.c_str(), &db_, flags, vfs);
   if (db_) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);

@@ -21,7 +21,8 @@ class SaveConnection {
 
   // Opens read-write; `create` also allows making a new file. Extended result
   // codes are on and a busy timeout covers a second process briefly holding a lock.
-  int open(const std::filesystem::path& file, bool create);
+  // `vfs` names an SQLite VFS, null for the default.
+  int open(const std::filesystem::path& file, bool create, const char* vfs = nullptr);
   bool isOpen() const { return db_ != nullptr; }
   sqlite3* get() const { return db_; }
   std::string errorText() const;

@@ -11,12 +11,13 @@ constexpr const char* kSideSuffixes[] = {"-wal", "-journal", "-shm"};
 }
 
 SaveOpener::SaveOpener(std::filesystem::path dataDir, std::function<void(const std::string&)> log,
-                       std::function<std::chrono::system_clock::time_point()> now)
+                       std::function<std::chrono::system_clock::time_point()> now, std::string vfs)
     : dir_(std::move(dataDir)),
       db_(dir_ / "SaveData.db"),
       log_(std::move(log)),
       now_(now ? std::move(now) : [] { return std::chrono::system_clock::now(); }),
-      backups_(dir_ / "backups", now_) {}
+      backups_(dir_ / "backups", now_),
+      vfs_(std::move(vfs)) {}
 
 std::filesystem::path SaveOpener::tempFile(const char* purpose) const {
   return dir_ / ("SaveData.db." + std::string(purpose));
@@ -36,13 +37,19 @@ SaveCheck SaveOpener::openExisting(SaveConnection& out) {
   std::error_code ec;
   const auto walSize = std::filesystem::file_size(SaveFiles::sideFile(db_, "-wal"), ec);
   if (auto c = SaveSchema::checkHeader(db_, ec || walSize == 0); !c.good()) return c;
-  if (int rc = out.open(db_, false); rc != SQLITE_OK) {
+  if (int rc = out.open(db_, false, vfs_.empty() ? nullptr : vfs_.c_str()); rc != SQLITE_OK) {
     auto c = SaveSchema::fromCode(rc, "opening", out);
     out.close();
     return c;
   }
+  // Until the file has passed, nothing may write to it: closing the last
+  // connection would otherwise checkpoint whatever log lies beside it into
+  // the very file we are about to keep as evidence.
+  sqlite3_db_config(out.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   SaveSchema::harden(out);
-  if (auto c = SaveSchema::check(out, false); !c.good()) {
+  // The full check: the quick one misses rows out of key order, and then the
+  // game would play on a damaged file while a good backup waits.
+  if (auto c = SaveSchema::check(out, true); !c.good()) {
     out.close();
     return c;
   }
@@ -56,7 +63,19 @@ SaveCheck SaveOpener::openExisting(SaveConnection& out) {
     out.close();
     return c;
   }
+  // A clean close folds the log into the checked file and removes it.
+  sqlite3_db_config(out.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return {};
+}
+
+void SaveOpener::requireWritable(SaveConnection& db) {
+  if (sqlite3_db_readonly(db.get(), "main") == 1)
+    throw SaveStoreError("cannot write the save file " + db_.string() + ": it is read-only");
+  // One small real write (a synced log frame): a file that opens but refuses
+  // writes would otherwise lose every save of the session.
+  const std::string probe = "PRAGMA user_version = " + std::to_string(SaveSchema::kSchemaVersion);
+  if (db.run(probe) != SQLITE_OK)
+    throw SaveStoreError("cannot write the save file " + db_.string() + ": " + db.errorText());
 }
 
 bool SaveOpener::installFresh(std::string* error) {
@@ -81,14 +100,21 @@ bool SaveOpener::installFresh(std::string* error) {
   return SaveFiles::renameReplace(tmp, db_, error);
 }
 
+std::string SaveOpener::freeName(const std::string& stem) const {
+  const std::string base = (dir_ / (stem + SaveFiles::utcStamp(now_()))).string();
+  std::error_code ec;
+  for (int k = 1; k <= 1000; ++k) {
+    std::string target = k == 1 ? base + ".db" : base + "-" + std::to_string(k) + ".db";
+    if (!std::filesystem::exists(target, ec) && !std::filesystem::exists(target + "-wal", ec)) return target;
+  }
+  throw SaveStoreError("cannot find a free name beside the save to move a file to");
+}
+
 std::string SaveOpener::moveAside() {
-  const std::string base = (dir_ / ("SaveData.damaged-" + SaveFiles::utcStamp(now_()))).string();
   std::error_code ec;
   std::string target;
-  for (int k = 1;; ++k) {
-    if (k > 1000) throw SaveStoreError("cannot find a free name to move the damaged save to");
-    target = k == 1 ? base + ".db" : base + "-" + std::to_string(k) + ".db";
-    if (std::filesystem::exists(target, ec) || std::filesystem::exists(target + "-wal", ec)) continue;
+  for (;;) {
+    target = freeName("SaveData.damaged-");
     std::string why;
     if (SaveFiles::renameNoReplace(db_, target, &why)) break;
     if (!std::filesystem::exists(target, ec)) throw SaveStoreError("cannot move the damaged save aside: " + why);
@@ -105,6 +131,37 @@ std::string SaveOpener::moveAside() {
       std::filesystem::remove(side, ec);
     }
   }
+  std::filesystem::remove(SaveFiles::sideFile(db_, "-shm"), ec);
+  SaveFiles::syncDirectory(dir_, nullptr);
+  return target;
+}
+
+bool SaveOpener::goodWithoutLog() {
+  const auto alone = tempFile("alone");
+  SaveFiles::removeWithSideFiles(alone);
+  std::string why;
+  const bool good = SaveFiles::copyFileDurably(db_, alone, &why) && SaveBackups::verifyFile(alone).good();
+  SaveFiles::removeWithSideFiles(alone);
+  return good;
+}
+
+std::string SaveOpener::setLogAside() {
+  std::error_code ec;
+  const auto wal = SaveFiles::sideFile(db_, "-wal");
+  std::string target;
+  std::string why;
+  for (;;) {
+    target = freeName("SaveData.stale-log-");
+    if (SaveFiles::renameNoReplace(wal, target + "-wal", &why)) break;
+    if (!std::filesystem::exists(target + "-wal", ec)) {
+      // Left here the log would be read into the file again on every start.
+      say("could not keep " + wal.string() + " (" + why + "); removed it");
+      std::filesystem::remove(wal, ec);
+      break;
+    }
+  }
+  // The file as it was found, beside its log, for whoever looks into it.
+  if (!SaveFiles::copyFileDurably(db_, target, &why)) say("could not keep a copy of the save beside its log (" + why + ")");
   std::filesystem::remove(SaveFiles::sideFile(db_, "-shm"), ec);
   SaveFiles::syncDirectory(dir_, nullptr);
   return target;
@@ -140,7 +197,8 @@ SaveOpenReport SaveOpener::open(SaveConnection& out) {
   std::filesystem::create_directories(dir_, ec);
   if (ec) throw SaveStoreError("cannot create the save folder " + dir_.string() + ": " + ec.message());
   // Leftovers of an operation that a crash cut short; none of them is the save.
-  for (const char* purpose : {"new", "restore", "incoming", "snapshot"}) SaveFiles::removeWithSideFiles(tempFile(purpose));
+  for (const char* purpose : {"new", "restore", "incoming", "snapshot", "alone"})
+    SaveFiles::removeWithSideFiles(tempFile(purpose));
 
   std::string why;
   if (!std::filesystem::exists(db_, ec)) {
@@ -148,10 +206,23 @@ SaveOpenReport SaveOpener::open(SaveConnection& out) {
       const auto side = SaveFiles::sideFile(db_, s);
       if (std::filesystem::remove(side, ec)) note(report, "removed " + side.string() + " left without its save file");
     }
+    // A restore cut short after the damaged file went aside, or the file
+    // alone lost: the backups still hold the game.
+    const auto backups = backups_.newestFirst();
+    if (!backups.empty()) {
+      note(report, "the save file " + db_.string() + " is missing; restoring the newest good backup");
+      for (const auto& backup : backups)
+        if (restore(backup, out, report)) return report;
+    }
     if (!installFresh(&why)) throw SaveStoreError("cannot create the save file: " + why);
     if (auto c = openExisting(out); !c.good()) throw SaveStoreError("the new save file did not open: " + c.reason);
-    report.outcome = SaveOpenReport::Outcome::Created;
-    note(report, "created a new save file " + db_.string());
+    if (backups.empty()) {
+      report.outcome = SaveOpenReport::Outcome::Created;
+      note(report, "created a new save file " + db_.string());
+    } else {
+      report.outcome = SaveOpenReport::Outcome::NewAfterDamage;
+      note(report, "no usable backup; started a new empty save");
+    }
     return report;
   }
 
@@ -162,8 +233,22 @@ SaveOpenReport SaveOpener::open(SaveConnection& out) {
   }
   if (first.verdict == SaveCheck::Verdict::Failed)
     throw SaveStoreError("cannot open the save file " + db_.string() + ": " + first.reason);
-
   out.close();
+
+  // A log from another time (a crash long ago, a copied folder) read over a
+  // good, newer file looks like damage: try the file on its own first.
+  if (std::filesystem::exists(SaveFiles::sideFile(db_, "-wal"), ec) && goodWithoutLog()) {
+    report.movedAsidePath = setLogAside();
+    note(report, "the log beside " + db_.string() + " does not fit it (" + first.reason +
+                     "); kept the file and the log as found in " + report.movedAsidePath +
+                     " and opened the file without it");
+    if (openExisting(out).good()) {
+      report.outcome = SaveOpenReport::Outcome::SetLogAside;
+      return report;
+    }
+    out.close();
+  }
+
   report.movedAsidePath = moveAside();
   note(report, "save file " + db_.string() + " is damaged (" + first.reason + "); moved it to " + report.movedAsidePath);
   for (const auto& backup : backups_.newestFirst())

@@ -2,41 +2,26 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "platform/SaveBackups.h"
 #include "platform/SaveConnection.h"
 #include "platform/SaveFiles.h"
 #include "platform/SaveOpener.h"
-#include "platform/SaveStatement.h"
+#include "platform/SaveTables.h"
 
 namespace bc::platform {
 
 // The connection and the statements kept prepared for its whole life.
 struct SaveStore::Sql {
-  Sql(const SaveStoreOptions& o) : opener(o.dataDir, o.log, o.now) {}
+  Sql(const SaveStoreOptions& o) : opener(o.dataDir, o.log, o.now, o.vfs) {}
 
   SaveOpener opener;
   SaveConnection db;
-  SaveStatement put, get, all;
-  SaveStatement begin, commit, rollback;
-  SaveStatement tagPut, tagHas, itemsClear, itemPut, itemsGet, listsAll;
-  SaveStatement clearItems, clearTags, clearEntries;
-
-  void finalizeAll() {
-    for (SaveStatement* s : {&put, &get, &all, &begin, &commit, &rollback, &tagPut, &tagHas, &itemsClear, &itemPut,
-                             &itemsGet, &listsAll, &clearItems, &clearTags, &clearEntries})
-      s->finalize();
-  }
+  SaveTables tables;
 };
 
 namespace {
-
-// Runs a prepared statement that returns no rows and readies it for the next call.
-int runOnce(SaveStatement& st) {
-  const int rc = st.step();
-  st.reset();
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
 
 std::int32_t floatToInt(float f) {
   if (std::isnan(f)) return 0;
@@ -46,28 +31,20 @@ std::int32_t floatToInt(float f) {
   return static_cast<std::int32_t>(f);
 }
 
-SaveValue readValue(const SaveStatement& st, int typeCol) {
-  const int valueCol = typeCol + 1;
-  switch (static_cast<SaveType>(st.columnInt(typeCol))) {
-    case SaveType::Int: return SaveValue::ofInt(static_cast<std::int32_t>(st.columnInt(valueCol)));
-    case SaveType::Float:
-      // SQLite keeps a NaN as NULL.
-      if (st.columnType(valueCol) == SQLITE_NULL) return SaveValue::ofFloat(std::numeric_limits<float>::quiet_NaN());
-      return SaveValue::ofFloat(static_cast<float>(st.columnDouble(valueCol)));
-    case SaveType::Bool: return SaveValue::ofBool(st.columnInt(valueCol) != 0);
-    case SaveType::Text: return SaveValue::ofText(st.columnText(valueCol));
-  }
-  return SaveValue::ofInt(0);  // unreachable: the open check refuses other types
-}
-
 }  // namespace
 
 SaveStore::SaveStore(SaveStoreOptions opts) : opts_(std::move(opts)), sql_(std::make_unique<Sql>(opts_)) {
   report_ = sql_->opener.open(sql_->db);
+  sql_->opener.requireWritable(sql_->db);
   openStatements();
 }
 
-SaveStore::~SaveStore() { closeDatabase(); }
+SaveStore::~SaveStore() {
+  // One last try for what is still kept in memory; nobody is left to tell.
+  health_ = nullptr;
+  flush();
+  closeDatabase();
+}
 
 bool SaveStore::isValidKey(std::string_view key) {
   if (key.empty()) return false;
@@ -82,69 +59,73 @@ std::filesystem::path SaveStore::path() const { return sql_->opener.dbPath(); }
 std::filesystem::path SaveStore::backupFolder() const { return sql_->opener.backups().folder(); }
 
 void SaveStore::openStatements() {
-  struct Item {
-    SaveStatement* st;
-    const char* sql;
-  };
-  const Item items[] = {
-      {&sql_->put,
-       "INSERT INTO entries(key, type, value) VALUES(?1, ?2, ?3) "
-       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
-      {&sql_->get, "SELECT type, value FROM entries WHERE key = ?1"},
-      {&sql_->all, "SELECT key, type, value FROM entries ORDER BY key"},
-      {&sql_->begin, "BEGIN IMMEDIATE"},
-      {&sql_->commit, "COMMIT"},
-      {&sql_->rollback, "ROLLBACK"},
-      {&sql_->tagPut, "INSERT OR IGNORE INTO lists(tag) VALUES(?1)"},
-      {&sql_->tagHas, "SELECT 1 FROM lists WHERE tag = ?1"},
-      {&sql_->itemsClear, "DELETE FROM list_items WHERE tag = ?1"},
-      {&sql_->itemPut, "INSERT INTO list_items(tag, pos, item) VALUES(?1, ?2, ?3)"},
-      {&sql_->itemsGet, "SELECT item FROM list_items WHERE tag = ?1 ORDER BY pos"},
-      {&sql_->listsAll,
-       "SELECT l.tag, i.item FROM lists AS l LEFT JOIN list_items AS i ON i.tag = l.tag ORDER BY l.tag, i.pos"},
-      {&sql_->clearItems, "DELETE FROM list_items"},
-      {&sql_->clearTags, "DELETE FROM lists"},
-      {&sql_->clearEntries, "DELETE FROM entries"},
-  };
-  for (const Item& it : items) {
-    if (it.st->prepare(sql_->db.get(), it.sql, true) != SQLITE_OK)
-      throw SaveStoreError("cannot prepare the save statements: " + sql_->db.errorText());
-  }
+  if (sql_->tables.prepare(sql_->db) != SQLITE_OK)
+    throw SaveStoreError("cannot prepare the save statements: " + sql_->db.errorText());
 }
 
 void SaveStore::closeDatabase() {
-  sql_->finalizeAll();
+  sql_->tables.finalize();
   if (sql_->db.close() != SQLITE_OK) fail("closing the save file did not finish cleanly");
 }
 
 void SaveStore::fail(const std::string& what) const {
   lastError_ = what;
-  sql_->opener.say(what);
+  const std::string line = limiter_.admit(what);
+  if (!line.empty()) sql_->opener.say(line);
 }
 
 bool SaveStore::checkKey(const std::string& key, const char* what) const {
   if (isValidKey(key)) return true;
-  fail(std::string("ignored ") + what + " with the key \"" + key + "\": keys are letters, digits and underscores");
+  fail(std::string("ignored ") + what + " with the key \"" + SaveLogLimiter::quote(key) +
+       "\": keys are letters, digits and underscores");
   return false;
 }
 
 void SaveStore::mismatch(const std::string& key, const SaveValue& v, const char* wanted) const {
-  fail("\"" + key + "\" holds " + v.describe() + ", not " + wanted + "; returned the empty value");
+  const std::string held = v.type == SaveType::Text ? "text \"" + SaveLogLimiter::quote(v.s) + "\"" : v.describe();
+  fail("\"" + key + "\" holds " + held + ", not " + wanted + "; returned the empty value");
 }
 
 // ---- reading -------------------------------------------------------------
 
+std::optional<SaveValue> SaveStore::readEntry(const std::string& key) const {
+  std::optional<SaveValue> out;
+  if (!sql_->db.isOpen()) return out;
+  if (sql_->tables.entry(key, out) != SQLITE_OK) fail("cannot read \"" + key + "\": " + sql_->db.errorText());
+  return out;
+}
+
+std::optional<SaveValue> SaveStore::lookup(const std::string& key) const {
+  const SaveValue* v = nullptr;
+  for (const SaveChanges* layer : {&batch_, &unsaved_}) {
+    switch (layer->entry(key, &v)) {
+      case SaveChanges::Says::Value: return *v;
+      case SaveChanges::Says::Absent: return std::nullopt;
+      case SaveChanges::Says::Nothing: break;
+    }
+  }
+  return readEntry(key);
+}
+
+std::optional<std::vector<std::string>> SaveStore::lookupList(const std::string& tag) const {
+  const std::vector<std::string>* items = nullptr;
+  for (const SaveChanges* layer : {&batch_, &unsaved_}) {
+    switch (layer->list(tag, &items)) {
+      case SaveChanges::Says::Value: return *items;
+      case SaveChanges::Says::Absent: return std::nullopt;
+      case SaveChanges::Says::Nothing: break;
+    }
+  }
+  std::optional<std::vector<std::string>> out;
+  if (!sql_->db.isOpen()) return out;
+  if (sql_->tables.list(tag, out) != SQLITE_OK)
+    fail("cannot read the list \"" + tag + "\": " + sql_->db.errorText());
+  return out;
+}
+
 std::optional<SaveValue> SaveStore::get(const std::string& key) const {
   if (!checkKey(key, "a load")) return std::nullopt;
-  if (!sql_->db.isOpen()) return std::nullopt;
-  SaveStatement& st = sql_->get;
-  st.bindText(1, key);
-  std::optional<SaveValue> out;
-  const int rc = st.step();
-  if (rc == SQLITE_ROW) out = readValue(st, 0);
-  st.reset();
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail("cannot read \"" + key + "\": " + sql_->db.errorText());
-  return out;
+  return lookup(key);
 }
 
 bool SaveStore::exists(const std::string& key) const { return get(key).has_value(); }
@@ -196,112 +177,114 @@ std::string SaveStore::loadText(const std::string& key) const {
 }
 
 std::vector<std::string> SaveStore::loadList(const std::string& tag) const {
-  std::vector<std::string> out;
-  if (!checkKey(tag, "a list load") || !sql_->db.isOpen()) return out;
-  SaveStatement& st = sql_->itemsGet;
-  st.bindText(1, tag);
-  int rc;
-  while ((rc = st.step()) == SQLITE_ROW) out.push_back(st.columnText(0));
-  st.reset();
-  if (rc != SQLITE_DONE) fail("cannot read the list \"" + tag + "\": " + sql_->db.errorText());
-  return out;
+  if (!checkKey(tag, "a list load")) return {};
+  auto items = lookupList(tag);
+  return items ? std::move(*items) : std::vector<std::string>{};
 }
 
 bool SaveStore::listExists(const std::string& tag) const {
-  if (!checkKey(tag, "a list lookup") || !sql_->db.isOpen()) return false;
-  SaveStatement& st = sql_->tagHas;
-  st.bindText(1, tag);
-  const int rc = st.step();
-  st.reset();
-  return rc == SQLITE_ROW;
+  if (!checkKey(tag, "a list lookup")) return false;
+  return lookupList(tag).has_value();
 }
 
 std::vector<std::pair<std::string, SaveValue>> SaveStore::entries() const {
-  std::vector<std::pair<std::string, SaveValue>> out;
-  if (!sql_->db.isOpen()) return out;
-  SaveStatement& st = sql_->all;
-  int rc;
-  while ((rc = st.step()) == SQLITE_ROW) out.emplace_back(st.columnText(0), readValue(st, 1));
-  st.reset();
-  if (rc != SQLITE_DONE) fail("cannot read the entries: " + sql_->db.errorText());
-  return out;
+  std::map<std::string, SaveValue> all;
+  if (sql_->db.isOpen() && !batch_.clears() && !unsaved_.clears()) {
+    if (sql_->tables.allEntries(all) != SQLITE_OK) fail("cannot read the entries: " + sql_->db.errorText());
+  }
+  for (const SaveChanges* layer : {&unsaved_, &batch_}) {
+    if (layer->clears()) all.clear();
+    for (const auto& [k, v] : layer->entries()) all.insert_or_assign(k, v);
+  }
+  return {all.begin(), all.end()};
 }
 
 std::vector<std::pair<std::string, std::vector<std::string>>> SaveStore::lists() const {
-  std::vector<std::pair<std::string, std::vector<std::string>>> out;
-  if (!sql_->db.isOpen()) return out;
-  SaveStatement& st = sql_->listsAll;
-  int rc;
-  while ((rc = st.step()) == SQLITE_ROW) {
-    std::string tag = st.columnText(0);
-    if (out.empty() || out.back().first != tag) out.emplace_back(std::move(tag), std::vector<std::string>{});
-    if (st.columnType(1) != SQLITE_NULL) out.back().second.push_back(st.columnText(1));
+  std::map<std::string, std::vector<std::string>> all;
+  if (sql_->db.isOpen() && !batch_.clears() && !unsaved_.clears()) {
+    if (sql_->tables.allLists(all) != SQLITE_OK) fail("cannot read the lists: " + sql_->db.errorText());
   }
-  st.reset();
-  if (rc != SQLITE_DONE) fail("cannot read the lists: " + sql_->db.errorText());
-  return out;
+  for (const SaveChanges* layer : {&unsaved_, &batch_}) {
+    if (layer->clears()) all.clear();
+    for (const auto& [t, items] : layer->lists()) all.insert_or_assign(t, items);
+  }
+  return {all.begin(), all.end()};
 }
 
 // ---- writing -------------------------------------------------------------
 
-void SaveStore::writeEntry(const std::string& key, const SaveValue& v) {
-  if (!checkKey(key, "a save") || !sql_->db.isOpen()) return;
-  if (putEntry(key, v) != SQLITE_OK) fail("cannot save \"" + key + "\": " + sql_->db.errorText());
+bool SaveStore::flush() {
+  if (unsaved_.empty()) return true;
+  if (!sql_->db.isOpen()) {
+    markFailing("the save file is not open");
+    return false;
+  }
+  std::string why;
+  if (sql_->tables.write(unsaved_, &why) != SQLITE_OK) {
+    markFailing(why);
+    return false;
+  }
+  const std::size_t written = unsaved_.size();
+  unsaved_.clear();
+  if (failing_) {
+    sql_->opener.say("the save is written again: " + std::to_string(written) + " unsaved changes after " +
+                     std::to_string(failedAttempts_) + " failed attempts");
+    markWritten();
+  }
+  return true;
 }
 
-int SaveStore::putEntry(const std::string& key, const SaveValue& v) {
-  SaveStatement& st = sql_->put;
-  st.bindText(1, key);
-  st.bindInt(2, static_cast<int>(v.type));
-  switch (v.type) {
-    case SaveType::Int: st.bindInt(3, v.i); break;
-    case SaveType::Float: st.bindDouble(3, static_cast<double>(v.f)); break;  // exact: double holds every float
-    case SaveType::Bool: st.bindInt(3, v.b ? 1 : 0); break;
-    case SaveType::Text: st.bindText(3, v.s); break;
-  }
-  return runOnce(st);
+void SaveStore::markFailing(const std::string& why) {
+  ++failedAttempts_;
+  if (failing_ && why == writeProblem_) return;  // the same trouble again: counted, not logged
+  const bool started = !failing_;
+  failing_ = true;
+  writeProblem_ = why;
+  lastError_ = "cannot write the save (" + why + "); " + std::to_string(unsaved_.size()) +
+               " changes are kept in memory until a write succeeds";
+  sql_->opener.say(lastError_);
+  if (started && health_) health_(true, why);
 }
 
-int SaveStore::putListRows(const std::string& tag, const std::vector<std::string>& items) {
-  auto& q = *sql_;
-  q.tagPut.bindText(1, tag);
-  int rc = runOnce(q.tagPut);
-  if (rc == SQLITE_OK) {
-    q.itemsClear.bindText(1, tag);
-    rc = runOnce(q.itemsClear);
-  }
-  for (std::size_t k = 0; rc == SQLITE_OK && k < items.size(); ++k) {
-    q.itemPut.bindText(1, tag);
-    q.itemPut.bindInt(2, static_cast<std::int64_t>(k));
-    q.itemPut.bindText(3, items[k]);
-    rc = runOnce(q.itemPut);
-  }
-  return rc;
+void SaveStore::markWritten() {
+  failing_ = false;
+  writeProblem_.clear();
+  failedAttempts_ = 0;
+  if (health_) health_(false, {});
 }
 
-void SaveStore::saveInt(const std::string& key, std::int32_t v) { writeEntry(key, SaveValue::ofInt(v)); }
-void SaveStore::saveFloat(const std::string& key, float v) { writeEntry(key, SaveValue::ofFloat(v)); }
-void SaveStore::saveBool(const std::string& key, bool v) { writeEntry(key, SaveValue::ofBool(v)); }
-void SaveStore::saveText(const std::string& key, const std::string& v) { writeEntry(key, SaveValue::ofText(v)); }
+std::size_t SaveStore::unsavedChanges() const { return unsaved_.size(); }
+
+bool SaveStore::retryUnsaved() {
+  if (batchDepth_ > 0) return unsaved_.empty();
+  return flush();
+}
+
+void SaveStore::change(const std::function<void(SaveChanges&)>& edit) {
+  if (batchDepth_ > 0) {
+    edit(batch_);
+    return;
+  }
+  edit(unsaved_);
+  // While the disk refuses writes, saves wait for the next retry.
+  if (!failing_) flush();
+}
+
+void SaveStore::saveInt(const std::string& key, std::int32_t v) {
+  if (checkKey(key, "a save")) change([&](SaveChanges& c) { c.setEntry(key, SaveValue::ofInt(v)); });
+}
+void SaveStore::saveFloat(const std::string& key, float v) {
+  if (checkKey(key, "a save")) change([&](SaveChanges& c) { c.setEntry(key, SaveValue::ofFloat(v)); });
+}
+void SaveStore::saveBool(const std::string& key, bool v) {
+  if (checkKey(key, "a save")) change([&](SaveChanges& c) { c.setEntry(key, SaveValue::ofBool(v)); });
+}
+void SaveStore::saveText(const std::string& key, const std::string& v) {
+  if (checkKey(key, "a save")) change([&](SaveChanges& c) { c.setEntry(key, SaveValue::ofText(v)); });
+}
 
 void SaveStore::saveList(const std::string& tag, const std::vector<std::string>& items) {
-  if (!checkKey(tag, "a list save") || !sql_->db.isOpen()) return;
-  auto& q = *sql_;
-  if (batchOpen_) {
-    if (putListRows(tag, items) != SQLITE_OK) fail("cannot save the list \"" + tag + "\": " + q.db.errorText());
-    return;
-  }
-  if (runOnce(q.begin) != SQLITE_OK) {
-    fail("cannot save the list \"" + tag + "\": " + q.db.errorText());
-    return;
-  }
-  int rc = putListRows(tag, items);
-  if (rc == SQLITE_OK) rc = runOnce(q.commit);
-  if (rc != SQLITE_OK) {
-    const std::string why = q.db.errorText();
-    if (!sqlite3_get_autocommit(q.db.get())) runOnce(q.rollback);
-    fail("cannot save the list \"" + tag + "\": " + why);
-  }
+  if (checkKey(tag, "a list save")) change([&](SaveChanges& c) { c.setList(tag, items); });
 }
 
 bool SaveStore::resetTo(const std::vector<std::pair<std::string, SaveValue>>& entries,
@@ -311,43 +294,33 @@ bool SaveStore::resetTo(const std::vector<std::pair<std::string, SaveValue>>& en
     if (!checkKey(e.first, "a reset")) return false;
   for (const auto& l : lists)
     if (!checkKey(l.first, "a reset")) return false;
-  if (!sql_->db.isOpen()) return false;
-  auto& q = *sql_;
-  int rc = runOnce(q.begin);
-  if (rc != SQLITE_OK) {
-    fail("cannot reset the save: " + q.db.errorText());
-    return false;
-  }
-  for (SaveStatement* clear : {&q.clearItems, &q.clearTags, &q.clearEntries})
-    if (rc == SQLITE_OK) rc = runOnce(*clear);
-  for (std::size_t k = 0; rc == SQLITE_OK && k < entries.size(); ++k) rc = putEntry(entries[k].first, entries[k].second);
-  for (std::size_t k = 0; rc == SQLITE_OK && k < lists.size(); ++k) rc = putListRows(lists[k].first, lists[k].second);
-  if (rc == SQLITE_OK) rc = runOnce(q.commit);
-  if (rc != SQLITE_OK) {
-    const std::string why = q.db.errorText();
-    if (!sqlite3_get_autocommit(q.db.get())) runOnce(q.rollback);
-    fail("cannot reset the save: " + why);
-    return false;
-  }
+  change([&](SaveChanges& c) {
+    c.clearAll();
+    for (const auto& [k, v] : entries) c.setEntry(k, v);
+    for (const auto& [t, items] : lists) c.setList(t, items);
+  });
   sql_->opener.say("reset the save to " + std::to_string(entries.size()) + " entries and " +
                    std::to_string(lists.size()) + " lists");
   return true;
 }
 
 void SaveStore::beginBatch() {
-  if (batchDepth_++ > 0 || !sql_->db.isOpen()) return;
-  batchOpen_ = runOnce(sql_->begin) == SQLITE_OK;
-  if (!batchOpen_) fail("cannot start a save batch: " + sql_->db.errorText());
+  if (batchDepth_++ == 0) batchBroken_ = false;
 }
 
-void SaveStore::endBatch() {
-  if (--batchDepth_ > 0 || !batchOpen_) return;
-  batchOpen_ = false;
-  if (runOnce(sql_->commit) != SQLITE_OK) {
-    const std::string why = sql_->db.errorText();
-    if (!sqlite3_get_autocommit(sql_->db.get())) runOnce(sql_->rollback);
-    fail("cannot commit a save batch: " + why);
+void SaveStore::endBatch(bool unwinding) {
+  if (unwinding) batchBroken_ = true;
+  if (--batchDepth_ > 0) return;
+  if (batchBroken_) {
+    if (!batch_.empty())
+      fail("dropped a save batch of " + std::to_string(batch_.size()) + " changes: an error cut it short");
+    batch_.clear();
+    batchBroken_ = false;
+    return;
   }
+  unsaved_.apply(batch_);
+  batch_.clear();
+  if (!failing_) flush();
 }
 
 // ---- whole file ----------------------------------------------------------
@@ -364,18 +337,34 @@ void SaveStore::reopenAfterSwap() {
 }
 
 void SaveStore::deleteFile() {
+  if (batchDepth_ > 0) {
+    batch_.clearAll();
+    return;
+  }
   closeDatabase();
   std::string why;
-  if (sql_->opener.installFresh(&why))
-    sql_->opener.say("deleted the save file; started an empty one");
-  else
-    fail("cannot delete the save file: " + why);
+  const bool fresh = sql_->opener.installFresh(&why);
   reopenAfterSwap();
+  unsaved_.clear();
+  if (fresh) {
+    sql_->opener.say("deleted the save file; started an empty one");
+    if (failing_) markWritten();
+    return;
+  }
+  // The old file is still there: empty it the ordinary way, kept in memory
+  // like any save if that fails too.
+  fail("cannot delete the save file: " + why);
+  change([](SaveChanges& c) { c.clearAll(); });
 }
 
 std::vector<std::uint8_t> SaveStore::snapshotBytes() {
   std::vector<std::uint8_t> bytes;
   if (!sql_->db.isOpen()) return bytes;
+  if (!flush()) {
+    fail("cannot take a snapshot of the save: " + std::to_string(unsaved_.size()) +
+         " changes are not on disk (" + writeProblem_ + ")");
+    return bytes;
+  }
   const auto tmp = sql_->opener.tempFile("snapshot");
   std::string why;
   if (!SaveBackups::copyDatabase(sql_->db, tmp, &why) || !SaveFiles::readFile(tmp, bytes, &why)) {
@@ -393,6 +382,7 @@ bool SaveStore::replaceFromBytes(const std::vector<std::uint8_t>& bytes, std::st
     return false;
   };
   if (!sql_->db.isOpen()) return refuse("the save store is not open");
+  if (batchDepth_ > 0) return refuse("a save batch is open");
   const auto tmp = sql_->opener.tempFile("incoming");
   std::string why;
   SaveFiles::removeWithSideFiles(tmp);
@@ -418,6 +408,8 @@ bool SaveStore::replaceFromBytes(const std::vector<std::uint8_t>& bytes, std::st
   if (!swapped) SaveFiles::removeWithSideFiles(tmp);
   reopenAfterSwap();
   if (!swapped) return refuse(why);
+  unsaved_.clear();
+  if (failing_) markWritten();
   sql_->opener.say("replaced the save file with new data (" + std::to_string(bytes.size()) + " bytes)");
   return true;
 }
@@ -425,9 +417,26 @@ bool SaveStore::replaceFromBytes(const std::vector<std::uint8_t>& bytes, std::st
 bool SaveStore::makeBackup() {
   if (!sql_->db.isOpen()) return false;
   std::string why;
-  const auto made = sql_->opener.backups().make(sql_->db, &why);
+  bool liveDamaged = false;
+  const auto made = sql_->opener.backups().make(sql_->db, &why, &liveDamaged);
   if (made.empty()) {
     fail("backup failed: " + why);
+    if (liveDamaged) {
+      // A copy is page for page the live file: playing on would keep the
+      // damage and, three backups later, spread it to all of them.
+      sql_->opener.say("the save file itself is damaged; repairing it as at start");
+      closeDatabase();
+      try {
+        report_ = sql_->opener.open(sql_->db);
+        openStatements();
+      } catch (const SaveStoreError& e) {
+        // No file to play on: saves are kept in memory and retried.
+        sql_->tables.finalize();
+        sql_->db.close();
+        fail(std::string("could not repair the save file: ") + e.what());
+      }
+      flush();
+    }
     return false;
   }
   sql_->opener.say("made backup " + made.string());

@@ -33,9 +33,11 @@ struct SaveValue {
 
 // What opening the save file found, so the game can tell the player.
 struct SaveOpenReport {
-  enum class Outcome { Opened, Created, RestoredFromBackup, NewAfterDamage };
+  // SetLogAside: the file was good but the write-ahead log beside it was not
+  // its own (a stale copy); the pair was kept as found and the file opened alone.
+  enum class Outcome { Opened, Created, RestoredFromBackup, NewAfterDamage, SetLogAside };
   Outcome outcome = Outcome::Opened;
-  std::string movedAsidePath;  // where the damaged file went (damaged outcomes only)
+  std::string movedAsidePath;  // where the damaged file (or the file and its stale log) went
   std::string restoredFrom;    // the backup that was copied in (RestoredFromBackup only)
   std::string message;         // every log line the opening wrote, one per line
   bool damaged() const { return outcome == Outcome::RestoredFromBackup || outcome == Outcome::NewAfterDamage; }
@@ -45,6 +47,7 @@ struct SaveStoreOptions {
   std::filesystem::path dataDir;                                   // SaveData.db lives here
   std::function<void(const std::string&)> log;                     // one line per call, may be empty
   std::function<std::chrono::system_clock::time_point()> now;      // for damaged-file names; system clock if empty
+  std::string vfs = {};  // SQLite VFS for the save file itself; the default when empty (tests inject disk faults here)
 };
 
 // Thrown only when the save file cannot even be looked at (no permission, a

@@ -11,6 +11,7 @@
 #include "ui/TopCanvas.h"
 #include "ui/InfoLine.h"
 #include "ui/InfoLineStack.h"
+#include "ui/SaveFailureNotice.h"
 
 namespace bc {
 
@@ -112,6 +113,7 @@ GameObject* MainScreen::build(Game& game) {
   GameObject* canvas = game.createObject(kCanvas);
   canvas->addComponent<platform::Canvas>()->sortOrder = 1;
   canvas->addComponent<platform::RectTransform>()->stretch();
+  canvas->addComponent<SaveFailureNotice>();
 
   // The top bar.
   GameObject* bar = widget(game, "TopBar", canvas, {0.5f, 1}, {0, -18}, {1044, 196}, {0.5f, 1});

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,25 @@ inline void rawSql(const std::filesystem::path& file, const std::string& sql) {
     throw std::runtime_error("test SQL failed: " + msg);
   }
   sqlite3_close(db);
+}
+
+// What another reader finds on disk, key -> value as text, while the store may
+// hold the file open: only committed saves show here.
+inline std::map<std::string, std::string> onDisk(const std::filesystem::path& file) {
+  std::map<std::string, std::string> out;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, value FROM entries UNION ALL SELECT 'list:' || tag, count(*) FROM list_items GROUP BY tag",
+                       -1, &st, nullptr);
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+      const auto* v = sqlite3_column_text(st, 1);
+      out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = v ? reinterpret_cast<const char*>(v) : "";
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return out;
 }
 
 // The whole content, entries and lists, in one comparable text.

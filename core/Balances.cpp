@@ -89,6 +89,10 @@ void Balances::recompute() {
 
 void Balances::saveMoney() { save_().saveText(keys::money, moneyToText(s_.money_)); }
 
+void Balances::saveMoneyBefore(double unsavedSpending) {
+  save_().saveText(keys::money, moneyToText(s_.money_ + unsavedSpending));
+}
+
 void Balances::saveReputation() { save_().saveText(keys::reputation, moneyToText(s_.reputation_)); }
 
 void Balances::saveEarnedMoney() {

@@ -55,6 +55,10 @@ class Balances {
 
   // Money and reputation as saved text (15 significant digits).
   void saveMoney();
+  // The money as it stood before `unsavedSpending`, spent on purchases that a
+  // panel keeps in memory until its own save: until they are written, the
+  // save holds neither them nor their price.
+  void saveMoneyBefore(double unsavedSpending);
   void saveReputation();
   void saveEarnedMoney();
 

@@ -1,5 +1,6 @@
 #include "facilities/CashierTrainingRow.h"
 
+#include "core/Checkout.h"
 #include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
@@ -73,26 +74,32 @@ void CashierTrainingRow::refreshTexts() {
 
 void CashierTrainingRow::trainCashier() {
   if (!trainedDesk || !(trainingPrice <= game().state().money()) || !(trainedDesk->processSeconds > 4)) return;
-  if (!game().balances().spendMoney(trainingPrice)) return;
-  level += 1;
-  trainedDesk->processSeconds -= 0.05f;
-  game().events().publish(PurchaseMade{Purchase::CashierTraining, trainingPrice, deskNumber});
+  // A single tap buys through the click, which comes after the release that
+  // saves, so it saves here. Held repeats keep the trainings and their price
+  // in memory and save both once, on release: the money never goes to disk
+  // without the trainings it paid for.
+  Checkout(game()).pay(
+      {Purchase::CashierTraining, trainingPrice, deskNumber},
+      [&] {
+        level += 1;
+        trainedDesk->processSeconds -= 0.05f;
+        if (!buttonHeld) savePurchases();
+      },
+      Checkout::MoneySave::WithEffect);
   refreshTexts();
   if (SoundManager* sm = game().sound()) sm->EffectSound("_cashSpend");
   if (deskPanel && deskNumber >= 0 && static_cast<std::size_t>(deskNumber) < deskPanel->deskServiceSeconds.size())
     deskPanel->deskServiceSeconds[static_cast<std::size_t>(deskNumber)] = trainedDesk->serviceSeconds();
   if (deskPanel) deskPanel->refreshTexts();
-  // A single tap buys through the click, which comes after the release that
-  // saves; save it here so a tapped training is not lost. Held repeats are
-  // saved once, on release.
-  if (!buttonHeld) savePurchases();
 }
 
 void CashierTrainingRow::savePurchases() {
-  auto& save = game().save();
-  save.saveInt(keys::cashierLevel(deskNumber), level);
-  if (trainedDesk) save.saveFloat(keys::deskSeconds(deskNumber), trainedDesk->processSeconds);
-  game().balances().saveMoney();
+  Checkout(game()).together([this] {
+    auto& save = game().save();
+    save.saveInt(keys::cashierLevel(deskNumber), level);
+    if (trainedDesk) save.saveFloat(keys::deskSeconds(deskNumber), trainedDesk->processSeconds);
+    game().balances().saveMoney();
+  });
 }
 
 void CashierTrainingRow::update() {

@@ -27,6 +27,7 @@
 #include "core/Checkout.h"
 #include "core/Game.h"
 #include "core/SaveKeys.h"
+#include "facilities/FarmPanel.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/FarmLayout.h"
@@ -37,6 +38,7 @@
 #include "stations/BuyStationCanvas.h"
 #include "stations/StationEconomy.h"
 #include "stations/UpgradeStationCanvas.h"
+#include "tests/farm/FarmTestFarm.h"
 
 namespace bc {
 namespace {
@@ -401,6 +403,52 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "KilledInsideTheEffect" : "KilledAfter");
     });
+
+// The farm panel keeps its upgrade levels in memory until its own save, but
+// a hire and a milestone save at once: whatever the save holds at any moment,
+// which is what a kill would leave, its money pays for exactly what it holds.
+platform::Button& farmButton(testing::FarmTestFarm& f, const char* row) {
+  return *f->findPath(std::string("TarlaCanvas/FarmPanel/") + row + "/Button")->getComponent<platform::Button>();
+}
+
+TEST(FarmPurchaseSave, AHireSavesItsPriceButNotThePriceOfUnsavedUpgrades) {
+  testing::FarmTestFarm f({.beforeBuild = [](Game& g) {
+    g.save().saveInt(keys::farmNextMilestoneAt, 100000);
+    g.save().saveText(keys::money, "100000");
+  }});
+  FarmPanel& ui = f.openPanel();
+  const double irrigation = ui.upgradePrice(FarmPanel::IrrigationRow);
+  farmButton(f, "Yenileme").click();
+  f.frame();
+  EXPECT_EQ(f.save().loadText(keys::money), "100000");
+  ASSERT_DOUBLE_EQ(f.state().money(), 100000 - irrigation);
+  EXPECT_EQ(f.save().loadInt(keys::irrigationLevel), 1);
+  const double farmer = ui.upgradePrice(FarmPanel::FarmerRow);
+  farmButton(f, "Farmer").click();
+  f.frame();
+  ASSERT_EQ(f.save().loadInt(keys::farmerCount), 2);
+  EXPECT_EQ(std::stod(f.save().loadText(keys::money)), 100000 - farmer);
+  EXPECT_EQ(f.save().loadInt(keys::irrigationLevel), 1);
+  ui.savePurchases();
+  EXPECT_EQ(std::stod(f.save().loadText(keys::money)), 100000 - farmer - irrigation);
+  EXPECT_EQ(f.save().loadInt(keys::irrigationLevel), 2);
+  // Once written, the irrigation's price is not kept out again.
+  const double carrier = ui.upgradePrice(FarmPanel::CarrierRow);
+  ui.hireCarrier();  // its row's path is shared with a stat line
+  f.frame();
+  EXPECT_EQ(std::stod(f.save().loadText(keys::money)), 100000 - farmer - irrigation - carrier);
+}
+
+TEST(FarmPurchaseSave, AMilestoneSavesTheLevelsItCountedWithTheirPrice) {
+  testing::FarmTestFarm f({.beforeBuild = [](Game& g) { g.save().saveText(keys::money, "1000"); }});
+  FarmPanel& ui = f.openPanel();
+  const double price = ui.upgradePrice(FarmPanel::IrrigationRow);
+  farmButton(f, "Yenileme").click();  // a fresh farm's first purchase passes a milestone
+  EXPECT_EQ(f.save().loadInt(keys::fieldCount), 4);
+  EXPECT_EQ(f.save().loadInt(keys::irrigationLevel), 3);
+  EXPECT_EQ(f.save().loadInt(keys::warehouseLevel), 2);
+  EXPECT_EQ(std::stod(f.save().loadText(keys::money)), 1000 - price);
+}
 
 }  // namespace
 }  // namespace bc

@@ -75,14 +75,16 @@ void CashierTrainingRow::refreshTexts() {
 void CashierTrainingRow::trainCashier() {
   if (!trainedDesk || !(trainingPrice <= game().state().money()) || !(trainedDesk->processSeconds > 4)) return;
   // A single tap buys through the click, which comes after the release that
-  // saves, so it saves here. Held repeats keep the trainings and their price
-  // in memory and save both once, on release: the money never goes to disk
-  // without the trainings it paid for.
+  // saves, so it saves here. Held repeats keep the trainings in memory and
+  // save them once, on release; until then their price stays out of every
+  // save of the money.
   Checkout(game()).pay(
       {Purchase::CashierTraining, trainingPrice, deskNumber},
       [&] {
         level += 1;
         trainedDesk->processSeconds -= 0.05f;
+        unsavedSpending_ += trainingPrice;
+        game().balances().holdBackFromSave(trainingPrice);
         if (!buttonHeld) savePurchases();
       },
       Checkout::MoneySave::WithEffect);
@@ -95,6 +97,8 @@ void CashierTrainingRow::trainCashier() {
 
 void CashierTrainingRow::savePurchases() {
   Checkout(game()).together([this] {
+    game().balances().releaseHeldBack(unsavedSpending_);
+    unsavedSpending_ = 0;
     auto& save = game().save();
     save.saveInt(keys::cashierLevel(deskNumber), level);
     if (trainedDesk) save.saveFloat(keys::deskSeconds(deskNumber), trainedDesk->processSeconds);

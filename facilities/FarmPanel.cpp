@@ -142,11 +142,15 @@ bool FarmPanel::buy(UpgradeRow s, const std::function<bool()>& effect) {
   loadLevels();
   const double p = upgradePrice(s);
   if (!belowCap(s) || !(p <= game().state().money())) return false;
-  // The money is saved by what the effect saves, never alone.
+  // The money is saved with what the effect saves; an effect left to the
+  // panel save keeps its price out of the money's saves until then.
   return Checkout(game()).pay(
       {kRowPurchases[s], p, 0},
       [&] {
-        if (!effect()) unsavedSpending_ += p;
+        if (!effect()) {
+          unsavedSpending_ += p;
+          game().balances().holdBackFromSave(p);
+        }
         afterPurchase(s);
       },
       Checkout::MoneySave::WithEffect);
@@ -169,8 +173,6 @@ bool FarmPanel::milestoneSaved() {
   savePurchases();
   return true;
 }
-
-void FarmPanel::saveMoneyPaidFor() { game().balances().saveMoneyBefore(unsavedSpending_); }
 
 void FarmPanel::upgradeIrrigation() {
   buy(IrrigationRow, [this] {
@@ -195,7 +197,7 @@ void FarmPanel::hireFarmer() {
     ++sh().farmerCount;
     if (barn) barn->openFarmers();
     game().save().saveInt(keys::farmerCount, sh().farmerCount);
-    saveMoneyPaidFor();
+    game().balances().saveMoney();
     if (barn) barn->refreshStockText();
     return true;
   });
@@ -206,7 +208,7 @@ void FarmPanel::hireCarrier() {
     ++sh().carrierCount;
     if (barn) barn->openCarriers();
     game().save().saveInt(keys::carrierCount, sh().carrierCount);
-    saveMoneyPaidFor();
+    game().balances().saveMoney();
     if (barn) barn->refreshStockText();
     return true;
   });
@@ -222,6 +224,8 @@ void FarmPanel::buyStrength() {
 
 void FarmPanel::savePurchases() {
   Checkout(game()).together([this] {
+    game().balances().releaseHeldBack(unsavedSpending_);
+    unsavedSpending_ = 0;
     auto& save = game().save();
     save.saveInt(keys::warehouseLevel, warehouseLevel);
     save.saveInt(keys::irrigationLevel, irrigationLevel);
@@ -233,7 +237,6 @@ void FarmPanel::savePurchases() {
     game().balances().saveMoney();
   });
   unsavedPurchases_ = false;
-  unsavedSpending_ = 0;
 }
 
 bool FarmPanel::checkMilestone() {

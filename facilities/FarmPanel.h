@@ -102,16 +102,14 @@ class FarmPanel : public GameBehaviour {
   bool buy(UpgradeRow s, const std::function<bool()>& effect);
   void afterPurchase(UpgradeRow s);
   bool milestoneSaved();
-  // Saves the money without the price of purchases the save does not hold yet.
-  void saveMoneyPaidFor();
   void showMilestone();
   void setTexts();
   std::int32_t fieldObjectCount() const;
   platform::Task closeSequence();
   bool loaded_ = false;
   bool unsavedPurchases_ = false;
-  // What the purchases not yet written cost: kept out of the money a hire
-  // saves at once, so the save never holds a price without its upgrade.
+  // What the purchases not yet written cost, held back from the money's
+  // saves until savePurchases() writes them.
   double unsavedSpending_ = 0;
 };
 

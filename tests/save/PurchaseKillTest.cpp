@@ -27,6 +27,7 @@
 #include "core/Checkout.h"
 #include "core/Game.h"
 #include "core/SaveKeys.h"
+#include "facilities/CashierTrainingRow.h"
 #include "facilities/FarmPanel.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
@@ -39,6 +40,7 @@
 #include "stations/StationEconomy.h"
 #include "stations/UpgradeStationCanvas.h"
 #include "tests/farm/FarmTestFarm.h"
+#include "tests/visitors/VisitorFarm.h"
 
 namespace bc {
 namespace {
@@ -411,7 +413,7 @@ platform::Button& farmButton(testing::FarmTestFarm& f, const char* row) {
   return *f->findPath(std::string("TarlaCanvas/FarmPanel/") + row + "/Button")->getComponent<platform::Button>();
 }
 
-TEST(FarmPurchaseSave, AHireSavesItsPriceButNotThePriceOfUnsavedUpgrades) {
+TEST(FarmPurchaseSave, NoSaveHoldsThePriceOfUpgradesNotWrittenYet) {
   testing::FarmTestFarm f({.beforeBuild = [](Game& g) {
     g.save().saveInt(keys::farmNextMilestoneAt, 100000);
     g.save().saveText(keys::money, "100000");
@@ -420,8 +422,9 @@ TEST(FarmPurchaseSave, AHireSavesItsPriceButNotThePriceOfUnsavedUpgrades) {
   const double irrigation = ui.upgradePrice(FarmPanel::IrrigationRow);
   farmButton(f, "Yenileme").click();
   f.frame();
-  EXPECT_EQ(f.save().loadText(keys::money), "100000");
   ASSERT_DOUBLE_EQ(f.state().money(), 100000 - irrigation);
+  f->balances().saveMoney();  // as the top bar does every 25 s
+  EXPECT_EQ(f.save().loadText(keys::money), "100000");
   EXPECT_EQ(f.save().loadInt(keys::irrigationLevel), 1);
   const double farmer = ui.upgradePrice(FarmPanel::FarmerRow);
   farmButton(f, "Farmer").click();
@@ -448,6 +451,35 @@ TEST(FarmPurchaseSave, AMilestoneSavesTheLevelsItCountedWithTheirPrice) {
   EXPECT_EQ(f.save().loadInt(keys::irrigationLevel), 3);
   EXPECT_EQ(f.save().loadInt(keys::warehouseLevel), 2);
   EXPECT_EQ(std::stod(f.save().loadText(keys::money)), 1000 - price);
+}
+
+// Held trainings are written on release; a save of the money while the
+// button is held leaves their price out.
+TEST(TrainingHoldSave, MoneySavedWhileHeldLeavesTheUnsavedTrainingsOut) {
+  testing::VisitorFarmOptions o;
+  o.desks = 1;
+  o.traffic = false;
+  testing::VisitorFarm f(o);
+  f.game().tapObject(f.game().find("YazarKasaAyarlayici"));
+  f.run(0.6);
+  f.game().balances().earnMoney(1e6, Income::NotCounted);
+  f.game().balances().saveMoney();
+  f.run(0.05);
+  CashierTrainingRow* row = nullptr;
+  for (platform::Component* c : f.game().componentsOfType("KasiyerUpgradeUi"))
+    if (auto* r = static_cast<CashierTrainingRow*>(c); r->deskNumber == 1) row = r;
+  ASSERT_NE(row, nullptr);
+  row->trainButton->pointerDown();
+  f.run(1);
+  ASSERT_GT(row->level, 5);
+  f.game().balances().saveMoney();  // as the top bar does every 25 s
+  EXPECT_EQ(std::stod(f.game().save().loadText(keys::money)), 1e6);
+  EXPECT_EQ(f.game().save().loadInt(keys::cashierLevel(1)), 0);
+  row->trainButton->pointerUp();
+  EXPECT_EQ(f.game().save().loadInt(keys::cashierLevel(1)), row->level);
+  EXPECT_EQ(std::stod(f.game().save().loadText(keys::money)), f.state().money());
+  f.game().balances().saveMoney();
+  EXPECT_EQ(std::stod(f.game().save().loadText(keys::money)), f.state().money());
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ class Game;
 class Checkout {
  public:
   // When a purchase's money goes to disk. Now: with the purchase. WithEffect:
-  // the effect saves it itself, or leaves it, together with what it bought,
-  // to a later save of its panel (held repeats saved on release); saving the
-  // money alone would keep the price paid for steps the save does not have.
+  // the effect saves it itself, or keeps what it bought in memory for a later
+  // save of its panel (held repeats written on release) and holds the price
+  // back from the money's saves until then (Balances::holdBackFromSave).
   enum class MoneySave { Now, WithEffect };
 
   explicit Checkout(Game& game) : game_(game) {}

@@ -343,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PurchaseKill, ::testing::Values(Held::WaitTime
 struct ChangeCase {
   const char* name;
   std::function<void(Game&, const std::function<void()>&)> run;  // runs the change around an effect
-  const char* moneyAfter;                                         // the saved money once it is done
+  std::int32_t crystalsAfter;                                      // the saved balances once it is done
+  const char* moneyAfter;
 };
 
 void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
@@ -359,6 +360,7 @@ TEST_P(KillInChange, KeepsAllOrNothing) {
     auto g = GameFactory::make(o);
     g->balances().setMoneyStores(100, 0);
     g->balances().saveMoney();
+    g->balances().earnCrystals(50);
     g->save().saveInt(keys::cashDeskCount, 1);
   }
   const pid_t pid = fork();
@@ -368,6 +370,7 @@ TEST_P(KillInChange, KeepsAllOrNothing) {
     o.dataDir = dir.dir();
     auto g = GameFactory::make(o);
     g->balances().loadMoney(std::stod(g->save().loadText(keys::money)));
+    g->balances().loadCrystals(g->save().loadInt(keys::crystals));
     c.run(*g, [&] {
       g->save().saveInt(keys::cashDeskCount, 2);
       if (insideEffect) raise(SIGKILL);
@@ -382,6 +385,7 @@ TEST_P(KillInChange, KeepsAllOrNothing) {
   o.dataDir = dir.dir();
   platform::SaveStore save(o);
   EXPECT_EQ(save.loadText(keys::money), insideEffect ? "100" : c.moneyAfter);
+  EXPECT_EQ(save.loadInt(keys::crystals), insideEffect ? 50 : c.crystalsAfter);
   EXPECT_EQ(save.loadInt(keys::cashDeskCount), insideEffect ? 1 : 2);
 }
 
@@ -390,21 +394,52 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(
             ChangeCase{"Purchase",
-                       [](Game& g, const std::function<void()>& e) {
-                         Checkout(g).pay({Purchase::CashDesk, 30, 2}, e);
-                       },
-                       "70"},
+                       [](Game& g, const std::function<void()>& e) { Checkout(g).pay({Purchase::CashDesk, 30, 2}, e); },
+                       50, "70"},
+            ChangeCase{"CrystalPurchase",
+                       [](Game& g, const std::function<void()>& e) { Checkout(g).payCrystals(20, e); }, 30, "100"},
             ChangeCase{"Grant", [](Game& g, const std::function<void()>& e) { Checkout(g).grant(25, Income::Counted, e); },
-                       "125"},
+                       50, "125"},
+            ChangeCase{"CrystalGrant", [](Game& g, const std::function<void()>& e) { Checkout(g).grantCrystals(7, e); },
+                       57, "100"},
             ChangeCase{"GrantInsidePurchase",
                        [](Game& g, const std::function<void()>& e) {
                          Checkout(g).pay({Purchase::CashDesk, 30, 2}, [&] { Checkout(g).grant(5, Income::NotCounted, e); });
                        },
-                       "75"}),
+                       50, "75"},
+            ChangeCase{"Together", [](Game& g, const std::function<void()>& e) {
+                         Checkout(g).together([&] {
+                           g.balances().saveMoney();  // unchanged, written again with the effect
+                           e();
+                         });
+                       },
+                       50, "100"}),
         ::testing::Bool()),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "KilledInsideTheEffect" : "KilledAfter");
     });
+
+// A purchase the money cannot pay runs nothing, saves nothing and tells no one.
+TEST(Checkout, ARefusedPurchaseLeavesEverythingAsItWas) {
+  TempFolder dir;
+  GameOptions o;
+  o.dataDir = dir.dir();
+  auto g = GameFactory::make(o);
+  g->balances().setMoneyStores(29, 0);
+  g->balances().saveMoney();
+  int heard = 0, ran = 0;
+  auto sub = g->events().subscribe<PurchaseMade>([&](const PurchaseMade&) { ++heard; });
+  EXPECT_FALSE(Checkout(*g).pay({Purchase::CashDesk, 30, 2}, [&] { ++ran; }));
+  EXPECT_FALSE(Checkout(*g).pay({Purchase::CashDesk, -1, 2}, [&] { ++ran; }));
+  EXPECT_FALSE(Checkout(*g).payCrystals(1, [&] { ++ran; }));
+  EXPECT_EQ(ran, 0);
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(g->state().money(), 29);
+  EXPECT_TRUE(Checkout(*g).pay({Purchase::CashDesk, 29, 2}, [&] { ++ran; }));
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(g->save().loadText(keys::money), "0");
+}
 
 // The farm panel keeps its upgrade levels in memory until its own save, but
 // a hire and a milestone save at once: whatever the save holds at any moment,

@@ -59,6 +59,7 @@ void Balances::gainReputation() {
 }
 
 void Balances::loadMoney(double firstStore) {
+  heldBack_ = 0;
   s_.moneyStore_ = firstStore;
   s_.money_ = s_.moneyStore_ + s_.moneyStore2_;
 }
@@ -74,6 +75,7 @@ void Balances::loadReputation(double firstStore) {
 }
 
 void Balances::setMoneyStores(double first, double second) {
+  heldBack_ = 0;
   s_.moneyStore_ = first;
   s_.moneyStore2_ = second;
   s_.money_ = first + second;
@@ -87,7 +89,15 @@ void Balances::recompute() {
   s_.reputation_ = s_.reputationStore_ + s_.reputationStore2_;
 }
 
-void Balances::saveMoney() { save_().saveText(keys::money, moneyToText(s_.money_)); }
+void Balances::saveMoney() { save_().saveText(keys::money, moneyToText(s_.money_ + heldBack_)); }
+
+void Balances::holdBackFromSave(double price) { heldBack_ += price; }
+
+void Balances::releaseHeldBack(double amount) {
+  heldBack_ -= amount;
+  // Sums of the same prices in another order may leave a rounding crumb.
+  if (heldBack_ < 1e-9 * (1 + amount)) heldBack_ = 0;
+}
 
 void Balances::saveReputation() { save_().saveText(keys::reputation, moneyToText(s_.reputation_)); }
 

@@ -44,7 +44,8 @@ class Balances {
   void loadCrystals(std::int32_t firstStore);
   void loadReputation(double firstStore);
 
-  // The age transition sets both money stores itself.
+  // The age transition sets both money stores itself. Loading and setting
+  // the stores start the money afresh: nothing is held back any more.
   void setMoneyStores(double first, double second);
   // The age transition's reload writes the reputation balance alone; the farm
   // scene's next consistency step puts the sum of the stores back.
@@ -55,6 +56,15 @@ class Balances {
 
   // Money and reputation as saved text (15 significant digits).
   void saveMoney();
+
+  // Money spent on purchases whose effects a panel keeps in memory until its
+  // own save (held repeats written on release). Until the panel writes them,
+  // every save of the money, the top bar's periodic one too, leaves their
+  // price out, so the save never holds a price without what it bought. The
+  // panel gives the amount back in the commit that writes the effects.
+  void holdBackFromSave(double price);
+  void releaseHeldBack(double amount);
+  double heldBackFromSave() const { return heldBack_; }
   void saveReputation();
   void saveEarnedMoney();
 
@@ -62,6 +72,7 @@ class Balances {
   void saveCrystals();
   GameState& s_;
   SaveAccess save_;
+  double heldBack_ = 0;
 };
 
 }  // namespace bc

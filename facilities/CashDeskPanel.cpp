@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Checkout.h"
 #include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
@@ -86,17 +87,17 @@ void CashDeskPanel::buyDesk() {
   auto& s = game().state();
   const double price = computeDeskPrice();
   if (!(price <= s.money()) || s.cashDeskCount > 4) return;
-  if (!game().balances().spendMoney(price)) return;
-  s.cashDeskCount += 1;
-  showBoughtDesks();
-  refreshTexts();
-  if (SoundManager* sm = game().sound()) sm->EffectSound(SoundManager::cashSpendClip);
-  auto& save = game().save();
-  save.saveInt(keys::cashDeskCount, s.cashDeskCount);
-  game().balances().saveMoney();
-  save.saveInt(keys::cashierLevel(s.cashDeskCount), 0);
-  if (scrollContent) scrollContent->sizeDelta = {0, static_cast<float>(s.cashDeskCount * 180 + 200)};
-  game().events().publish(PurchaseMade{Purchase::CashDesk, price, s.cashDeskCount});
+  // The new desk, its untrained salesman and the money left: one commit.
+  Checkout(game()).pay({Purchase::CashDesk, price, s.cashDeskCount + 1}, [&] {
+    s.cashDeskCount += 1;
+    showBoughtDesks();
+    refreshTexts();
+    if (SoundManager* sm = game().sound()) sm->EffectSound(SoundManager::cashSpendClip);
+    auto& save = game().save();
+    save.saveInt(keys::cashDeskCount, s.cashDeskCount);
+    save.saveInt(keys::cashierLevel(s.cashDeskCount), 0);
+    if (scrollContent) scrollContent->sizeDelta = {0, static_cast<float>(s.cashDeskCount * 180 + 200)};
+  });
 }
 
 void CashDeskPanel::update() {

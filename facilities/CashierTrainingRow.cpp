@@ -1,5 +1,6 @@
 #include "facilities/CashierTrainingRow.h"
 
+#include "core/Checkout.h"
 #include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
@@ -74,26 +75,36 @@ void CashierTrainingRow::refreshTexts() {
 
 void CashierTrainingRow::trainCashier() {
   if (!trainedDesk || !(trainingPrice <= game().state().money()) || !(trainedDesk->processSeconds > 4)) return;
-  if (!game().balances().spendMoney(trainingPrice)) return;
-  level += 1;
-  trainedDesk->processSeconds -= 0.05f;
-  game().events().publish(PurchaseMade{Purchase::CashierTraining, trainingPrice, deskNumber});
+  // A single tap buys through the click, which comes after the release that
+  // saves, so it saves here. Held repeats keep the trainings in memory and
+  // save them once, on release; until then their price stays out of every
+  // save of the money.
+  Checkout(game()).pay(
+      {Purchase::CashierTraining, trainingPrice, deskNumber},
+      [&] {
+        level += 1;
+        trainedDesk->processSeconds -= 0.05f;
+        unsavedSpending_ += trainingPrice;
+        game().balances().holdBackFromSave(trainingPrice);
+        if (!buttonHeld) savePurchases();
+      },
+      Checkout::MoneySave::WithEffect);
   refreshTexts();
   if (SoundManager* sm = game().sound()) sm->EffectSound(SoundManager::cashSpendClip);
   if (deskPanel && deskNumber >= 0 && static_cast<std::size_t>(deskNumber) < deskPanel->deskServiceSeconds.size())
     deskPanel->deskServiceSeconds[static_cast<std::size_t>(deskNumber)] = trainedDesk->serviceSeconds();
   if (deskPanel) deskPanel->refreshTexts();
-  // A single tap buys through the click, which comes after the release that
-  // saves; save it here so a tapped training is not lost. Held repeats are
-  // saved once, on release.
-  if (!buttonHeld) savePurchases();
 }
 
 void CashierTrainingRow::savePurchases() {
-  auto& save = game().save();
-  save.saveInt(keys::cashierLevel(deskNumber), level);
-  if (trainedDesk) save.saveFloat(keys::deskSeconds(deskNumber), trainedDesk->processSeconds);
-  game().balances().saveMoney();
+  Checkout(game()).together([this] {
+    game().balances().releaseHeldBack(unsavedSpending_);
+    unsavedSpending_ = 0;
+    auto& save = game().save();
+    save.saveInt(keys::cashierLevel(deskNumber), level);
+    if (trainedDesk) save.saveFloat(keys::deskSeconds(deskNumber), trainedDesk->processSeconds);
+    game().balances().saveMoney();
+  });
 }
 
 void CashierTrainingRow::update() {

@@ -49,6 +49,9 @@ class CashierTrainingRow : public GameBehaviour {
  private:
   platform::Task laterText();
   std::string processText(const char* colour) const;
+  // What the trainings not yet written cost, held back from the money's
+  // saves until savePurchases() writes them.
+  double unsavedSpending_ = 0;
 };
 
 }  // namespace bc

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/Checkout.h"
 #include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/SaveKeys.h"
@@ -132,12 +133,22 @@ void FarmPanel::refreshPrices() {
   }
 }
 
-bool FarmPanel::payFor(UpgradeRow s) {
+bool FarmPanel::buy(UpgradeRow s, const std::function<bool()>& effect) {
   loadLevels();
   const double p = upgradePrice(s);
   if (!belowCap(s) || !(p <= game().state().money())) return false;
-  paidPrice_ = p;
-  return game().balances().spendMoney(p);
+  // The money is saved with what the effect saves; an effect left to the
+  // panel save keeps its price out of the money's saves until then.
+  return Checkout(game()).pay(
+      {kRowPurchases[s], p, 0},
+      [&] {
+        if (!effect()) {
+          unsavedSpending_ += p;
+          game().balances().holdBackFromSave(p);
+        }
+        afterPurchase(s);
+      },
+      Checkout::MoneySave::WithEffect);
 }
 
 void FarmPanel::afterPurchase(UpgradeRow s) {
@@ -148,68 +159,85 @@ void FarmPanel::afterPurchase(UpgradeRow s) {
   }
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::cashSpendClip);
   refreshPrices();
-  game().events().publish(PurchaseMade{kRowPurchases[s], paidPrice_, 0});
+}
+
+bool FarmPanel::milestoneSaved() {
+  // A milestone saves its field at once, and with it the levels it counted
+  // and the money they cost.
+  if (!checkMilestone()) return false;
+  savePurchases();
+  return true;
 }
 
 void FarmPanel::upgradeIrrigation() {
-  if (!payFor(IrrigationRow)) return;
-  ++irrigationLevel;
-  if (barn) barn->baseGrowSeconds = 60.0f - 0.05f * static_cast<float>(irrigationLevel);
-  checkMilestone();
-  afterPurchase(IrrigationRow);
+  buy(IrrigationRow, [this] {
+    ++irrigationLevel;
+    if (barn) barn->baseGrowSeconds = 60.0f - 0.05f * static_cast<float>(irrigationLevel);
+    return milestoneSaved();
+  });
 }
 
 void FarmPanel::upgradeWarehouse() {
-  if (!payFor(WarehouseRow)) return;
-  ++warehouseLevel;
-  ++sh().baleCapacity;
-  checkMilestone();
-  if (barn) barn->refreshStockText();
-  afterPurchase(WarehouseRow);
+  buy(WarehouseRow, [this] {
+    ++warehouseLevel;
+    ++sh().baleCapacity;
+    const bool saved = milestoneSaved();
+    if (barn) barn->refreshStockText();
+    return saved;
+  });
 }
 
 void FarmPanel::hireFarmer() {
-  if (!payFor(FarmerRow)) return;
-  ++sh().farmerCount;
-  if (barn) barn->openFarmers();
-  game().save().saveInt(keys::farmerCount, sh().farmerCount);
-  if (barn) barn->refreshStockText();
-  afterPurchase(FarmerRow);
+  buy(FarmerRow, [this] {
+    ++sh().farmerCount;
+    if (barn) barn->openFarmers();
+    game().save().saveInt(keys::farmerCount, sh().farmerCount);
+    game().balances().saveMoney();
+    if (barn) barn->refreshStockText();
+    return true;
+  });
 }
 
 void FarmPanel::hireCarrier() {
-  if (!payFor(CarrierRow)) return;
-  ++sh().carrierCount;
-  if (barn) barn->openCarriers();
-  game().save().saveInt(keys::carrierCount, sh().carrierCount);
-  if (barn) barn->refreshStockText();
-  afterPurchase(CarrierRow);
+  buy(CarrierRow, [this] {
+    ++sh().carrierCount;
+    if (barn) barn->openCarriers();
+    game().save().saveInt(keys::carrierCount, sh().carrierCount);
+    game().balances().saveMoney();
+    if (barn) barn->refreshStockText();
+    return true;
+  });
 }
 
 void FarmPanel::buyStrength() {
-  if (!payFor(StrengthRow)) return;
-  ++sh().balesPerTrip;
-  if (barn) barn->refreshStockText();
-  afterPurchase(StrengthRow);
+  buy(StrengthRow, [this] {
+    ++sh().balesPerTrip;
+    if (barn) barn->refreshStockText();
+    return false;
+  });
 }
 
 void FarmPanel::savePurchases() {
-  auto& save = game().save();
-  save.saveInt(keys::warehouseLevel, warehouseLevel);
-  save.saveInt(keys::irrigationLevel, irrigationLevel);
-  // The 10 every carrier gets on top at load stays out of the file, or each
-  // session would hand out ten more.
-  save.saveInt(keys::balesPerTrip, sh().balesPerTrip - Barn::kPerTripBonus);
-  save.saveInt(keys::baleCapacity, sh().baleCapacity);
-  if (barn) save.saveFloat(keys::baseGrowSeconds, barn->baseGrowSeconds);
-  game().balances().saveMoney();
+  Checkout(game()).together([this] {
+    game().balances().releaseHeldBack(unsavedSpending_);
+    unsavedSpending_ = 0;
+    auto& save = game().save();
+    save.saveInt(keys::warehouseLevel, warehouseLevel);
+    save.saveInt(keys::irrigationLevel, irrigationLevel);
+    // The 10 every carrier gets on top at load stays out of the file, or each
+    // session would hand out ten more.
+    save.saveInt(keys::balesPerTrip, sh().balesPerTrip - Barn::kPerTripBonus);
+    save.saveInt(keys::baleCapacity, sh().baleCapacity);
+    if (barn) save.saveFloat(keys::baseGrowSeconds, barn->baseGrowSeconds);
+    game().balances().saveMoney();
+  });
   unsavedPurchases_ = false;
 }
 
-void FarmPanel::checkMilestone() {
+bool FarmPanel::checkMilestone() {
   loadLevels();
   const std::int32_t total = irrigationLevel + warehouseLevel;
-  if (total < nextMilestoneAt) return;
+  if (total < nextMilestoneAt) return false;
   auto& save = game().save();
   ++milestoneRow;
   save.saveInt(keys::farmMilestoneRow, milestoneRow);
@@ -222,6 +250,7 @@ void FarmPanel::checkMilestone() {
   save.saveInt(keys::fieldCount, r.openFieldCount);
   showMilestone();
   if (barn) barn->openFields();
+  return true;
 }
 
 std::string FarmPanel::milestoneLabel() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/Game.h"
@@ -74,9 +75,10 @@ class FarmPanel : public GameBehaviour {
   void hireCarrier();
   void buyStrength();
   void closePanel();
-  // Writes what the purchases changed and the money balance.
+  // Writes what the purchases changed and the money balance, in one commit.
   void savePurchases();
-  void checkMilestone();
+  // True when a milestone was passed (and saved).
+  bool checkMilestone();
 
   void refreshPrices();
   double upgradePrice(UpgradeRow s) const;
@@ -95,15 +97,20 @@ class FarmPanel : public GameBehaviour {
  private:
   BarnShared& sh() const;
   void loadLevels();
-  bool payFor(UpgradeRow s);
+  // Pays for one upgrade of row s and runs its effect, in one commit. The
+  // effect says whether it saved what it changed (with the money) at once.
+  bool buy(UpgradeRow s, const std::function<bool()>& effect);
   void afterPurchase(UpgradeRow s);
+  bool milestoneSaved();
   void showMilestone();
   void setTexts();
   std::int32_t fieldObjectCount() const;
   platform::Task closeSequence();
   bool loaded_ = false;
   bool unsavedPurchases_ = false;
-  double paidPrice_ = 0;  // of the purchase payFor() last paid for
+  // What the purchases not yet written cost, held back from the money's
+  // saves until savePurchases() writes them.
+  double unsavedSpending_ = 0;
 };
 
 }  // namespace bc

@@ -1,5 +1,6 @@
 #include "facilities/VendingMachine.h"
 
+#include "core/Checkout.h"
 #include "core/GameEvents.h"
 #include "core/SoundManager.h"
 #include "platform/Animator.h"
@@ -33,9 +34,7 @@ void VendingMachine::onTap() {
   if (!isReady || s.panelOpen || (cam && cam->tapsBlocked)) return;
   if (animator) animator->play("Base Layer.YuceAgac");
   const double amount = moneyWaiting;
-  game().balances().earnMoney(amount, Income::Counted);
-  game().balances().saveMoney();
-  game().balances().saveEarnedMoney();
+  Checkout(game()).grant(amount, Income::Counted);
   if (cashMarker) cashMarker->setActive(false);
   if (collider) collider->setEnabled(false);
   isReady = false;

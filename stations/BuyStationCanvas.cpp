@@ -1,5 +1,6 @@
 #include "stations/BuyStationCanvas.h"
 
+#include "core/Checkout.h"
 #include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
@@ -116,18 +117,18 @@ void BuyStationCanvas::buyNow() {
   station->computePrices();
   shownPrice = station->stationPrice;
   if (!(shownPrice <= game().state().money())) return;
-  if (!game().balances().spendMoney(shownPrice)) return;
-  game().balances().saveMoney();
-  station->OpenStation();
-  station->isBought = true;
-  showButton(ui.buy, false);
-  show(ui.checkMark, true);
-  fillTexts();
-  game().save().saveInt(keys::stationNextMilestoneAt(station->stationNumber), 20);
-  if (zoneOpener) zoneOpener->OpenCloseWalls();
-  if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::cashSpendClip);
-  if (BuyStationCanvas* row = nextRow()) row->refreshPrice();
-  game().events().publish(PurchaseMade{Purchase::Station, shownPrice, station->stationNumber});
+  // Everything the station saves on opening goes to disk with its price.
+  Checkout(game()).pay({Purchase::Station, shownPrice, station->stationNumber}, [&] {
+    station->OpenStation();
+    station->isBought = true;
+    showButton(ui.buy, false);
+    show(ui.checkMark, true);
+    fillTexts();
+    game().save().saveInt(keys::stationNextMilestoneAt(station->stationNumber), 20);
+    if (zoneOpener) zoneOpener->OpenCloseWalls();
+    if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::cashSpendClip);
+    if (BuyStationCanvas* row = nextRow()) row->refreshPrice();
+  });
 }
 
 }  // namespace bc

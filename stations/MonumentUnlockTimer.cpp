@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Checkout.h"
 #include "core/DateTimeText.h"
 #include "core/SaveKeys.h"
 #include "core/SoundManager.h"
@@ -58,8 +59,10 @@ void MonumentUnlockTimer::start() {
   } else {
     // Not started, or its start time is unreadable: it starts now.
     startedAt = now();
-    saveStart();
-    save.saveInt(keys::unlockTimerStarted(monumentNumber), 1);
+    Checkout(game()).together([&] {
+      saveStart();
+      save.saveInt(keys::unlockTimerStarted(monumentNumber), 1);
+    });
   }
   if (ui.bar) {
     ui.bar->minValue = 0;
@@ -90,8 +93,11 @@ void MonumentUnlockTimer::Tick() {
   timeLeft = std::chrono::duration_cast<std::chrono::seconds>(endsAt - t);
   if (ui.countdown) ui.countdown->text = countdownText(timeLeft);
   if (elapsedSeconds > unlockDurationSeconds) {
-    game().save().saveInt(keys::zoneUnlocked(monumentNumber), 1);
-    if (openMonument) openMonument();
+    // The unlock mark and what opening the monument saves land together.
+    Checkout(game()).together([&] {
+      game().save().saveInt(keys::zoneUnlocked(monumentNumber), 1);
+      if (openMonument) openMonument();
+    });
     platform::GameObject* parent = gameObject().parent();
     if (engine().resources().has("Effect/FinishEffect"))
       if (platform::GameObject* fx = engine().resources().instantiate(engine(), "Effect/FinishEffect", parent))

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/Checkout.h"
 #include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "core/NumberFormat.h"
@@ -138,27 +139,40 @@ void UpgradeStationCanvas::fillFixedTexts() {
 // ---------------------------------------------------------------- texts
 
 void UpgradeStationCanvas::refreshPrices() {
+  refreshWaitTimePrice();
+  refreshVarietyPrice();
+  refreshWorkerPrice();
+}
+
+void UpgradeStationCanvas::refreshWaitTimePrice() {
   AnimalStation* st = station();
   if (!st || !ready()) return;
-  const UpgradeStationCanvasShared& sh = shared();
   nextWaitTimePrice = StationEconomy::stepPrice(
-      {sh.shownWaitTimeBasePrice, stepPriceFactor, waitTimeSteps, varietyMilestoneRow, countsFor_});
-  nextVarietyPrice = StationEconomy::stepPrice(
-      {sh.shownVarietyBasePrice, stepPriceFactor, varietySteps, varietyMilestoneRow, countsFor_});
-  nextWorkerPrice = StationEconomy::workerPrice(sh.shownWorkerBasePrice, sh.workerCount);
-
+      {shared().shownWaitTimeBasePrice, stepPriceFactor, waitTimeSteps, varietyMilestoneRow, countsFor_});
   if (st->unflooredProcessSeconds <= kMinProcessSeconds) {
     setText(ui.waitTimePrice, kMax);
     setInteractable(ui.waitTimeButton, false);
   } else {
     setText(ui.waitTimePrice, priceText(nextWaitTimePrice));
   }
+}
+
+void UpgradeStationCanvas::refreshVarietyPrice() {
+  if (!station() || !ready()) return;
+  nextVarietyPrice = StationEconomy::stepPrice(
+      {shared().shownVarietyBasePrice, stepPriceFactor, varietySteps, varietyMilestoneRow, countsFor_});
   if (varietySteps >= kMaxVarietySteps) {
     setText(ui.varietyPrice, kMax);
     setInteractable(ui.varietyButton, false);
   } else {
     setText(ui.varietyPrice, priceText(nextVarietyPrice));
   }
+}
+
+void UpgradeStationCanvas::refreshWorkerPrice() {
+  if (!station() || !ready()) return;
+  const UpgradeStationCanvasShared& sh = shared();
+  nextWorkerPrice = StationEconomy::workerPrice(sh.shownWorkerBasePrice, sh.workerCount);
   if (sh.workerCount >= kMaxWorkers) {
     setText(ui.hirePrice, kMax);
     setInteractable(ui.hireButton, false);
@@ -174,7 +188,9 @@ void UpgradeStationCanvas::refreshTexts() {
   Lang& lang = game().lang();
   const NumberFormat format = NumberFormat::forLanguage(game().state().language);
 
-  refreshPrices();
+  // Only the worker's price: the step prices move with their own purchases
+  // and with an opening of the panel.
+  refreshWorkerPrice();
   setText(ui.level, std::to_string(sh.shownUpgradeTotal));
   setText(ui.earnings, lang.Get("upgisletmebilet") + " : " + kCurrency + "<color=#60FFD8><b>" +
                            ShortScaleText::formatAmount(st->earningsPerService(), 2, 1'000'000.0, format) +
@@ -262,19 +278,17 @@ void UpgradeStationCanvas::buyWaitTimeStep() {
   st->currentProcessSeconds();
   const double price = nextWaitTimePrice;
   if (!(price <= game().state().money()) || !(st->unflooredProcessSeconds > kMinProcessSeconds)) return;
-  if (!game().balances().spendMoney(price)) return;
-  // The money goes to disk with the step the station saves, so a lost
-  // process never keeps one without the other.
-  game().balances().saveMoney();
-  st->applyWaitTimeStep();
-  UpgradeStationCanvasShared& sh = shared();
-  sh.shownProcessSeconds = st->currentProcessSeconds();
-  sh.shownBaseProcessSeconds = st->processSeconds;
-  ++waitTimeSteps;
-  dirty_ = true;
-  refreshPrices();
-  afterStep();
-  game().events().publish(PurchaseMade{Purchase::StationWaitTime, price, st->stationNumber});
+  // The money, the station's step and any milestone it passes share one commit.
+  Checkout(game()).pay({Purchase::StationWaitTime, price, st->stationNumber}, [&] {
+    st->applyWaitTimeStep();
+    UpgradeStationCanvasShared& sh = shared();
+    sh.shownProcessSeconds = st->currentProcessSeconds();
+    sh.shownBaseProcessSeconds = st->processSeconds;
+    ++waitTimeSteps;
+    dirty_ = true;
+    refreshWaitTimePrice();
+    afterStep();
+  });
 }
 
 void UpgradeStationCanvas::buyVarietyStep() {
@@ -282,15 +296,16 @@ void UpgradeStationCanvas::buyVarietyStep() {
   if (!ready() || !st) return;
   const double price = nextVarietyPrice;
   if (!(price <= game().state().money()) || varietySteps > kMaxVarietySteps - 1) return;
-  if (!game().balances().spendMoney(price)) return;
-  game().balances().saveMoney();
-  st->applyVarietyStep(1);
-  shared().shownVarietyFactor = st->varietyFactor;
-  ++varietySteps;
-  dirty_ = true;
-  refreshPrices();
-  afterStep();
-  game().events().publish(PurchaseMade{Purchase::StationVariety, price, st->stationNumber});
+  Checkout(game()).pay({Purchase::StationVariety, price, st->stationNumber}, [&] {
+    st->applyVarietyStep(1);
+    shared().shownVarietyFactor = st->varietyFactor;
+    ++varietySteps;
+    dirty_ = true;
+    // Priced before the milestone check: its free count reaches the price
+    // only at the next variety step or when the panel opens again.
+    refreshVarietyPrice();
+    afterStep();
+  });
 }
 
 void UpgradeStationCanvas::afterStep() {
@@ -329,13 +344,12 @@ void UpgradeStationCanvas::hireWorker() {
   if (!ready() || !st) return;
   UpgradeStationCanvasShared& sh = shared();
   if (!(nextWorkerPrice <= game().state().money()) || sh.workerCount > kMaxWorkers - 1) return;
-  if (!game().balances().spendMoney(nextWorkerPrice)) return;
-  game().balances().saveMoney();
-  ++sh.workerCount;
-  st->addWorker();
-  game().save().saveInt(keys::stationWorkers(countsFor_), sh.workerCount);
-  playSound(SoundManager::cashSpendClip);
-  game().events().publish(PurchaseMade{Purchase::StationWorker, nextWorkerPrice, st->stationNumber});
+  Checkout(game()).pay({Purchase::StationWorker, nextWorkerPrice, st->stationNumber}, [&] {
+    ++sh.workerCount;
+    st->addWorker();
+    game().save().saveInt(keys::stationWorkers(countsFor_), sh.workerCount);
+    playSound(SoundManager::cashSpendClip);
+  });
   refreshTexts();
   updateButtons();
 }
@@ -344,12 +358,15 @@ void UpgradeStationCanvas::hireWorker() {
 
 void UpgradeStationCanvas::saveCounts() {
   if (countsFor_ == 0) return;
-  platform::SaveStore& save = game().save();
-  save.saveInt(keys::stationWaitTimeSteps(countsFor_), waitTimeSteps);
-  save.saveInt(keys::stationVarietySteps(countsFor_), varietySteps);
-  save.saveInt(keys::stationUpgradeTotal(countsFor_), waitTimeSteps + varietySteps);
-  game().balances().saveReputation();
-  game().balances().saveMoney();
+  // The counts price the next steps: they go to disk with the money they left.
+  Checkout(game()).together([this] {
+    platform::SaveStore& save = game().save();
+    save.saveInt(keys::stationWaitTimeSteps(countsFor_), waitTimeSteps);
+    save.saveInt(keys::stationVarietySteps(countsFor_), varietySteps);
+    save.saveInt(keys::stationUpgradeTotal(countsFor_), waitTimeSteps + varietySteps);
+    game().balances().saveReputation();
+    game().balances().saveMoney();
+  });
   dirty_ = false;
 }
 

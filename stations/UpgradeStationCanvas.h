@@ -114,9 +114,13 @@ class UpgradeStationCanvas : public GameBehaviour {
   UpgradeStationCanvasShared& shared() const;
   AnimalStation* station() const;
 
-  // Refreshing (on opening, after purchases, every 3 s).
+  // Refreshing (on opening, after purchases, every 3 s). The texts carry the
+  // worker's price only; opening prices all three.
   void refreshTexts();
   void refreshPrices();
+  void refreshWaitTimePrice();
+  void refreshVarietyPrice();
+  void refreshWorkerPrice();
 
  protected:
   void onEnable() override;

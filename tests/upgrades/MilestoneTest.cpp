@@ -70,7 +70,11 @@ TEST(Milestone, FirstOneAddsAFreeCount) {
   EXPECT_EQ(p.milestoneRow, 2);
   EXPECT_EQ(f.station(0).milestonesPassed, 2);
   EXPECT_FLOAT_EQ(p.ui.milestoneBar->value(), 1);  // 20 + 21 - 40 of 20
-  // The free count also raises the variety price: 4 x (2 + 1 + 2) + 2.
+  // The free count raises the variety price once it is recomputed, here when
+  // the panel opens again: 4 x (2 + 1 + 2) + 2 instead of 4 x (1 + 1 + 2) + 1.
+  EXPECT_DOUBLE_EQ(p.nextVarietyPrice, 17);
+  f.closePanel();
+  f.openPanel(0);
   EXPECT_DOUBLE_EQ(p.nextVarietyPrice, 22);
 }
 

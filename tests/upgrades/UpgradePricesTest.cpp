@@ -113,6 +113,62 @@ TEST(PanelPrices, StepsSpendAndApplyTheirEffect) {
   EXPECT_EQ(f.state().money(), 0);
 }
 
+// A milestone's free variety count reaches the variety price only when that
+// price is next recomputed: at the next variety step or when the panel opens
+// again, never through the texts' refresh.
+struct MilestonePriceCase {
+  const char* name;
+  bool byVariety;     // the step that passes the milestone
+  double whileOpen;   // the next variety step's price with the panel left open
+  double afterReopen;
+};
+
+void PrintTo(const MilestonePriceCase& c, std::ostream* os) { *os << c.name; }
+
+class MilestonePrice : public ::testing::TestWithParam<MilestonePriceCase> {};
+
+// 36 variety steps and 1 wait-time step at the first station, with the next
+// milestone at 38: the next step of either kind reaches it.
+UpgradeStationCanvas& passMilestone(UpgradeFarm& f, bool byVariety) {
+  f.station(0).OpenStation();
+  f.save().saveInt("BolgeParaartiriciupgkac2", 36);
+  f.save().saveInt("AktifMilestoneMegaUpgrade2", 38);
+  f.money(1e6);
+  UpgradeStationCanvas& p = f.openPanel(0);
+  EXPECT_DOUBLE_EQ(p.nextVarietyPrice, 4 * (36 + 1 + 2) + 36);
+  byVariety ? p.buyVarietyStep() : p.buyWaitTimeStep();
+  EXPECT_EQ(p.milestoneRow, 2);
+  return p;
+}
+
+TEST_P(MilestonePrice, FreeCountIsPricedOnlyWhenThePriceIsRecomputed) {
+  const MilestonePriceCase& c = GetParam();
+  UpgradeFarm f;
+  UpgradeStationCanvas& p = passMilestone(f, c.byVariety);
+  EXPECT_DOUBLE_EQ(p.nextVarietyPrice, c.whileOpen);
+  f.run(3.5);  // past a texts' refresh
+  EXPECT_DOUBLE_EQ(p.nextVarietyPrice, c.whileOpen);
+  EXPECT_EQ(p.ui.varietyPrice->text, "<sprite index=0 tint=1>" + std::to_string(static_cast<int>(c.whileOpen)));
+  const double before = f.state().money();
+  p.buyVarietyStep();
+  EXPECT_DOUBLE_EQ(before - f.state().money(), c.whileOpen);
+
+  UpgradeFarm g;
+  UpgradeStationCanvas& q = passMilestone(g, c.byVariety);
+  g.closePanel();
+  g.openPanel(0);
+  EXPECT_DOUBLE_EQ(q.nextVarietyPrice, c.afterReopen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MilestonePrice,
+    ::testing::Values(
+        // 4 x (37 + 1 + 2) + 37, and with the free count 4 x (38 + 3) + 38.
+        MilestonePriceCase{"VarietyStep", true, 197, 202},
+        // The wait-time step leaves the variety price alone: 4 x (36 + 3) + 36.
+        MilestonePriceCase{"WaitTimeStep", false, 192, 197}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PanelTexts, RichTextForms) {
   UpgradeFarm f;
   AnimalStation& st = f.station(0);

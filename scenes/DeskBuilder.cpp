@@ -100,6 +100,7 @@ void buildDesks(Game& game, const nlohmann::json& farm, GameObject* root) {
   look(managerObj, Visual::Shape::Building, {4, 3, 4}, game.lang().Get("tabelakasa"));
   auto* tap = managerObj->addComponent<platform::BoxCollider>();
   tap->size = {4, 3, 4};
+  tap->center = {0, 1.5f, 0};  // on the ground like the office, so a click on its roof counts
 
   std::array<CashDesk*, 5> deskBehaviours{};
   int n = 1;

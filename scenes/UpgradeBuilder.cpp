@@ -237,7 +237,10 @@ void UpgradeBuilder::build(Game& game, const nlohmann::json& farm, GameObject* r
   house->shape = platform::Visual::Shape::Building;
   house->size = {7, 5, 7};
   house->label = game.lang().Get("merkeztitle");
-  centralBuilding->addComponent<platform::BoxCollider>()->size = {7, 6, 7};
+  // Standing on the ground like the house it covers, so a click on the roof counts.
+  auto* houseBox = centralBuilding->addComponent<platform::BoxCollider>();
+  houseBox->size = {7, 6, 7};
+  houseBox->center = {0, 3, 0};
   GameObject* hint = game.createObject("Ipucu", centralBuilding);  // first child: the hint marker
   hint->setLocalPosition({0, 7, 0});
   auto* arrow = hint->addComponent<platform::Visual>();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchDir.h"
 #include "core/Checkout.h"
 #include "core/Game.h"
 #include "core/SaveKeys.h"
@@ -22,23 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A scratch folder for one benchmark; BC_BENCH_DIR picks the file system.
-class BenchDir {
- public:
-  BenchDir() {
-    const char* root = std::getenv("BC_BENCH_DIR");
-    std::string tmpl = ((root ? fs::path(root) : fs::temp_directory_path()) / "bc_purchase_bench_XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-  }
-  ~BenchDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using bc::bench::BenchDir;
 
 std::unique_ptr<bc::Game> gameIn(const fs::path& dir) {
   bc::GameOptions o;
@@ -50,7 +35,7 @@ std::unique_ptr<bc::Game> gameIn(const fs::path& dir) {
 }
 
 void BM_Fdatasync_Baseline(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bc_purchase_bench");
   const int fd = ::open((dir.path() / "baseline.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) {
     state.SkipWithError("cannot create the baseline file");
@@ -70,7 +55,7 @@ BENCHMARK(BM_Fdatasync_Baseline)->UseRealTime()->Unit(benchmark::kMicrosecond);
 // A wait-time step as the panel buys it: the money and the station's
 // processing seconds, in one commit.
 void BM_Purchase_OneCommit(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bc_purchase_bench");
   auto g = gameIn(dir.path());
   float seconds = 15;
   for (auto _ : state) {
@@ -82,7 +67,7 @@ BENCHMARK(BM_Purchase_OneCommit)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The same two saves, each its own commit.
 void BM_Purchase_CommitPerSave(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bc_purchase_bench");
   auto g = gameIn(dir.path());
   float seconds = 15;
   for (auto _ : state) {
@@ -95,7 +80,7 @@ BENCHMARK(BM_Purchase_CommitPerSave)->UseRealTime()->Unit(benchmark::kMicrosecon
 
 // A station bought: the money and the two dozen keys a new station writes.
 void BM_Purchase_StationOneCommit(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bc_purchase_bench");
   auto g = gameIn(dir.path());
   std::int32_t n = 0;
   for (auto _ : state) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchDir.h"
 #include "platform/SaveBatch.h"
 #include "platform/SaveStore.h"
 
@@ -26,23 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A scratch folder for one benchmark; BC_BENCH_DIR picks the file system.
-class BenchDir {
- public:
-  BenchDir() {
-    const char* root = std::getenv("BC_BENCH_DIR");
-    std::string tmpl = ((root ? fs::path(root) : fs::temp_directory_path()) / "bc_save_bench_XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-  }
-  ~BenchDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using bc::bench::BenchDir;
 
 class Latencies {
  public:
@@ -130,7 +115,7 @@ bc::platform::SaveStoreOptions optionsFor(const fs::path& dir) {
 }
 
 void BM_Fdatasync_Baseline(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bc_save_bench");
   const fs::path file = dir.path() / "baseline.log";
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -153,7 +138,7 @@ void BM_Fdatasync_Baseline(benchmark::State& state) {
 BENCHMARK(BM_Fdatasync_Baseline)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SaveStore_SaveInt(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bc_save_bench");
   bc::platform::SaveStore store(optionsFor(dir.path()));
   const auto keys = keys400();
   for (const auto& k : keys) store.saveInt(k, 1);
@@ -164,7 +149,7 @@ void BM_SaveStore_SaveInt(benchmark::State& state) {
 BENCHMARK(BM_SaveStore_SaveInt)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SaveStore_SaveText(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bc_save_bench");
   bc::platform::SaveStore store(optionsFor(dir.path()));
   const auto keys = keys400();
   for (const auto& k : keys) store.saveText(k, "0");
@@ -180,7 +165,7 @@ BENCHMARK(BM_SaveStore_SaveText)->UseManualTime()->Unit(benchmark::kMicrosecond)
 // A purchase as the game commits one: the money spent, the effect bought
 // and the owned-kinds list, in one batch.
 void BM_SaveStore_PurchaseBatch(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bc_save_bench");
   bc::platform::SaveStore store(optionsFor(dir.path()));
   const auto keys = keys400();
   for (const auto& k : keys) store.saveText(k, "0");
@@ -198,7 +183,7 @@ void BM_SaveStore_PurchaseBatch(benchmark::State& state) {
 BENCHMARK(BM_SaveStore_PurchaseBatch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SaveStore_Open400(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir("bc_save_bench");
   {
     bc::platform::SaveStore store(optionsFor(dir.path()));
     const auto keys = keys400();

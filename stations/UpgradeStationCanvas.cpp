@@ -412,7 +412,7 @@ platform::Task UpgradeStationCanvas::closeSequence() {
   }
   co_await platform::wait(0.2f);
   game().panels().close(&gameObject());
-  // The camera's zone-shown flag is cleared here once the camera keeps one.
+  // Closing through the panel owner also ends the camera's zone focus.
   gameObject().setActive(false);
 }
 

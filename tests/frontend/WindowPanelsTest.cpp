@@ -6,7 +6,6 @@
 // close must give the farm back. The pictures are kept for people to look at.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -17,11 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include "GameProcess.h"
 #include "PngImage.h"
 #include "TempFolder.h"
 #include "XSession.h"
-
-extern char** environ;
 
 namespace bc {
 namespace {
@@ -31,25 +29,6 @@ using testing::TempFolder;
 using testing::XSession;
 
 constexpr int kWidth = 540, kHeight = 960;
-
-pid_t startGame(const std::string& display, std::vector<std::string> args) {
-  std::vector<std::string> env = {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1",
-                                  "LP_NUM_THREADS=2", "ASAN_OPTIONS=detect_leaks=0"};
-  for (char** e = environ; *e; ++e) {
-    const std::string v = *e;
-    if (v.rfind("DISPLAY=", 0) != 0 && v.rfind("WAYLAND_DISPLAY=", 0) != 0) env.push_back(v);
-  }
-  std::vector<char*> envp, argv;
-  for (auto& v : env) envp.push_back(v.data());
-  envp.push_back(nullptr);
-  std::string exe = BC_BRINDLECOVE_EXE;
-  argv.push_back(exe.data());
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-  return pid;
-}
 
 // The panels' cream paper (0xfff3dc and its shades).
 bool isPaper(std::uint32_t c) {
@@ -92,7 +71,7 @@ class WindowPanels : public ::testing::Test {
     // One folder per test: the window tests run side by side.
     shots = std::filesystem::path(BC_WINDOW_SHOT_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(shots);
-    game = startGame(x.displayName(), {"--data-dir", (dir / "data").string(), "--seed", "3"});
+    game = testing::GameProcess::start(x.displayName(), {"--data-dir", (dir / "data").string(), "--seed", "3"});
     ASSERT_GT(game, 0);
     for (int i = 0; i < 200 && !x.findWindow(kWidth, kHeight, wx, wy); ++i) wait(100);
     ASSERT_GE(wx, 0) << "the game's window never appeared";

@@ -28,6 +28,8 @@ struct XSession::Api {
   int (*fakeButton)(void*, unsigned, int, unsigned long);
   int (*queryExtension)(void*, int*, int*, int*, int*);
   void* (*getImage)(void*, XID, int, int, unsigned, unsigned, unsigned long, int);
+  using ErrorHandler = int (*)(void*, void*);
+  ErrorHandler (*setErrorHandler)(ErrorHandler);
 };
 
 namespace {
@@ -43,6 +45,11 @@ struct ImageHead {
 }  // namespace
 
 namespace {
+
+// A window can close between listing it and asking for its size (the game
+// ends while a test looks for it); Xlib's default handler would end the test
+// process for that. The request just fails and the caller sees no window.
+int ignoreXError(void*, void*) { return 0; }
 
 template <class F>
 bool load(void* lib, const char* name, F& out) {
@@ -65,10 +72,12 @@ XSession::XSession() {
       !load(x11_, "XQueryTree", api_->queryTree) || !load(x11_, "XGetGeometry", api_->getGeometry) ||
       !load(x11_, "XFree", api_->free) || !load(xtst_, "XTestFakeMotionEvent", api_->fakeMotion) ||
       !load(xtst_, "XTestFakeButtonEvent", api_->fakeButton) ||
-      !load(xtst_, "XTestQueryExtension", api_->queryExtension) || !load(x11_, "XGetImage", api_->getImage)) {
+      !load(xtst_, "XTestQueryExtension", api_->queryExtension) || !load(x11_, "XGetImage", api_->getImage) ||
+      !load(x11_, "XSetErrorHandler", api_->setErrorHandler)) {
     reason_ = "the X libraries lack a function the test needs";
     return;
   }
+  api_->setErrorHandler(ignoreXError);
   // A display number nobody uses.
   for (number_ = 720 + getpid() % 200; number_ < 1000; ++number_)
     if (!std::filesystem::exists("/tmp/.X" + std::to_string(number_) + "-lock")) break;

@@ -15,6 +15,7 @@
 #include "scenes/StationBuilder.h"
 #include "scenes/TrafficBuilder.h"
 #include "scenes/UpgradeBuilder.h"
+#include "stations/EarningsSummary.h"
 
 namespace bc {
 
@@ -34,6 +35,7 @@ void FarmScene::build(Game& game, std::int32_t age) {
   buildDesks(game, farm, root);
   buildUpgradePanels(game, farm, root);
   buildFarmArea(game, farm, root);
+  game.createObject("KazancHesapla", root)->addComponent<EarningsSummary>();
 
   FarmLayout::addCameraHandler(game, farm);
   MainScreen::build(game);

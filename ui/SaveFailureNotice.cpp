@@ -7,13 +7,20 @@
 namespace bc {
 
 void SaveFailureNotice::makePanel() {
+  // A canvas of its own above every panel: a player buying in a panel while
+  // the disk is full must see it. It takes no taps, so nothing under it is
+  // ever out of reach.
+  platform::GameObject* canvas = engine().createObject(kCanvasName);
+  canvas->addComponent<platform::Canvas>()->sortOrder = kSortOrder;
   // Over the row of page buttons, clear of the top bar and the info lines.
-  panel = engine().createObject(kPanelName, &gameObject());
+  panel = engine().createObject(kPanelName, canvas);
   auto* rt = panel->addComponent<platform::RectTransform>();
   rt->anchorMin = rt->anchorMax = {0.5f, 0};
   rt->anchoredPosition = {0, 260};
   rt->sizeDelta = {1000, 150};
-  panel->addComponent<platform::Image>()->color = 0xb3261ee6;
+  auto* back = panel->addComponent<platform::Image>();
+  back->color = 0xb3261ee6;
+  back->raycastTarget = false;
   platform::GameObject* line = engine().createObject("Text", panel);
   auto* lineRect = line->addComponent<platform::RectTransform>();
   lineRect->stretch();

@@ -10,7 +10,7 @@ class Text;
 
 namespace bc {
 
-// On the main screen's canvas: the notice that the game cannot save, shown
+// Kept by the main screen's canvas: the notice that the game cannot save, shown
 // from the first failed write until everything kept in memory is written,
 // with the reason the disk gave. Its panel is made the first time it is
 // needed, so a game whose saves never fail holds no extra objects.
@@ -18,7 +18,9 @@ class SaveFailureNotice : public GameBehaviour {
   BC_COMPONENT(SaveFailureNotice)
  public:
   static constexpr const char* kTextKey = "kayityapilamiyor";
+  static constexpr const char* kCanvasName = "SaveNoticeCanvas";
   static constexpr const char* kPanelName = "SaveNotice";
+  static constexpr int kSortOrder = 100;  // above the panels' canvases
 
   platform::GameObject* panel = nullptr;  // made on the first failure
   platform::Text* text = nullptr;

@@ -13,6 +13,7 @@
 #include "core/SoundManager.h"
 #include "platform/SaveBatch.h"
 #include "platform/SaveStore.h"
+#include "platform/ui/UiHitTest.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/GameFactory.h"
 #include "scenes/MainScreen.h"
@@ -50,7 +51,7 @@ void run(Game& g, double seconds) {
   for (int k = 0; k < static_cast<int>(seconds * 60 + 0.5); ++k) g.step(kDt);
 }
 
-std::string noticePath() { return std::string(MainScreen::kCanvas) + "/" + SaveFailureNotice::kPanelName; }
+std::string noticePath() { return std::string(SaveFailureNotice::kCanvasName) + "/" + SaveFailureNotice::kPanelName; }
 
 TEST(SaveFailureNotice, TheMainScreenShowsItAtOnceAndTheGameRetriesUntilTheSaveIsWritten) {
   SaveTestDir dir;
@@ -71,6 +72,14 @@ TEST(SaveFailureNotice, TheMainScreenShowsItAtOnceAndTheGameRetriesUntilTheSaveI
   const std::string shown = panel->findChild("Text")->getComponent<platform::Text>()->text;
   EXPECT_NE(shown.find(game->lang().Get(SaveFailureNotice::kTextKey)), std::string::npos) << shown;
   EXPECT_NE(shown.find("full"), std::string::npos) << shown;
+  // Over every panel, and never in the way of a click on what lies under it.
+  const auto canvases = platform::Canvas::outermost(*game);
+  ASSERT_FALSE(canvases.empty());
+  EXPECT_EQ(&canvases.back()->gameObject(), panel->parent()) << "drawn over every other canvas";
+  const platform::Rect r = panel->getComponent<platform::RectTransform>()->canvasRect();
+  const platform::Vec2 middle = canvases.back()->canvasToScreen({r.x + r.w / 2, r.y + r.h / 2});
+  for (platform::GameObject* hit = platform::UiHitTest::topmost(*game, middle); hit; hit = hit->parent())
+    EXPECT_NE(hit, panel) << "the notice takes no taps";
 
   run(*game, 10);  // the disk stays full: the notice stays, nothing is half written
   EXPECT_TRUE(panel->activeSelf());

@@ -9,13 +9,11 @@ void FarmerAreaClick::onTap() { startTask(tapSequence()); }
 
 platform::Task FarmerAreaClick::tapSequence() {
   co_await platform::wait(0.05f);
-  auto& s = game().state();
-  if (s.panelOpen) co_return;
   // The tutorial's field-tap blocker and its field step join here once the
   // tutorial exists.
   if (!CameraHandler::tapAccepted(game())) co_return;
-  if (farmPanelObject) farmPanelObject->setActive(true);
-  game().panels().open(farmPanelObject);
+  if (!game().panels().open(farmPanelObject)) co_return;
+  farmPanelObject->setActive(true);
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::clickClip);
   CameraHandler::tapTaken(game());
 }

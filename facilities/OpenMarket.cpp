@@ -17,12 +17,10 @@ void OpenMarket::onTap() { startTask(tapSequence()); }
 
 platform::Task OpenMarket::tapSequence() {
   co_await platform::wait(0.05f);
-  auto& s = game().state();
-  if (s.panelOpen) co_return;
-  if (!CameraHandler::tapAccepted(game()) || s.currentAge <= 1 || !marketPanel) co_return;
+  if (!CameraHandler::tapAccepted(game()) || game().state().currentAge <= 1) co_return;
+  if (!game().panels().open(marketPanel)) co_return;
   marketPanel->setActive(true);
   CameraHandler::tapTaken(game());
-  game().panels().open(marketPanel);
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::clickClip);
   if (hintMarker) hintMarker->setActive(false);
 }

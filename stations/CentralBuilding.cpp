@@ -30,10 +30,10 @@ platform::Task CentralBuilding::openSequence() {
   co_await platform::wait(0.05f);
   // The tutorial's block on the building joins this test once the tutorial exists.
   if (!CameraHandler::tapAccepted(game()) || !buyPanel) co_return;
+  if (!game().panels().open(buyPanel)) co_return;
   closing_ = false;
   buyPanel->setActive(true);
   if (auto* anim = buyPanel->getComponent<platform::Animator>()) anim->setBool("close", false);
-  game().panels().open(buyPanel);
   CameraHandler::tapTaken(game());
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::clickClip);
   if (onTutorialTap) onTutorialTap();

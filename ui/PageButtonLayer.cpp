@@ -34,13 +34,10 @@ void PageButtonLayer::refreshButtons() {
 }
 
 bool PageButtonLayer::open(Page p) {
-  GameState& st = game().state();
-  if (st.panelOpen) return false;
   platform::GameObject* target = page(p);
-  if (!target) return false;
+  if (!game().panels().open(target)) return false;  // another panel is up, or the page is not built
   target->setActive(true);
   if (auto* a = target->getComponent<platform::Animator>()) a->setBool("close", false);
-  game().panels().open(target);
   if (SoundManager* s = game().sound()) s->EffectSound(SoundManager::clickClip);
   return true;
 }

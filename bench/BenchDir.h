@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,7 +17,11 @@ class BenchDir {
     const char* root = std::getenv("BC_BENCH_DIR");
     const std::filesystem::path base = root ? std::filesystem::path(root) : std::filesystem::temp_directory_path();
     std::string tmpl = (base / (prefix + "_XXXXXX")).string();
-    path_ = mkdtemp(tmpl.data());
+    if (!mkdtemp(tmpl.data())) {
+      std::fprintf(stderr, "cannot make a scratch folder %s (BC_BENCH_DIR must name a writable folder)\n", tmpl.c_str());
+      std::exit(1);
+    }
+    path_ = tmpl;
   }
   ~BenchDir() {
     std::error_code ec;

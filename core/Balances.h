@@ -64,7 +64,6 @@ class Balances {
   // panel gives the amount back in the commit that writes the effects.
   void holdBackFromSave(double price);
   void releaseHeldBack(double amount);
-  double heldBackFromSave() const { return heldBack_; }
   void saveReputation();
   void saveEarnedMoney();
 

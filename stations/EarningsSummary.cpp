@@ -37,19 +37,21 @@ void EarningsSummary::summarise() {
     game().save().saveText(keys::secondlyCash, moneyToText(total / 10));
     game().save().saveText(keys::lastRunTime, utcToText(game().wallClock().nowUtc()));
   }
-  startTask(nameBestEarner());
+  startTask(nameBestEarner(bestEarner(bought)));
 }
 
-platform::Task EarningsSummary::nameBestEarner() {
-  co_await platform::wait(1.0f);
+AnimalStation* EarningsSummary::bestEarner(const std::vector<platform::GameObject*>& bought) const {
   std::size_t best = 0;
   for (std::size_t k = 1; k < kMaxStations; ++k)
     if (perService[k] > perService[best]) best = k;  // the first of equal largest values
-  if (!(perService[best] > 0)) co_return;
-  // Looked up again: a station may have been bought or the scene changed in that second.
-  const auto bought = game().findWithTag("Dukkan");
-  if (best >= bought.size()) co_return;
-  if (const auto* st = bought[best]->getComponent<AnimalStation>()) game().state().topEarningStationName = st->displayName;
+  if (!(perService[best] > 0) || best >= bought.size()) return nullptr;
+  return bought[best]->getComponent<AnimalStation>();
+}
+
+platform::Task EarningsSummary::nameBestEarner(platform::Ref<AnimalStation> best) {
+  co_await platform::wait(1.0f);
+  // Gone if the scene changed in that second.
+  if (AnimalStation* st = best.get()) game().state().topEarningStationName = st->displayName;
 }
 
 }  // namespace bc

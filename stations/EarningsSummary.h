@@ -2,11 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/Game.h"
+#include "platform/Ref.h"
 #include "platform/Task.h"
 
 namespace bc {
+
+class AnimalStation;
 
 // Every 30 s, adds up what each bought station earns per service. Rewards,
 // offline earnings and the exchange scale with that sum, read from the
@@ -30,7 +34,8 @@ class EarningsSummary : public GameBehaviour {
   void update() override;
 
  private:
-  platform::Task nameBestEarner();
+  AnimalStation* bestEarner(const std::vector<platform::GameObject*>& bought) const;
+  platform::Task nameBestEarner(platform::Ref<AnimalStation> best);
 };
 
 }  // namespace bc

@@ -53,7 +53,6 @@ class Visitor : public GameBehaviour {
   // ---- the visit, as others read it ----
   platform::Vec3 targetDestination() const { return targetDestination_; }
   double debt() const { return debt_; }
-  std::int32_t destinationsTaken() const { return destinationsTaken_; }
   std::int32_t lastDestinationCode() const { return lastDestinationCode_; }
   std::int32_t targetStationNumber() const { return targetStationNumber_; }
   std::int32_t finishDraws() const { return finishDraws_; }

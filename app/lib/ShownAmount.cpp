@@ -6,17 +6,12 @@
 #include <string>
 
 #include "core/ShortScaleText.h"
+#include "platform/ui/RichText.h"
 
 namespace bc {
 
 std::optional<double> ShownAmount::parse(std::string_view label) {
-  std::string plain;
-  bool inTag = false;
-  for (char c : label) {
-    if (c == '<') inTag = true;
-    if (!inTag) plain += c;
-    if (c == '>') inTag = false;
-  }
+  const std::string plain = platform::RichText::plain(std::string(label));
   std::string number, suffix;
   for (char c : plain) {
     if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && suffix.empty())) {

@@ -111,11 +111,17 @@ class WindowPanels : public ::testing::Test {
     EXPECT_TRUE(look().write(shots / (name + ".png"))) << name;
   }
   // Clicks at (px, py) until a panel covers the window, within `seconds`.
-  bool openWith(int px, int py, double seconds) {
+  bool openWith(int px, int py, double seconds) { return openWithAny({{px, py}}, seconds); }
+  // The same, clicking each spot in turn: a roof found by its colour may
+  // reach past the building's click box, its wall below never does.
+  bool openWithAny(const std::vector<std::pair<int, int>>& spots, double seconds) {
     const double before = paperShare(look());
-    for (int i = 0; i < seconds * 2; ++i) {
+    // A loaded machine may take a while to show a panel a click opened; a
+    // second click too soon would land on the panel itself.
+    for (int i = 0; i < seconds / 1.5; ++i) {
+      const auto [px, py] = spots[static_cast<std::size_t>(i) % spots.size()];
       click(px, py);
-      if (waitFor([&](const PngImage& p) { return paperShare(p) > before + 0.2; }, 0.5)) return true;
+      if (waitFor([&](const PngImage& p) { return paperShare(p) > before + 0.2; }, 1.5)) return true;
     }
     return false;
   }
@@ -181,7 +187,7 @@ TEST_F(WindowPanels, EachPanelOpensDrawnAndClosesBackToTheFarm) {
   const auto [roofX, roofY] = redRoof(look(), 600, 900);
   ASSERT_GE(roofX, 0) << "the sales office is in view after the drag";
   // Generous: under a loaded machine the software renderer may draw few frames a second.
-  const bool desksOpened = openWith(roofX, roofY + 10, 20);
+  const bool desksOpened = openWithAny({{roofX, roofY + 10}, {roofX, roofY + 30}, {roofX - 10, roofY + 40}}, 20);
   keep("desks-panel");
   ASSERT_TRUE(desksOpened) << "the sales office opens its panel";
   ASSERT_TRUE(closeWith(495, 170)) << "the sales-office panel closes";

@@ -9,6 +9,7 @@
 #include "platform/Collider.h"
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/BusShipBuilder.h"
 #include "scenes/FarmLayout.h"
 #include "scenes/TrafficTemplates.h"
 #include "visitors/IdleCarSpawner.h"
@@ -172,6 +173,7 @@ void buildTraffic(Game& game, const nlohmann::json& farm, GameObject* root) {
   ctrl->entranceArea = game.find("GirisAlani");
 
   buildDecorTraffic(game, parking, root);
+  buildBusAndShip(game, farm, root);
 }
 
 void registerVisitorOperations(Game& game) {
@@ -183,6 +185,7 @@ void registerVisitorOperations(Game& game) {
   ops.add<CashierTrainingRow>("GetText", &CashierTrainingRow::refreshTexts);
   ops.add<ParkingBlocks>("Parkyeriayarla", &ParkingBlocks::showBoughtBlocks);
   ops.add<Visitor>("FindNewLocation", &Visitor::FindNewLocation);
+  registerBusShipOperations(game);
   ops.add(ParkingController::kTypeName, "TopluMusteriBaslangic",
           [](platform::Component& c, const platform::OperationRegistry::Args& a) {
             // A script's bad number counts as one period rather than stopping the game.

@@ -477,6 +477,20 @@ void Visitor::arriveByCar(Car* car, GameObject* pool) {
   vehicle_ = car;
   visitorPool_ = pool;
   cameByBusOrShip_ = false;
+  cameByShip_ = false;
+}
+
+void Visitor::arriveByBusOrShip(Car* stand, GameObject* pool, bool byShip) {
+  vehicle_ = stand;
+  visitorPool_ = pool;
+  cameByBusOrShip_ = true;
+  cameByShip_ = byShip;
+}
+
+void Visitor::boardBus() {
+  if (boughtAnimal_) boughtAnimal_->returnToPool();
+  boughtAnimal_ = nullptr;
+  isLeaving_ = false;
 }
 
 void Visitor::browseAround(Vec3 zoneCentre) {

@@ -100,6 +100,14 @@ class Visitor : public GameBehaviour {
   // Let out of this car; it goes back to the car, and then into the pool.
   void arriveByCar(Car* car, platform::GameObject* pool);
 
+  // ---- transitions: the bus and the ship ----
+  // Let out of the bus or (byShip) the ship; it ends its visit waiting at the stand.
+  void arriveByBusOrShip(Car* stand, platform::GameObject* pool, bool byShip);
+  bool cameByBusOrShip() const { return cameByBusOrShip_; }
+  bool cameByShip() const { return cameByShip_; }
+  // A bus takes it from the stand; its animal goes back to its pool.
+  void boardBus();
+
   // ---- transitions: a zone ----
   // Within reach of a zone it is heading for: strolls around its centre.
   void browseAround(platform::Vec3 zoneCentre);

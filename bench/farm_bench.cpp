@@ -15,6 +15,7 @@
 #include "platform/NavAgent.h"
 #include "stations/AnimalStation.h"
 #include "visitors/Car.h"
+#include "visitors/ShipManager.h"
 #include "visitors/Visitor.h"
 
 namespace {
@@ -117,8 +118,54 @@ void frames(benchmark::State& state, int visitors) {
 void BM_FarmFrame_Empty(benchmark::State& state) { frames(state, 0); }
 void BM_FarmFrame_300Visitors(benchmark::State& state) { frames(state, 300); }
 
+// The crowds the farm brings itself: the first bus of the session (5 to 10
+// visitors at its stop) and a ship of 24 clowns called as the farm starts,
+// with the cars on top. Frames are timed from just before the ship's crowd
+// steps off until everyone has walked into the farm; peak_ms is the median
+// of the frames at nine tenths of the peak count or more.
+void BM_FarmFrame_BusAndShipCrowd(benchmark::State& state) {
+  Farm farm;
+  Game& g = farm.game();
+  auto* ship = g.findObjectOfType<ShipManager>();
+  ship->maxVisitors = 24;
+  g.operations().invoke(ship->gameObject(), "GemiyiCagir", {});
+  for (int f = 0; f < 4 * 60; ++f) g.step(ScriptRunner::kFrame);
+  std::vector<double> ms;
+  std::vector<int> counts;
+  int clowns = 0, byBus = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    g.step(ScriptRunner::kFrame);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    state.PauseTiming();
+    counts.push_back(farm.onFarm());
+    int c = 0, b = 0;
+    for (auto* comp : g.componentsOfType(Visitor::kTypeName)) {
+      auto* v = static_cast<Visitor*>(comp);
+      c += v->cameByShip();
+      b += v->cameByBusOrShip() && !v->cameByShip();
+    }
+    clowns = std::max(clowns, c);
+    byBus = std::max(byBus, b);
+    state.ResumeTiming();
+  }
+  const int peak = *std::max_element(counts.begin(), counts.end());
+  std::vector<double> atPeak;
+  for (std::size_t i = 0; i < ms.size(); ++i)
+    if (counts[i] * 10 >= peak * 9) atPeak.push_back(ms[i]);
+  std::sort(atPeak.begin(), atPeak.end());
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+  state.counters["peak_ms"] = atPeak[atPeak.size() / 2];
+  state.counters["visitors"] = peak;
+  state.counters["ship_visitors"] = clowns;
+  state.counters["bus_visitors"] = byBus;
+}
+
 BENCHMARK(BM_FarmFrame_Empty)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarmFrame_300Visitors)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FarmFrame_BusAndShipCrowd)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // what it shows of the arrival rate and occupancy, and holding its buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/Balances.h"
@@ -11,7 +12,10 @@
 #include "facilities/ParkingAdPanel.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/UpgradeBuilder.h"
+#include "tests/support/ScriptedGame.h"
 #include "tests/visitors/VisitorFarm.h"
+#include "visitors/ParkingController.h"
 
 namespace bc::testing {
 namespace {
@@ -286,6 +290,115 @@ TEST(ParkingPanel, BeforeTheTutorialEndsAHeldButtonDoesNotRepeat) {
   p.f.run(1);
   EXPECT_EQ(p.panel->parkingUpgrades, 1);
   p.button("Parking")->pointerUp();
+}
+
+}  // namespace
+}  // namespace bc::testing
+
+// One player's game through the screen: a station, then the car park panel
+// opened from the parking building, spaces and advertising bought by click
+// and by hold; the cars come more often and fill more spaces; the other
+// panels still open afterwards, and a restart keeps what was bought.
+namespace bc::testing {
+namespace {
+
+const std::string kPlayPanel = "Farm/ParkReklamCanvas/ParkReklamUi";
+const std::string kList = UpgradeBuilder::kList;
+
+struct Traffic {
+  std::int32_t mostSpacesUsed = 0;
+  std::int32_t visitors = 0;  // tickets issued over the stretch
+};
+
+// Plays `seconds`, noting the most spaces taken at once and the visitors who came.
+Traffic playFor(ScriptedGame& play, int seconds) {
+  Traffic t;
+  const std::int32_t tickets = play.game().state().issuedTicketCount;
+  for (int s = 0; s < seconds; ++s) {
+    play.sh("run 1\n");
+    t.mostSpacesUsed = std::max(t.mostSpacesUsed, play.game().state().occupiedParkingSpaces);
+  }
+  t.visitors = play.game().state().issuedTicketCount - tickets;
+  return t;
+}
+
+TEST(ParkingPanelPlay, SpacesAndAdvertisingBoughtOnTheScreenBringMoreCarsAndSurviveARestart) {
+  ScriptedGame play{"bc-parkingplay", 11};
+  play.sh("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 3\n"
+          "save.set Para text \"3000000\"\nrestart\nrun 7\n");
+  Game& game = play.game();
+  ASSERT_EQ(game.scenes().activeName(), "Bolum1");
+  play.sh("tap Farm/MerkezUpgrades\nrun 0.5\npress " + kList + "/Satirlar/Satir1/SatinAl\nrun 0.5\npress " + kList +
+          "/Kapat\nrun 2\n");
+  ASSERT_TRUE(play.station(0)->isBought);
+  auto* cars = static_cast<ParkingController*>(game.findObjectOfType<ParkingController>());
+  ASSERT_NE(cars, nullptr);
+
+  // Five spaces and the slowest advertising.
+  const Traffic before = playFor(play, 240);
+  const float intervalBefore = cars->arrivalIntervalCap;
+  EXPECT_LE(before.mostSpacesUsed, 5);
+
+  // The parking building lies off the first view.
+  play.sh("pan Farm/Parkbina\ntap Farm/Parkbina\nrun 0.5\n");
+  ASSERT_TRUE(game.state().panelOpen);
+  ASSERT_TRUE(game.findPath(kPlayPanel)->activeInHierarchy());
+  EXPECT_EQ(play.text(kPlayPanel + "/Figures/Spaces"), "<sprite index=0 tint=1>5");
+  const std::string rateBefore = play.text(kPlayPanel + "/Figures/CarsArriving");
+
+  play.sh("press " + kPlayPanel + "/Parking/UpgradeBtn\nrun 0.2\npress " + kPlayPanel + "/Advertising/UpgradeBtn\nrun 0.2\n");
+  EXPECT_EQ(game.state().ownedParkingSpaces, 10);
+  EXPECT_FLOAT_EQ(game.state().advertisingLevel, 99);
+  // Held: a purchase every few frames, each saved as it is made.
+  play.sh("down " + kPlayPanel + "/Parking/UpgradeBtn\nrun 1.5\n");
+  EXPECT_EQ(game.state().ownedParkingSpaces, 60);
+  EXPECT_EQ(game.save().loadInt(keys::parkingSpaces), 60) << "saved while still held";
+  play.sh("up " + kPlayPanel + "/Parking/UpgradeBtn\nrun 0.2\n");
+  EXPECT_EQ(play.text(kPlayPanel + "/Parking/UpgradeBtn/Price"), "MAX");
+  play.sh("down " + kPlayPanel + "/Advertising/UpgradeBtn\nrun 3\nup " + kPlayPanel + "/Advertising/UpgradeBtn\nrun 0.2\n");
+  const float level = game.state().advertisingLevel;
+  EXPECT_LT(level, 70);
+  EXPECT_FLOAT_EQ(game.save().loadFloat(keys::advertisingLevel), level);
+  EXPECT_NE(play.text(kPlayPanel + "/Figures/CarsArriving"), rateBefore);
+  play.sh("press " + kPlayPanel + "/CloseBtn\nrun 2\n");
+  ASSERT_FALSE(game.state().panelOpen);
+
+  // The same stretch of play with sixty spaces and the advertising bought.
+  const Traffic after = playFor(play, 240);
+  EXPECT_LT(cars->arrivalIntervalCap, intervalBefore - 5) << "cars are sent sooner";
+  EXPECT_GT(after.mostSpacesUsed, 10) << "the new blocks take cars";
+  EXPECT_GT(after.visitors, before.visitors);
+
+  // The farm still takes taps: the station's and the desks' panels open.
+  const std::string station = UpgradeBuilder::kPanel;
+  play.sh("pan Farm/Istasyonlar/Istasyon1\ntap Farm/Istasyonlar/Istasyon1\nrun 0.5\n");
+  ASSERT_TRUE(game.findPath(station)->activeInHierarchy());
+  play.sh("press " + station + "/Kapat\nrun 2\n");
+  play.sh("pan Farm/YazarKasaAyarlayici\ntap Farm/YazarKasaAyarlayici\nrun 0.5\n");
+  ASSERT_TRUE(game.findPath("Farm/KasiyerCanvas/KasiyerUi")->activeInHierarchy());
+  play.sh("press Farm/KasiyerCanvas/KasiyerUi/CloseBtn\nrun 2\n");
+  ASSERT_FALSE(game.state().panelOpen);
+  // And the parking building's again.
+  play.sh("pan Farm/Parkbina\ntap Farm/Parkbina\nrun 0.5\n");
+  ASSERT_TRUE(game.findPath(kPlayPanel)->activeInHierarchy());
+  play.sh("press " + kPlayPanel + "/CloseBtn\nrun 2\n");
+
+  play.sh("restart\nrun 7\n");
+  EXPECT_EQ(game.state().ownedParkingSpaces, 60);
+  EXPECT_FLOAT_EQ(game.state().advertisingLevel, level);
+  int openBlocks = 0;
+  for (platform::GameObject* block : game.findPath("Farm/ParkyeriSelf")->children())
+    openBlocks += block->child(0)->activeSelf() && !block->child(1)->activeSelf() ? 1 : 0;
+  EXPECT_EQ(openBlocks, 12) << "every bought block is open again";
+  play.sh("pan Farm/Parkbina\ntap Farm/Parkbina\nrun 0.5\n");
+  ASSERT_TRUE(game.findPath(kPlayPanel)->activeInHierarchy());
+  EXPECT_EQ(play.text(kPlayPanel + "/Figures/Spaces"), "<sprite index=0 tint=1>60");
+  EXPECT_EQ(play.text(kPlayPanel + "/Parking/UpgradeBtn/Price"), "MAX");
+  auto* panel = game.findObjectOfType<ParkingAdPanel>();
+  EXPECT_EQ(panel->parkingUpgrades, 12);
+  EXPECT_EQ(panel->advertisingUpgrades, static_cast<std::int32_t>(101 - level));
+  play.sh("press " + kPlayPanel + "/CloseBtn\nrun 2\n");
+  EXPECT_FALSE(game.state().panelOpen);
 }
 
 }  // namespace

@@ -66,8 +66,11 @@ void buildParkingPanel(Game& game, const nlohmann::json& farm, GameObject* root)
   GameObject* canvas = SceneWidgets::canvas(game, "ParkReklamCanvas");
   canvas->setParent(root, false);
   canvas->setActive(false);  // hidden before anything is attached, so it wakes when first shown
-  // From just under the top bar down to the page buttons, like the desks panel.
-  GameObject* sheet = SceneWidgets::panel(game, "ParkReklamUi", canvas, {0, -80}, {1040, 1580});
+  // Hangs from just under the top bar, as the desks panel does, and ends
+  // below its last row rather than running empty down to the page buttons.
+  constexpr float kHeight = 1180, kTop = 710;
+  const float top = kHeight / 2;  // the sheet's top edge, from its centre
+  GameObject* sheet = SceneWidgets::panel(game, "ParkReklamUi", canvas, {0, kTop - top}, {1040, kHeight});
   sheet->addComponent<platform::Image>()->sprite = "ui/panel";
   auto* panel = sheet->addComponent<ParkingAdPanel>();
   panel->animator = sheet->addComponent<platform::Animator>();
@@ -78,22 +81,22 @@ void buildParkingPanel(Game& game, const nlohmann::json& farm, GameObject* root)
   if (GameObject* blocks = root->findChild("ParkyeriSelf")) panel->parkingBlocks = blocks->getComponent<ParkingBlocks>();
   const std::string path = sheet->path();
 
-  panel->titleText = label(game, sheet, "Title", {0, 700}, {780, 70});
-  panel->subtitleText = label(game, sheet, "Subtitle", {0, 615}, {900, 60});
-  SceneWidgets::button(game, "CloseBtn", sheet, {450, 700}, {100, 100}, {path, "ParkveReklamUi::Closeit", {}})
+  panel->titleText = label(game, sheet, "Title", {0, top - 90}, {780, 70});
+  panel->subtitleText = label(game, sheet, "Subtitle", {0, top - 175}, {900, 60});
+  SceneWidgets::button(game, "CloseBtn", sheet, {450, top - 90}, {100, 100}, {path, "ParkveReklamUi::Closeit", {}})
       ->gameObject()
       .getComponent<platform::Image>()
       ->sprite = "ui/close";
 
   // The car park's figures: spaces owned, cars a minute, how full it is.
-  GameObject* figures = SceneWidgets::panel(game, "Figures", sheet, {0, 440}, {980, 220});
+  GameObject* figures = SceneWidgets::panel(game, "Figures", sheet, {0, top - 350}, {980, 220});
   figures->addComponent<platform::Image>()->sprite = "ui/row";
   panel->spacesLabelText = label(game, figures, "SpacesTitle", {-200, 60}, {520, 55});
   panel->spacesText = label(game, figures, "Spaces", {300, 60}, {300, 55});
   panel->arrivalRateText = label(game, figures, "CarsArriving", {0, 0}, {900, 55});
   panel->occupancyText = label(game, figures, "Occupancy", {0, -60}, {900, 55});
 
-  const Row park = buildRow(game, sheet, "Parking", 120, path, "UpgradePark", panel, true);
+  const Row park = buildRow(game, sheet, "Parking", top - 670, path, "UpgradePark", panel, true);
   panel->parkingTitleText = park.title;
   panel->parkingSubtitleText = park.subtitle;
   panel->parkingSlider = park.slider;
@@ -101,7 +104,7 @@ void buildParkingPanel(Game& game, const nlohmann::json& farm, GameObject* root)
   panel->parkingPriceText = park.price;
   panel->parkingStepText = label(game, sheet->findChild("Parking"), "Step", {300, 75}, {300, 55});
 
-  const Row ads = buildRow(game, sheet, "Advertising", -210, path, "UpgradeAds", panel, false);
+  const Row ads = buildRow(game, sheet, "Advertising", top - 1000, path, "UpgradeAds", panel, false);
   panel->advertisingTitleText = ads.title;
   panel->advertisingSubtitleText = ads.subtitle;
   panel->advertisingSlider = ads.slider;

@@ -326,12 +326,13 @@ TEST(ParkingPanelPlay, SpacesAndAdvertisingBoughtOnTheScreenBringMoreCarsAndSurv
   ScriptedGame play{"bc-parkingplay", 11};
   play.sh("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 3\n"
           "save.set Para text \"3000000\"\nrestart\nrun 7\n");
-  Game& game = play.game();
-  ASSERT_EQ(game.scenes().activeName(), "Bolum1");
+  // A restart makes a new game: always the one playing now.
+  auto game = [&]() -> Game& { return play.game(); };
+  ASSERT_EQ(game().scenes().activeName(), "Bolum1");
   play.sh("tap Farm/MerkezUpgrades\nrun 0.5\npress " + kList + "/Satirlar/Satir1/SatinAl\nrun 0.5\npress " + kList +
           "/Kapat\nrun 2\n");
   ASSERT_TRUE(play.station(0)->isBought);
-  auto* cars = static_cast<ParkingController*>(game.findObjectOfType<ParkingController>());
+  auto* cars = static_cast<ParkingController*>(game().findObjectOfType<ParkingController>());
   ASSERT_NE(cars, nullptr);
 
   // Five spaces and the slowest advertising.
@@ -341,27 +342,27 @@ TEST(ParkingPanelPlay, SpacesAndAdvertisingBoughtOnTheScreenBringMoreCarsAndSurv
 
   // The parking building lies off the first view.
   play.sh("pan Farm/Parkbina\ntap Farm/Parkbina\nrun 0.5\n");
-  ASSERT_TRUE(game.state().panelOpen);
-  ASSERT_TRUE(game.findPath(kPlayPanel)->activeInHierarchy());
+  ASSERT_TRUE(game().state().panelOpen);
+  ASSERT_TRUE(game().findPath(kPlayPanel)->activeInHierarchy());
   EXPECT_EQ(play.text(kPlayPanel + "/Figures/Spaces"), "<sprite index=0 tint=1>5");
   const std::string rateBefore = play.text(kPlayPanel + "/Figures/CarsArriving");
 
   play.sh("press " + kPlayPanel + "/Parking/UpgradeBtn\nrun 0.2\npress " + kPlayPanel + "/Advertising/UpgradeBtn\nrun 0.2\n");
-  EXPECT_EQ(game.state().ownedParkingSpaces, 10);
-  EXPECT_FLOAT_EQ(game.state().advertisingLevel, 99);
+  EXPECT_EQ(game().state().ownedParkingSpaces, 10);
+  EXPECT_FLOAT_EQ(game().state().advertisingLevel, 99);
   // Held: a purchase every few frames, each saved as it is made.
   play.sh("down " + kPlayPanel + "/Parking/UpgradeBtn\nrun 1.5\n");
-  EXPECT_EQ(game.state().ownedParkingSpaces, 60);
-  EXPECT_EQ(game.save().loadInt(keys::parkingSpaces), 60) << "saved while still held";
+  EXPECT_EQ(game().state().ownedParkingSpaces, 60);
+  EXPECT_EQ(game().save().loadInt(keys::parkingSpaces), 60) << "saved while still held";
   play.sh("up " + kPlayPanel + "/Parking/UpgradeBtn\nrun 0.2\n");
   EXPECT_EQ(play.text(kPlayPanel + "/Parking/UpgradeBtn/Price"), "MAX");
   play.sh("down " + kPlayPanel + "/Advertising/UpgradeBtn\nrun 3\nup " + kPlayPanel + "/Advertising/UpgradeBtn\nrun 0.2\n");
-  const float level = game.state().advertisingLevel;
+  const float level = game().state().advertisingLevel;
   EXPECT_LT(level, 70);
-  EXPECT_FLOAT_EQ(game.save().loadFloat(keys::advertisingLevel), level);
+  EXPECT_FLOAT_EQ(game().save().loadFloat(keys::advertisingLevel), level);
   EXPECT_NE(play.text(kPlayPanel + "/Figures/CarsArriving"), rateBefore);
   play.sh("press " + kPlayPanel + "/CloseBtn\nrun 2\n");
-  ASSERT_FALSE(game.state().panelOpen);
+  ASSERT_FALSE(game().state().panelOpen);
 
   // The same stretch of play with sixty spaces and the advertising bought.
   const Traffic after = playFor(play, 240);
@@ -372,33 +373,33 @@ TEST(ParkingPanelPlay, SpacesAndAdvertisingBoughtOnTheScreenBringMoreCarsAndSurv
   // The farm still takes taps: the station's and the desks' panels open.
   const std::string station = UpgradeBuilder::kPanel;
   play.sh("pan Farm/Istasyonlar/Istasyon1\ntap Farm/Istasyonlar/Istasyon1\nrun 0.5\n");
-  ASSERT_TRUE(game.findPath(station)->activeInHierarchy());
+  ASSERT_TRUE(game().findPath(station)->activeInHierarchy());
   play.sh("press " + station + "/Kapat\nrun 2\n");
   play.sh("pan Farm/YazarKasaAyarlayici\ntap Farm/YazarKasaAyarlayici\nrun 0.5\n");
-  ASSERT_TRUE(game.findPath("Farm/KasiyerCanvas/KasiyerUi")->activeInHierarchy());
+  ASSERT_TRUE(game().findPath("Farm/KasiyerCanvas/KasiyerUi")->activeInHierarchy());
   play.sh("press Farm/KasiyerCanvas/KasiyerUi/CloseBtn\nrun 2\n");
-  ASSERT_FALSE(game.state().panelOpen);
+  ASSERT_FALSE(game().state().panelOpen);
   // And the parking building's again.
   play.sh("pan Farm/Parkbina\ntap Farm/Parkbina\nrun 0.5\n");
-  ASSERT_TRUE(game.findPath(kPlayPanel)->activeInHierarchy());
+  ASSERT_TRUE(game().findPath(kPlayPanel)->activeInHierarchy());
   play.sh("press " + kPlayPanel + "/CloseBtn\nrun 2\n");
 
   play.sh("restart\nrun 7\n");
-  EXPECT_EQ(game.state().ownedParkingSpaces, 60);
-  EXPECT_FLOAT_EQ(game.state().advertisingLevel, level);
+  EXPECT_EQ(game().state().ownedParkingSpaces, 60);
+  EXPECT_FLOAT_EQ(game().state().advertisingLevel, level);
   int openBlocks = 0;
-  for (platform::GameObject* block : game.findPath("Farm/ParkyeriSelf")->children())
+  for (platform::GameObject* block : game().findPath("Farm/ParkyeriSelf")->children())
     openBlocks += block->child(0)->activeSelf() && !block->child(1)->activeSelf() ? 1 : 0;
   EXPECT_EQ(openBlocks, 12) << "every bought block is open again";
   play.sh("pan Farm/Parkbina\ntap Farm/Parkbina\nrun 0.5\n");
-  ASSERT_TRUE(game.findPath(kPlayPanel)->activeInHierarchy());
+  ASSERT_TRUE(game().findPath(kPlayPanel)->activeInHierarchy());
   EXPECT_EQ(play.text(kPlayPanel + "/Figures/Spaces"), "<sprite index=0 tint=1>60");
   EXPECT_EQ(play.text(kPlayPanel + "/Parking/UpgradeBtn/Price"), "MAX");
-  auto* panel = game.findObjectOfType<ParkingAdPanel>();
+  auto* panel = game().findObjectOfType<ParkingAdPanel>();
   EXPECT_EQ(panel->parkingUpgrades, 12);
   EXPECT_EQ(panel->advertisingUpgrades, static_cast<std::int32_t>(101 - level));
   play.sh("press " + kPlayPanel + "/CloseBtn\nrun 2\n");
-  EXPECT_FALSE(game.state().panelOpen);
+  EXPECT_FALSE(game().state().panelOpen);
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ void ParkingAdPanel::upgradeParking() {
   loadLevels();
   if (!canBuyParking()) return;
   auto& s = game().state();
-  Checkout(game()).pay({Purchase::ParkingSpaces, computeParkingPrice(), parkingUpgrades + 1}, [&] {
+  Checkout(game()).pay({Purchase::ParkingSpaces, computeParkingPrice(), 0}, [&] {
     parkingUpgrades += 1;
     s.ownedParkingSpaces += kSpacesPerBlock;
     auto& save = game().save();
@@ -166,7 +166,7 @@ void ParkingAdPanel::upgradeAdvertising() {
   loadLevels();
   if (!canBuyAdvertising()) return;
   auto& s = game().state();
-  Checkout(game()).pay({Purchase::Advertising, computeAdvertisingPrice(), advertisingUpgrades + 1}, [&] {
+  Checkout(game()).pay({Purchase::Advertising, computeAdvertisingPrice(), 0}, [&] {
     advertisingUpgrades += 1;
     s.advertisingLevel -= 1;
     auto& save = game().save();

@@ -1,7 +1,11 @@
 #include "ui/PageButtonLayer.h"
 
 #include "core/SoundManager.h"
+#include <algorithm>
+#include <vector>
+
 #include "platform/Animator.h"
+#include "platform/ui/RectTransform.h"
 
 namespace bc {
 
@@ -23,7 +27,20 @@ void PageButtonLayer::refreshButtons() {
   auto show = [this](const std::string& path, bool on) {
     if (platform::GameObject* b = path.empty() ? nullptr : engine().findPath(path)) b->setActive(on);
   };
-  for (std::size_t i = 0; i < kPages; ++i) show(buttons[i], page(static_cast<Page>(i)) != nullptr);
+  std::vector<platform::RectTransform*> row;
+  for (std::size_t i = 0; i < kPages; ++i) {
+    const bool on = page(static_cast<Page>(i)) != nullptr;
+    show(buttons[i], on);
+    platform::GameObject* b = buttons[i].empty() ? nullptr : engine().findPath(buttons[i]);
+    if (auto* rt = on && b ? b->getComponent<platform::RectTransform>() : nullptr) row.push_back(rt);
+  }
+  // Missing pages leave no holes in the row, and more buttons than fit close up.
+  if (!row.empty()) {
+    const float n = static_cast<float>(row.size());
+    const float pitch = std::min(kRowPitch, kRowWidth / n);
+    for (std::size_t i = 0; i < row.size(); ++i)
+      row[i]->anchoredPosition.x = (static_cast<float>(i) - (n - 1) / 2) * pitch;
+  }
   // When the side icons come and go once their pages exist is the reward
   // manager's business; without the page they stay away.
   const bool reward = page(Page::Reward) != nullptr;
@@ -76,6 +93,7 @@ void PageButtonLayer::registerOperations(platform::OperationRegistry& ops) {
   ops.add<M>("OpenLeaders", &M::OpenLeaders);
   ops.add<M>("OpenQuests", &M::OpenQuests);
   ops.add<M>("OpenBarn", &M::OpenBarn);
+  ops.add<M>("OpenMarket", &M::OpenMarketList);
   ops.add<M>("ClosePermanent", &M::ClosePermanent);
 }
 

@@ -73,9 +73,10 @@ void buildConfirmBox(Game& g, GameObject* area, AnimalChoicePanel* panel, Upgrad
   ui.confirmBox = box;
   canvas.ui.animalChangeQuestion = label(g, "Soru", box, {0, 280}, {860, 140}, 44, kInk);
   ui.pickedKindPicture = picture(g, "Secilen", box, {0, 80}, {220, 220});
-  ui.price = label(g, "Fiyat", box, {0, -100}, {600, 70}, 40, kInk);
+  // The price with its crystal just left of the words.
+  ui.price = label(g, "Fiyat", box, {40, -100}, {420, 70}, 40, kInk);
   ui.price->text = g.lang().Get("crystal20");
-  picture(g, "Kristal", box, {-250, -100}, {70, 70}, "ui/crystal");
+  picture(g, "Kristal", box, {-150, -100}, {70, 70}, "ui/crystal");
   ui.confirmButton = bound(g, "Evet", box, {0, -250}, {380, 130}, self, std::string(AnimalChoicePanel::kTypeName) + "::PayChange");
   canvas.ui.yesText = label(g, "Yazi", &ui.confirmButton->gameObject(), {0, 0}, {360, 110}, 48);
   bound(g, "Kapat", box, {400, 360}, {110, 110}, self, std::string(AnimalChoicePanel::kTypeName) + "::CloseSure")
@@ -100,17 +101,17 @@ void AnimalChoiceBuilder::build(Game& g, GameObject* page, UpgradeStationCanvas&
   auto* choice = area->addComponent<AnimalChoicePanel>();
   choice->upgradePanel = &canvas;
   auto& ui = choice->ui;
-  ui.currentKindPicture = picture(g, "Mevcut", area, {-400, 370}, {130, 130});
+  ui.currentKindPicture = picture(g, "Mevcut", area, {-400, 375}, {130, 130});
   const char* pens[AnimalChoicePanel::kPenIcons] = {"ui/pen-big", "ui/pen-round", "ui/pen-small", "ui/pen-wet"};
   const char* penNames[AnimalChoicePanel::kPenIcons] = {"AlanBuyuk", "AlanYuvarlak", "AlanKucuk", "AlanSulak"};
   for (std::size_t i = 0; i < AnimalChoicePanel::kPenIcons; ++i) {
-    ui.penIcons[i] = &picture(g, penNames[i], area, {-270, 370}, {90, 90}, pens[i])->gameObject();
+    ui.penIcons[i] = &picture(g, penNames[i], area, {-270, 375}, {100, 100}, pens[i])->gameObject();
     ui.penIcons[i]->setActive(false);
   }
-  platform::Text* hint = label(g, "Aciklama", area, {120, 370}, {620, 120}, 32, kInk);
+  platform::Text* hint = label(g, "Aciklama", area, {130, 375}, {620, 120}, 34, kInk);
   hint->text = g.lang().Get("hayvansecsubtitle");
   GameObject* list = W::panel(g, "Liste", area, {0, 0}, {940, 0});
-  hangFromTop(list, -110);
+  hangFromTop(list, -170);  // below the header's picture
   ui.list = list;
   buildEntries(g, list, choice, entries);
   buildConfirmBox(g, area, choice, canvas);

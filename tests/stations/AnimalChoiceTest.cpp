@@ -8,6 +8,7 @@
 
 #include "core/SaveKeys.h"
 #include "platform/ui/Widgets.h"
+#include "stations/CapitalLetters.h"
 #include "tests/stations/ChoiceFarm.h"
 #include "tests/support/ScriptedGame.h"
 
@@ -188,6 +189,49 @@ TEST(AnimalChoiceByTaps, APlayerSwitchesAPenReadsTheMarketAndTheFarmStillTakesTa
   play.sh("restart\nrun 7\n");
   EXPECT_EQ(play.station(0)->animalKind, "rabbit");
   EXPECT_EQ(play.game().state().crystal(), 0);
+}
+
+
+// On the second farm the owned lists still hold the first farm's small pens'
+// kinds: the duck pen offers only what this farm breeds, switches to one by
+// taps, and the market building opens the market list, best kind on top.
+TEST(AnimalChoiceByTaps, OnTheSecondFarmOnlyThisFarmsKindsAreOfferedAndTheMarketBuildingOpensTheList) {
+  testing::ScriptedGame play{"bc-animalchoice2", 6};
+  play.sh("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 3\n"
+          "save.set AktifAge int 2\nsave.list kucukalanhayvan chicken rabbit\nsave.list tumhayvanlar chicken rabbit\n"
+          "save.set Para text \"1000000\"\nrestart\nrun 7\n");
+  ASSERT_EQ(play.game().scenes().activeName(), "Bolum2");
+  const std::string list = UpgradeBuilder::kList;
+  play.sh("tap Farm/MerkezUpgrades\nrun 0.5\npress " + list + "/Satirlar/Satir1/SatinAl\nrun 0.5\npress " + list +
+          "/Satirlar/Satir2/SatinAl\nrun 0.5\npress " + list + "/Kapat\nrun 2\n");
+  const std::string panel = UpgradeBuilder::kPanel;
+  const std::string choice = panel + "/EklentiSayfa/HayvanSecim";
+  play.sh("tap Farm/Istasyonlar/Istasyon1\nrun 0.5\npress " + panel + "/SekmeEklenti\nrun 0.5\n");
+  EXPECT_EQ(play.text(choice + "/Liste/Secim1/Isim"), "Duck");
+  EXPECT_EQ(play.text(choice + "/Liste/Secim2/Isim"), "Cat");
+  EXPECT_FALSE(play.game().findPath(choice + "/Liste/Secim3")->activeSelf()) << "no chicken or rabbit here";
+  play.sh("press " + choice + "/Liste/Secim2\nrun 0.3\npress " + choice + "/Onay/Evet\nrun 0.5\n");
+  EXPECT_EQ(play.station(0)->animalKind, "cat");
+  EXPECT_EQ(play.station(0)->motherDisplayArea->children().back()->name(), "cat");
+  EXPECT_EQ(play.game().state().crystal(), 0);
+  play.sh("press " + panel + "/Kapat\nrun 2\n");
+
+  const std::string market = MarketListBuilder::kPanel;
+  play.sh("pan Farm/OpenMarket\ntap Farm/OpenMarket\nrun 1\n");
+  ASSERT_TRUE(play.game().findPath(market)->activeInHierarchy());
+  const AnimalCatalogueShared& cat = AnimalCatalogue::data(play.game());
+  ASSERT_EQ(cat.ownedKinds, (std::vector<std::string>{"chicken", "rabbit", "duck", "cat"}));
+  std::size_t best = 0;
+  for (std::size_t i = 0; i < cat.marketFactors.size(); ++i) {
+    EXPECT_GE(cat.marketFactors[i], 0.7f);
+    EXPECT_LE(cat.marketFactors[i], 1.5f);
+    if (cat.marketFactors[i] > cat.marketFactors[best]) best = i;
+  }
+  const std::string top = play.game().findPath(market + "/Satirlar")->child(0)->name();
+  EXPECT_EQ(play.text(market + "/Satirlar/" + top + "/Isim"),
+            CapitalLetters::of(play.game().lang().animalName(cat.ownedKinds[best]), LangTable::English) + " EARNINGS");
+  play.sh("press " + market + "/Kapat\nrun 1\n");
+  EXPECT_FALSE(play.game().state().panelOpen);
 }
 
 }  // namespace

@@ -73,18 +73,19 @@ bool IconPainter::forSprite(ImDrawList* dl, std::string_view sprite, ImVec2 min,
 
 bool IconPainter::sign(ImDrawList* dl, std::string_view name, ImVec2 a, ImVec2 b, float alpha, double seconds) {
   const ImVec2 c((a.x + b.x) / 2, (a.y + b.y) / 2);
-  const float r = std::min(b.x - a.x, b.y - a.y) * 0.46f;
+  float r = std::min(b.x - a.x, b.y - a.y) * 0.46f;
   const ImU32 white = rgb(0xffffff, alpha), shadow = rgb(0x1e3b2a, 0.3f * alpha);
   if (name == "up" || name == "down") {
-    // A green arrow up for a kind that earns more than usual, a red one down.
+    // A green arrow up for a kind that earns more than usual, a red one down,
+    // each on a white disc so it shows on the row's own colour.
+    dl->AddCircleFilled(ImVec2(c.x, c.y + r * 0.08f), r, shadow, 28);
+    dl->AddCircleFilled(c, r, white, 28);
     const bool up = name == "up";
     const float s = up ? -1.0f : 1.0f;
+    r *= 0.72f;
     const ImU32 fill = rgb(up ? 0x2e9e4f : 0xd8433a, alpha);
     const ImVec2 head[] = {ImVec2(c.x, c.y + s * r), ImVec2(c.x + r * 0.9f, c.y + s * r * 0.05f),
                            ImVec2(c.x - r * 0.9f, c.y + s * r * 0.05f)};
-    const ImVec2 under[] = {ImVec2(head[0].x, head[0].y + r * 0.1f), ImVec2(head[1].x, head[1].y + r * 0.1f),
-                            ImVec2(head[2].x, head[2].y + r * 0.1f)};
-    dl->AddConvexPolyFilled(under, 3, shadow);
     dl->AddRectFilled(ImVec2(c.x - r * 0.36f, std::min(c.y, c.y - s * r * 0.95f)),
                       ImVec2(c.x + r * 0.36f, std::max(c.y, c.y - s * r * 0.95f)), fill, r * 0.08f);
     if (up)
@@ -93,7 +94,6 @@ bool IconPainter::sign(ImDrawList* dl, std::string_view name, ImVec2 a, ImVec2 b
       const ImVec2 cw[] = {head[0], head[2], head[1]};
       dl->AddConvexPolyFilled(cw, 3, fill);
     }
-    dl->AddPolyline(head, 3, white, ImDrawFlags_Closed, std::max(1.5f, r * 0.08f));
     return true;
   }
   if (name == "best") {
@@ -130,6 +130,9 @@ bool IconPainter::sign(ImDrawList* dl, std::string_view name, ImVec2 a, ImVec2 b
     } else {
       const float w = kind == "small" ? r * 0.42f : r * 0.66f, h = kind == "small" ? r * 0.42f : r * 0.5f;
       dl->AddRect(ImVec2(c.x - w, c.y - h), ImVec2(c.x + w, c.y + h), fence, 0, 0, t);
+      // Fence posts, so it reads as a pen rather than a box.
+      for (float px : {-w, 0.0f, w})
+        for (float py : {-h, h}) dl->AddCircleFilled(ImVec2(c.x + px, c.y + py), t * 1.1f, fence, 8);
       if (kind == "wet") dl->AddCircleFilled(ImVec2(c.x + w * 0.25f, c.y + h * 0.2f), h * 0.55f, rgb(0x3f9fe0, alpha), 20);
     }
     dl->AddCircle(c, r, white, 28, std::max(1.5f, r * 0.07f));

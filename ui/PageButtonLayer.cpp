@@ -27,20 +27,21 @@ void PageButtonLayer::refreshButtons() {
   auto show = [this](const std::string& path, bool on) {
     if (platform::GameObject* b = path.empty() ? nullptr : engine().findPath(path)) b->setActive(on);
   };
-  std::vector<platform::RectTransform*> row;
+  std::vector<platform::GameObject*> row;
   for (std::size_t i = 0; i < kPages; ++i) {
     const bool on = page(static_cast<Page>(i)) != nullptr;
     show(buttons[i], on);
     platform::GameObject* b = buttons[i].empty() ? nullptr : engine().findPath(buttons[i]);
-    if (auto* rt = on && b ? b->getComponent<platform::RectTransform>() : nullptr) row.push_back(rt);
+    if (on && b && b->getComponent<platform::RectTransform>()) row.push_back(b);
   }
-  // Missing pages leave no holes in the row, and more buttons than fit close up.
-  if (!row.empty()) {
-    const float n = static_cast<float>(row.size());
-    const float pitch = std::min(kRowPitch, kRowWidth / n);
-    for (std::size_t i = 0; i < row.size(); ++i)
-      row[i]->anchoredPosition.x = (static_cast<float>(i) - (n - 1) / 2) * pitch;
-  }
+  // Missing pages leave no holes in the row, and more buttons than fit close
+  // up; the buttons keep the order the row was built in.
+  std::sort(row.begin(), row.end(),
+            [](const platform::GameObject* a, const platform::GameObject* b) { return a->siblingIndex() < b->siblingIndex(); });
+  const float n = static_cast<float>(row.size());
+  const float pitch = row.empty() ? kRowPitch : std::min(kRowPitch, kRowWidth / n);
+  for (std::size_t i = 0; i < row.size(); ++i)
+    row[i]->getComponent<platform::RectTransform>()->anchoredPosition.x = (static_cast<float>(i) - (n - 1) / 2) * pitch;
   // When the side icons come and go once their pages exist is the reward
   // manager's business; without the page they stay away.
   const bool reward = page(Page::Reward) != nullptr;

@@ -61,6 +61,8 @@ enum class Purchase {
   FarmFarmer,
   FarmCarrier,
   FarmStrength,
+  ParkingSpaces,
+  Advertising,
 };
 
 // Money was spent on something and its effect applied. number is the

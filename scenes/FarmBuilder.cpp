@@ -23,6 +23,7 @@
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/FarmPanelBuilder.h"
+#include "scenes/MarketListBuilder.h"
 
 namespace bc {
 
@@ -208,8 +209,9 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
   mBox->center = {0, 2.5f, 0};
   GameObject* hint = child(g, "GuideShow", market, {0, 7, 0});
   look(hint, Visual::Shape::Effect, {1, 1, 1});
-  // The market panel it opens is bound by whoever builds that panel.
-  market->addComponent<OpenMarket>()->hintMarker = hint;
+  auto* openMarket = market->addComponent<OpenMarket>();
+  openMarket->hintMarker = hint;
+  openMarket->marketPanel = MarketListBuilder::build(g);
 
   // ---- the farm panel ----
   areaClick->farmPanelObject = &buildFarmPanel(g, barn, area)->gameObject();
@@ -226,6 +228,7 @@ void registerFarmOperations(Game& g) {
   ops.add<FarmPanel>("TekSeferdeTasinanYemek", &FarmPanel::buyStrength);
   ops.add<FarmPanel>("KameraDuzelt", &FarmPanel::closePanel);
   ops.add<FarmPanel>("Kaydet", &FarmPanel::savePurchases);
+  MarketListBuilder::registerOperations(g);
 
   auto& sh = g.shared<BarnShared>();
   if (sh.stateDescriberAdded) return;

@@ -11,6 +11,7 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/BusShipBuilder.h"
 #include "scenes/FarmLayout.h"
+#include "scenes/ParkingPanelBuilder.h"
 #include "scenes/TrafficTemplates.h"
 #include "visitors/IdleCarSpawner.h"
 #include "visitors/PassingCarSpawner.h"
@@ -106,9 +107,7 @@ void buildParkingBuilding(Game& game, const nlohmann::json& parking, GameObject*
   auto* p = o->addComponent<ParkingBuilding>();
   p->freeSpacesText = text;
   p->animator = barrier->getComponent<platform::Animator>();
-  // The parking and advertising panel and its camera point come with the
-  // parking upgrades; the building looks the panel up by name when tapped.
-  p->parkingPanel = game.find("ParkReklamCanvas");
+  // The parking panel and its camera point are handed over by the panel's builder.
 }
 
 void buildCarPool(Game& game, const nlohmann::json& parking, GameObject* root) {
@@ -164,6 +163,7 @@ void buildTraffic(Game& game, const nlohmann::json& farm, GameObject* root) {
   buildCarPool(game, parking, root);
   buildParkingBlocks(game, parking, root);
   buildParkingBuilding(game, parking, root);
+  buildParkingPanel(game, farm, root);
 
   GameObject* c = game.createObject("ParkYeriController", root);
   auto* ctrl = c->addComponent<ParkingController>();
@@ -184,6 +184,7 @@ void registerVisitorOperations(Game& game) {
   ops.add<CashierTrainingRow>("UpgradeKasiyer", &CashierTrainingRow::trainCashier);
   ops.add<CashierTrainingRow>("GetText", &CashierTrainingRow::refreshTexts);
   ops.add<ParkingBlocks>("Parkyeriayarla", &ParkingBlocks::showBoughtBlocks);
+  registerParkingPanelOperations(game);
   ops.add<Visitor>("FindNewLocation", &Visitor::FindNewLocation);
   registerBusShipOperations(game);
   ops.add(ParkingController::kTypeName, "TopluMusteriBaslangic",

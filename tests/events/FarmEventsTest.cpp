@@ -149,6 +149,12 @@ TEST(FarmEvents, DeskAndFarmPanelsAndTheirPurchasesAreHeard) {
        "run 0.2\ncall @KasiyerSatinalUi#0 KameraDuzelt\nrun 1\n", "KasiyerUi", Purchase::CashierTraining, 1},
       {"a farmer", "pan Farm/FarmerArea\ntap Farm/FarmerArea\nrun 0.6\ncall @AlisverisSepetiUi#0 FarmerHire\nrun 0.2\n"
        "call @AlisverisSepetiUi#0 KameraDuzelt\nrun 1\n", "FarmPanel", Purchase::FarmFarmer, 0},
+      {"a block of parking", "pan Farm/Parkbina\ntap Farm/Parkbina\nrun 0.6\n"
+       "press Farm/ParkReklamCanvas/ParkReklamUi/Parking/UpgradeBtn\nrun 0.2\n"
+       "press Farm/ParkReklamCanvas/ParkReklamUi/CloseBtn\nrun 1\n", "ParkReklamCanvas", Purchase::ParkingSpaces, 0},
+      {"advertising", "pan Farm/Parkbina\ntap Farm/Parkbina\nrun 0.6\n"
+       "press Farm/ParkReklamCanvas/ParkReklamUi/Advertising/UpgradeBtn\nrun 0.2\n"
+       "press Farm/ParkReklamCanvas/ParkReklamUi/CloseBtn\nrun 1\n", "ParkReklamCanvas", Purchase::Advertising, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,7 +169,9 @@ TEST(FarmEvents, DeskAndFarmPanelsAndTheirPurchasesAreHeard) {
     EXPECT_EQ(t.purchases[0].what, c.what);
     EXPECT_EQ(t.purchases[0].number, c.number);
     EXPECT_GT(t.purchases[0].price, 0);
-    EXPECT_DOUBLE_EQ(before - g.state().money(), t.purchases[0].price) << "no station earns meanwhile";
+    // Within rounding of the balance: a price with cents leaves a remainder
+    // of the money's last bits in the difference.
+    EXPECT_NEAR(before - g.state().money(), t.purchases[0].price, 1e-6) << "no station earns meanwhile";
   }
 }
 

@@ -32,8 +32,9 @@ class Visual : public Component {
     Effect,    // a burst of sparkles; `amount` is its age 0 .. 1
     Tree,      // a leafy tree
     Water,     // a pond surface, size.x by size.z
+    Table,     // a treatment table, size.x by size.z, size.y high
   };
-  static constexpr int kShapeCount = 14;
+  static constexpr int kShapeCount = 15;
 
   Shape shape = Shape::Ground;
   std::uint32_t color = 0;  // 0xRRGGBBAA; 0 keeps the shape's own colour

@@ -102,8 +102,10 @@ void frames(benchmark::State& state, int visitors, bool busyClinic = false) {
   Farm farm(busyClinic);
   const std::int32_t treated0 = farm.game().state().clinicTreatmentsSold;
   Game& g = farm.game();
-  // Warm up: let the crowd spread over the farm and queues form.
-  for (int f = 0; f < 600; ++f) {
+  // Warm up: let the crowd spread over the farm and queues form; the clinic's
+  // patients first buy their animal at a zone, which takes a minute or so.
+  const int warmUp = busyClinic ? 6000 : 600;
+  for (int f = 0; f < warmUp; ++f) {
     if (f % 30 == 0) farm.topUp(visitors);
     g.step(ScriptRunner::kFrame);
   }

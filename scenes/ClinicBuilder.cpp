@@ -101,7 +101,8 @@ VetClinicPanel* buildPanel(Game& game, GameObject* root, const nlohmann::json& c
   const std::string path = panel->path();
 
   ui->headerTitle = label(game, panel, "HeaderTitle", {0, 700}, {760, 70});
-  ui->headerSubtitle = label(game, panel, "HeaderSubtitle", {0, 625}, {860, 70});
+  // Narrower than the panel, so it keeps clear of the close button.
+  ui->headerSubtitle = label(game, panel, "HeaderSubtitle", {-20, 625}, {760, 70});
   ui->processText = label(game, panel, "Process", {-240, 545}, {460, 42});
   ui->vetsText = label(game, panel, "Chef", {240, 545}, {460, 42});
   ui->earningsText = label(game, panel, "Price", {-240, 500}, {460, 42});
@@ -126,10 +127,10 @@ VetClinicPanel* buildPanel(Game& game, GameObject* root, const nlohmann::json& c
     auto& w = ui->lines[s.line];
     // The level has its own column left of the texts, which must not touch it.
     w.level = label(game, row, "Level", {-410, 0}, {90, 70});
-    w.title = label(game, row, "Title", {-110, 55}, {480, 50});
-    w.subtitle = label(game, row, "Subtitle", {-110, 8}, {480, 46});
-    w.step = label(game, row, "UpgradeText", {-110, -38}, {480, 40});
-    GameObject* bar = SceneWidgets::panel(game, "Slider", row, {-110, -72}, {460, 18});
+    w.title = label(game, row, "Title", {-110, 60}, {480, 46});
+    w.subtitle = label(game, row, "Subtitle", {-110, 12}, {480, 46});
+    w.step = label(game, row, "UpgradeText", {-110, -44}, {480, 36});
+    GameObject* bar = SceneWidgets::panel(game, "Slider", row, {-110, -76}, {460, 16});
     w.slider = bar->addComponent<platform::Slider>();
     w.button = SceneWidgets::button(game, "UpgradeBtn", row, {320, 0}, {260, 120}, call(path, s.op));
     w.price = label(game, &w.button->gameObject(), "UpgradePrice", {0, 0}, {240, 100});

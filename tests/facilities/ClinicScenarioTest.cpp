@@ -22,7 +22,7 @@ const std::string kPanel = "Farm/RestoranCanvas/RestoranUi";
 
 struct Books {
   double treatments = 0, bills = 0, spent = 0;
-  int count = 0, wrongAmounts = 0;
+  int count = 0, wrongAmounts = 0, wrongStations = 0;
   std::vector<EventSubscription> subs;
 };
 
@@ -51,6 +51,8 @@ class ClinicScenario : public ::testing::Test {
       books.treatments += e.amount;
       ++books.count;
       if (e.amount != expectedTreatment()) ++books.wrongAmounts;
+      // Only the first station sells animals here.
+      if (e.stationNumber != play.station(0)->stationNumber) ++books.wrongStations;
     }));
     books.subs.push_back(ch.subscribe<VisitorPaid>([this](const VisitorPaid& e) { books.bills += e.amount; }));
     books.subs.push_back(ch.subscribe<PurchaseMade>([this](const PurchaseMade& e) { books.spent += e.price; }));
@@ -137,6 +139,7 @@ TEST_F(ClinicScenario, TheClinicEarnsIsUpgradedByTapAndHoldAndKeepsItsLevels) {
   }
   EXPECT_GT(books.count, treatedBefore + 10) << "the faster clinic with two vets treats more";
   EXPECT_EQ(books.wrongAmounts, 0);
+  EXPECT_EQ(books.wrongStations, 0) << "a treatment names the station that sold the animal";
   const auto& s = game().state();
   EXPECT_EQ(s.clinicTreatmentsSold, books.count);
   // Summed in another order than the balance: equal but for rounding.

@@ -107,14 +107,15 @@ TEST(ClinicPrices, TheFarmScalesItsBasePricesByHalfTheAgeMultiplierOnce) {
   ClinicFarm f({.age = 2, .ageMultiplier = 3, .presetSave = [](platform::SaveStore& s) {
                   s.saveInt(keys::clinicQueueCapacity, 10);
                 }});
+  const auto& layout = f.layout["clinic"];
+  auto base = [&](const char* key) { return layout[key].get<double>() * 1.5; };  // 3 x 0.5
   VetClinicPanel& p = f.panel();
-  // Layout bases 60, 80, 100, 40, times 1.5.
-  EXPECT_DOUBLE_EQ(p.linePrice(VetClinicPanel::CareLine), 90 * 2 + 0 + 1);
-  EXPECT_DOUBLE_EQ(p.linePrice(VetClinicPanel::SpeedLine), 120 * 2 + 0 + 1);
-  EXPECT_DOUBLE_EQ(p.linePrice(VetClinicPanel::QueueLine), 150 * 2 + 3200);
-  EXPECT_DOUBLE_EQ(p.linePrice(VetClinicPanel::VetLine), 60 * 2 * std::pow(1.559999942779541, 3) * 8);
+  EXPECT_DOUBLE_EQ(p.linePrice(VetClinicPanel::CareLine), base("careBase") * 2 + 0 + 1);
+  EXPECT_DOUBLE_EQ(p.linePrice(VetClinicPanel::SpeedLine), base("speedBase") * 2 + 0 + 1);
+  EXPECT_DOUBLE_EQ(p.linePrice(VetClinicPanel::QueueLine), base("queueBase") * 2 + 3200);
+  EXPECT_DOUBLE_EQ(p.linePrice(VetClinicPanel::VetLine), base("vetBase") * 2 * std::pow(1.559999942779541, 3) * 8);
   f.run(1);
-  EXPECT_DOUBLE_EQ(p.linePrice(VetClinicPanel::QueueLine), 150 * 2 + 3200) << "scaled once, not every start";
+  EXPECT_DOUBLE_EQ(p.linePrice(VetClinicPanel::QueueLine), base("queueBase") * 2 + 3200) << "scaled once, not every start";
 }
 
 TEST(ClinicMilestones, TheThirtyFirstCarePurchaseAddsTwoLevelsAndMovesTheNextToSixty) {
@@ -246,13 +247,14 @@ TEST(ClinicLimits, TheLastSpeedStepAndItsMilestoneStopAtTheFloor) {
 
 TEST(ClinicLimits, APurchaseWithoutTheMoneyChangesNothing) {
   ClinicFarm f;
-  f.giveMoney(30);  // the first care level costs 31
+  const double price = f.panel().linePrice(VetClinicPanel::CareLine);
+  f.giveMoney(price - 1);
   f.openPanel();
   VetClinicPanel& p = f.panel();
   EXPECT_FALSE(p.lines[VetClinicPanel::CareLine].button->interactable);
   EXPECT_FALSE(p.buyCare());
   EXPECT_EQ(f.clinic().careLevel, 0);
-  EXPECT_DOUBLE_EQ(f.state().money(), 30);
+  EXPECT_DOUBLE_EQ(f.state().money(), price - 1);
   f.giveMoney(1);
   f.frame();
   EXPECT_TRUE(p.lines[VetClinicPanel::CareLine].button->interactable);

@@ -15,6 +15,7 @@
 #include "platform/SaveStore.h"
 #include "ui/CameraHandler.h"
 #include "ui/InfoLineStack.h"
+#include "visitors/OpenDestinationTracker.h"
 
 namespace bc {
 
@@ -61,6 +62,13 @@ void VetClinic::start() {
     *p = static_cast<double>(static_cast<float>(*p) * k);
   showQueueMarkers();
   showVets();
+  // Visitors may draw the clinic while its queue has room.
+  for (platform::Component* t : engine().componentsOfType(OpenDestinationTracker::kTypeName, false)) {
+    static_cast<OpenDestinationTracker*>(t)->clinicHasRoom = [&g = game()] {
+      const auto& sh = g.shared<VetClinicShared>();
+      return sh.queueLength < sh.queueCapacity;
+    };
+  }
 }
 
 void VetClinic::recountLevels() { totalLevels = speedLevel + careLevel + vetCount + queueCapacity(); }

@@ -18,7 +18,6 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/FarmLayout.h"
 #include "scenes/SceneWidgets.h"
-#include "visitors/OpenDestinationTracker.h"
 
 namespace bc {
 
@@ -220,13 +219,6 @@ void buildClinic(Game& game, const nlohmann::json& farm, GameObject* root) {
   clinic->panel = panel;
   clinic->panelObject = &panel->gameObject();
 
-  // Visitors may draw the clinic while its queue has room.
-  for (platform::Component* t : game.componentsOfType(OpenDestinationTracker::kTypeName, false)) {
-    static_cast<OpenDestinationTracker*>(t)->clinicHasRoom = [&game] {
-      const auto& sh = game.shared<VetClinicShared>();
-      return sh.queueLength < sh.queueCapacity;
-    };
-  }
 }
 
 void registerClinicOperations(Game& game) {

@@ -1,6 +1,7 @@
 #include "scenes/ClinicBuilder.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,6 +165,12 @@ VetClinicPanel* buildPanel(Game& game, GameObject* root, const nlohmann::json& c
 void buildClinic(Game& game, const nlohmann::json& farm, GameObject* root) {
   if (!farm.contains("clinic")) return;
   const auto& c = farm["clinic"];
+  // The queue line sells up to 30 places and the vets line five vets: a
+  // layout with fewer would sell places and tables that are not there.
+  if (!c.contains("queue") || c["queue"].size() < static_cast<std::size_t>(VetClinic::kQueueLimit) ||
+      !c.contains("tables") || c["tables"].size() != VetTreatmentFloor::kTables)
+    throw std::runtime_error(farm.value("name", std::string("farm")) +
+                             ": the clinic needs 30 queue places and five tables");
 
   // ---- the office: the clinic's building, tapped for its panel ----
   GameObject* office = pointAt(game, root, "Restoran", FarmLayout::vec(c["office"]));

@@ -33,7 +33,8 @@ bool VisualModels::builtAtSize(S s) {
     case S::Fence:
     case S::Field:
     case S::Water:
-    case S::Building: return true;
+    case S::Building:
+    case S::Table: return true;
     default: return false;
   }
 }
@@ -77,6 +78,7 @@ void VisualModels::build(MeshBuilder& mb, const Visual& v, std::uint32_t look) {
     case S::Water: FarmModels::water(mb, v.size); break;
     case S::Bus: BusModel::build(mb); break;
     case S::Ship: ShipModel::build(mb); break;
+    case S::Table: FarmModels::table(mb, v.size); break;
   }
 }
 
@@ -115,6 +117,7 @@ Vec2 VisualModels::shadow(const Visual& v) {
     case S::Bale: return {0.75f, 0.65f};
     case S::Coin: return {0.35f, 0.2f};
     case S::Tree: return {1.2f, 1.2f};
+    case S::Table: return {v.size.x * 0.55f, v.size.z * 0.6f};
     default: return {0, 0};
   }
 }

@@ -34,8 +34,9 @@ class Visual : public Component {
     Water,     // a pond surface, size.x by size.z
     Bus,       // a coach facing +z; `color` is the body colour
     Ship,      // a passenger ship facing +z
+    Table,     // a treatment table, size.x by size.z, size.y high
   };
-  static constexpr int kShapeCount = 16;
+  static constexpr int kShapeCount = 17;
 
   Shape shape = Shape::Ground;
   std::uint32_t color = 0;  // 0xRRGGBBAA; 0 keeps the shape's own colour

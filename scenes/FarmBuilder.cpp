@@ -22,6 +22,7 @@
 #include "platform/NavAgent.h"
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/ClinicBuilder.h"
 #include "scenes/FarmPanelBuilder.h"
 #include "scenes/MarketListBuilder.h"
 
@@ -215,6 +216,7 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
 
   // ---- the farm panel ----
   areaClick->farmPanelObject = &buildFarmPanel(g, barn, area)->gameObject();
+  buildClinic(g, farm, root);
 }
 
 void registerFarmOperations(Game& g) {
@@ -229,6 +231,7 @@ void registerFarmOperations(Game& g) {
   ops.add<FarmPanel>("KameraDuzelt", &FarmPanel::closePanel);
   ops.add<FarmPanel>("Kaydet", &FarmPanel::savePurchases);
   MarketListBuilder::registerOperations(g);
+  registerClinicOperations(g);
 
   auto& sh = g.shared<BarnShared>();
   if (sh.stateDescriberAdded) return;

@@ -561,6 +561,43 @@ void Visitor::endServiceTalk(bool pleased, bool sold) {
   showExpression(4, false);
 }
 
+void Visitor::joinClinicQueue(Vec3 place) {
+  targetDestination_ = place;
+  gameObject().setTag("Untagged");
+  if (nav) nav->setArrivalDistance(0.1f);
+}
+
+void Visitor::moveUpClinicQueue(Vec3 place) { targetDestination_ = place; }
+
+void Visitor::walkToClinicSpot(Vec3 spot) {
+  targetDestination_ = spot;
+  if (nav && !(nav->destination() == spot)) nav->setDestination(spot);
+}
+
+void Visitor::turnAwayFromClinic() {
+  goingToClinic_ = false;
+  FindNewLocation();
+  problemCode_ = 4;
+  showExpression(0, true);
+}
+
+void Visitor::sitAtClinicTable(GameObject& table) {
+  gameObject().setParent(&table, true);
+  walkToClinicSpot(table.position());
+}
+
+void Visitor::leaveClinicTable() {
+  gameObject().setParent(nullptr, true);
+  if (GameObject* model = gameObject().child(0)) model->setLocalRotation({});
+  goingToClinic_ = false;
+}
+
+void Visitor::goToDeskAfterClinic() {
+  engagedAtZone_ = false;
+  mustChooseDesk_ = true;
+  approachDesk();
+}
+
 void Visitor::joinDeskQueue(const GameObject* place) {
   if (place) targetDestination_ = place->position();
   gameObject().setTag("Untagged");

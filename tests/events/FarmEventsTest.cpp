@@ -26,6 +26,7 @@ struct Tally {
   std::vector<std::int32_t> taps;
   std::vector<AnimalSold> sales;
   std::vector<VisitorPaid> payments;
+  std::vector<TreatmentPaid> treatments;
   int served = 0;
   std::vector<std::string> opened, closed;
   std::vector<PurchaseMade> purchases;
@@ -35,13 +36,17 @@ struct Tally {
     subs.push_back(ch.subscribe<StationTapped>([this](const StationTapped& e) { taps.push_back(e.stationNumber); }));
     subs.push_back(ch.subscribe<AnimalSold>([this](const AnimalSold& e) { sales.push_back(e); }));
     subs.push_back(ch.subscribe<VisitorPaid>([this](const VisitorPaid& e) { payments.push_back(e); }));
+    subs.push_back(ch.subscribe<TreatmentPaid>([this](const TreatmentPaid& e) { treatments.push_back(e); }));
     subs.push_back(ch.subscribe<VisitorServed>([this](const VisitorServed&) { ++served; }));
     subs.push_back(ch.subscribe<PanelOpened>([this](const PanelOpened& e) { opened.push_back(e.name); }));
     subs.push_back(ch.subscribe<PanelClosed>([this](const PanelClosed& e) { closed.push_back(e.name); }));
     subs.push_back(ch.subscribe<PurchaseMade>([this](const PurchaseMade& e) { purchases.push_back(e); }));
   }
+  // Bills at the desks and treatments at the clinic.
   double paid() const {
-    return std::accumulate(payments.begin(), payments.end(), 0.0, [](double a, const VisitorPaid& p) { return a + p.amount; });
+    return std::accumulate(payments.begin(), payments.end(), 0.0, [](double a, const VisitorPaid& p) { return a + p.amount; }) +
+           std::accumulate(treatments.begin(), treatments.end(), 0.0,
+                           [](double a, const TreatmentPaid& p) { return a + p.amount; });
   }
   double spent() const {
     return std::accumulate(purchases.begin(), purchases.end(), 0.0,

@@ -38,6 +38,12 @@ constexpr const char* kBarnIcon = "UcuncuCanvas/Kenar/BarnIcon";
 constexpr const char* kParking = "Farm/Parkbina";
 constexpr const char* kParkingPanel = "Farm/ParkReklamCanvas/ParkReklamUi";
 constexpr const char* kParkingClose = "Farm/ParkReklamCanvas/ParkReklamUi/CloseBtn";
+constexpr const char* kMarketButton = "CanvasPages/Row/Market";
+constexpr const char* kMarketList = "MarketCanvas/HayvanKazanclari";
+constexpr const char* kMarketListClose = "MarketCanvas/HayvanKazanclari/Kapat";
+constexpr const char* kClinic = "Farm/Restoran";
+constexpr const char* kClinicPanel = "Farm/RestoranCanvas/RestoranUi";
+constexpr const char* kClinicClose = "Farm/RestoranCanvas/RestoranUi/Kapat";
 
 constexpr float kHoldSeconds = 0.6f;
 
@@ -107,9 +113,10 @@ void AutoplayVisits::turn() {
   if (stationDue || p_.now() - lastListVisit_ >= kListEverySeconds) {
     visitList();
   } else {
-    // The round: every built pen, the desks, the farm, the parking, a look around.
+    // The round: every built pen, the desks, the farm, the parking, the
+    // clinic, the market list, a look around.
     const int stations = boughtStations();
-    const int slots = stations + 4;
+    const int slots = stations + 6;
     const int slot = round_++ % slots;
     if (slot < stations) {
       visitStation(slot + 1);
@@ -119,6 +126,10 @@ void AutoplayVisits::turn() {
       visitFarm();
     } else if (slot == stations + 2) {
       visitParking();
+    } else if (slot == stations + 3) {
+      visitClinic();
+    } else if (slot == stations + 4) {
+      visitMarketList();
     } else {
       lookAround();
     }
@@ -244,6 +255,19 @@ void AutoplayVisits::visitFarm() {
   if (!openBy(kFarmArea, kFarmPanel)) return;
   if (GameObject* panel = shown(kFarmPanel)) buyWhatIsLit(*panel, {"Close"});
   closeWith(kFarmClose);
+}
+
+void AutoplayVisits::visitClinic() {
+  if (!openBy(kClinic, kClinicPanel)) return;
+  if (GameObject* panel = shown(kClinicPanel)) buyWhatIsLit(*panel, {"Kapat"});
+  closeWith(kClinicClose);
+}
+
+void AutoplayVisits::visitMarketList() {
+  // Read, not bought from: the list only shows the market's factors.
+  if (!openBy(kMarketButton, kMarketList)) return;
+  p_.wait(1);
+  closeWith(kMarketListClose);
 }
 
 void AutoplayVisits::visitParking() {

@@ -46,6 +46,8 @@ class AutoplayVisits {
   void visitDesks();
   void visitFarm();
   void visitParking();
+  void visitClinic();
+  void visitMarketList();
   void lookAround();
 
   // A tap on a farm object with no panel open and the camera at rest; true

@@ -22,6 +22,7 @@
 #include "platform/NavAgent.h"
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/AttractionsBuilder.h"
 #include "scenes/FarmPanelBuilder.h"
 
 namespace bc {
@@ -213,6 +214,7 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
 
   // ---- the farm panel ----
   areaClick->farmPanelObject = &buildFarmPanel(g, barn, area)->gameObject();
+  buildAttractions(g, farm, root);
 }
 
 void registerFarmOperations(Game& g) {
@@ -226,6 +228,7 @@ void registerFarmOperations(Game& g) {
   ops.add<FarmPanel>("TekSeferdeTasinanYemek", &FarmPanel::buyStrength);
   ops.add<FarmPanel>("KameraDuzelt", &FarmPanel::closePanel);
   ops.add<FarmPanel>("Kaydet", &FarmPanel::savePurchases);
+  registerAttractionOperations(g);
 
   auto& sh = g.shared<BarnShared>();
   if (sh.stateDescriberAdded) return;

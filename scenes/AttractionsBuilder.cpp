@@ -188,20 +188,22 @@ void buildVip(Game& g, const json& vip, GameObject* root) {
   v->rewardPanel = nullptr;
 }
 
-GameObject* makeFollower(Game& g, GameObject* parent) {
+GameObject* makeFollower(Game& g, GameObject* parent, float gateHalfWidth) {
   GameObject* o = g.createObject("TurMusterisi", parent);
   o->setActive(false);  // placed by the caller before it walks
   walker(o, 1.9f);
   look(o, Visual::Shape::Visitor, {0.6f, 1.8f, 0.6f}, 0xF48FB1FFu);
-  o->addComponent<GuidedTourFollower>();
+  o->addComponent<GuidedTourFollower>()->gateHalfWidth = gateHalfWidth;
   return o;
 }
 
-void buildTour(Game& g, const json& t, GameObject* root) {
+void buildTour(Game& g, const json& t, float gateWidth, GameObject* root) {
   auto& s = g.state();
   s.tourGuideCapacity = t.value("ManagerKapasitesi", 0);
-  g.resources().add(GuidedTourArrivals::kFollowerTemplate,
-                    [](platform::Engine& e, GameObject* parent) { return makeFollower(static_cast<Game&>(e), parent); });
+  const float half = gateWidth * 0.5f;
+  g.resources().add(GuidedTourArrivals::kFollowerTemplate, [half](platform::Engine& e, GameObject* parent) {
+    return makeFollower(static_cast<Game&>(e), parent, half);
+  });
 
   GameObject* hall = placed(g, "BeklemeSalonu", root, FarmLayout::vec(t["BeklemeSalonu"]));
   GameObject* hallHouse = placed(g, "BeklemeSalonuBina", hall, FarmLayout::vec(t["hallBuilding"]));
@@ -253,7 +255,8 @@ void buildAttractions(Game& g, const json& farm, GameObject* root) {
   if (a.contains("displayCars")) buildDisplayCars(g, a["displayCars"], root);
   if (a.contains("gate")) buildGate(g, a["gate"], root);
   if (a.contains("vip")) buildVip(g, a["vip"], root);
-  if (a.contains("tour")) buildTour(g, a["tour"], root);
+  const float gateWidth = a.contains("gate") ? a["gate"].value("width", 8.0f) : 8.0f;
+  if (a.contains("tour")) buildTour(g, a["tour"], gateWidth, root);
 }
 
 void registerAttractionOperations(Game& g) {

@@ -1,5 +1,7 @@
 #include "visitors/GuidedTourFollower.h"
 
+#include <cmath>
+
 #include "platform/NavAgent.h"
 
 namespace bc {
@@ -65,7 +67,11 @@ void GuidedTourFollower::update() {
 // The gate and the exit are crossed like triggers, checked at the fixed step.
 void GuidedTourFollower::fixedUpdate() {
   const Vec3 me = gameObject().position();
-  if (!ready && !finished && gate && Vec3::distance(me, gate->position()) < kGateReach) {
+  const auto throughGate = [&] {
+    const Vec3 g = gate->position();
+    return std::abs(me.x - g.x) < gateHalfWidth && std::abs(me.z - g.z) < kGateDepth;
+  };
+  if (!ready && !finished && gate && throughGate()) {
     ready = true;
     gameObject().setTag("Musteri");
     if (nav) nav->setArrivalDistance(engine().random().range(0.5f, 2.5f));

@@ -16,12 +16,13 @@ namespace bc {
 class GuidedTourFollower : public GameBehaviour {
   BC_COMPONENT(GuidedTourFollower, "Musteriler")
  public:
-  static constexpr float kGateReach = 3;   // passing the entrance gate
+  static constexpr float kGateDepth = 1.5f;  // passing the entrance gate: this near its line
   static constexpr float kExitReach = 2;   // at the tour exit
 
   platform::NavAgent* nav = nullptr;
   platform::Ref<platform::GameObject> target;  // where it walks: the hall, its guide, the exit
-  platform::GameObject* gate = nullptr;        // "Kapi"
+  platform::GameObject* gate = nullptr;        // "Kapi", its wing along x
+  float gateHalfWidth = 4;                     // from the gate's middle to its posts
   platform::GameObject* exit = nullptr;        // "Cikis"
   bool ready = false;      // through the gate, waiting to be taken
   bool finished = false;   // its tour is over

@@ -33,7 +33,10 @@ std::int32_t TourGuide::groupSize() const {
 bool TourGuide::allStopsVisited() const { return stopsVisited >= game().state().openedStationCount; }
 
 void TourGuide::findNextStop() {
-  if (allStopsVisited()) return;
+  if (allStopsVisited()) {
+    nextStop = nullptr;  // the route is done: no stop to wait at again
+    return;
+  }
   GameObject* o = route ? route->findChild("RehberDurak" + std::to_string(stopsVisited + 1)) : nullptr;
   GuidedTourStop* stop = o && o->activeInHierarchy() ? o->getComponent<GuidedTourStop>() : nullptr;
   if (!stop) {

@@ -104,6 +104,7 @@ TEST(GuidedTour, EachStopIsCreditedWithTheGroupThatWaitedThere) {
   EXPECT_LT(Vec3::distance(guide->gameObject().position(), f.at("Farm/BeklemeSalonu")->position()),
             TourGuide::kHomeReach);
   EXPECT_EQ(following(f), 0);
+  EXPECT_EQ(stop(f, 2)->visitorsBrought, 3) << "the last stop is waited at once";
   ASSERT_GE(f.runUntil(90, [&] { return followers(f).empty(); }), 0) << "the party never left by the tour exit";
 }
 

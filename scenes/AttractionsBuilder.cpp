@@ -32,6 +32,13 @@ using platform::Visual;
 
 namespace {
 
+// Roofs of their own colours: the red roof is the sales office's and the
+// farm's own buildings', and a player tells the attractions apart by them.
+constexpr std::uint32_t kWellRoof = 0x3D7EB9FFu;
+constexpr std::uint32_t kCleaningRoof = 0x5DADE2FFu;
+constexpr std::uint32_t kGateRoof = 0x8D6E63FFu;
+constexpr std::uint32_t kHallRoof = 0x2E8B7AFFu;
+
 GameObject* child(Game& g, const std::string& name, GameObject* parent, Vec3 local = {}) {
   GameObject* o = g.createObject(name, parent);
   o->setLocalPosition(local);
@@ -108,7 +115,7 @@ void buildWell(Game& g, const json& well, GameObject* root) {
   look(model, Visual::Shape::Water, {r, 0.3f, r});
   model->addComponent<platform::Animator>();
   GameObject* sign = child(g, "Tabela", o, {0, 0, r * 0.5f + 0.4f});
-  look(sign, Visual::Shape::Building, {2.2f, 2.2f, 0.5f})->label = g.lang().Get("tabeladilek");
+  look(sign, Visual::Shape::Building, {2.2f, 2.2f, 0.5f}, kWellRoof)->label = g.lang().Get("tabeladilek");
   tapBox(o, {r, 2.5f, r + 1});
   auto* w = o->addComponent<WishingWell>();
   w->cashMarker = cash;
@@ -127,7 +134,7 @@ void buildCleaningArea(Game& g, const json& c, GameObject* root) {
   cash->setActive(false);
   GameObject* machine = child(g, "Makine", o);
   const Vec3 size = c.contains("size") ? FarmLayout::vec(c["size"]) : Vec3{5, 3, 4};
-  look(machine, Visual::Shape::Building, size)->label = g.lang().Get("tabelatemizlik");
+  look(machine, Visual::Shape::Building, size, kCleaningRoof)->label = g.lang().Get("tabelatemizlik");
   GameObject* foam = child(g, "Kopuk", o, {0, size.y + 0.5f, 0});
   look(foam, Visual::Shape::Effect, {2, 2, 2}, 0xBFE9FFFFu);
   tapBox(o, size);
@@ -168,7 +175,7 @@ void buildGate(Game& g, const json& gate, GameObject* root) {
   GameObject* wing = child(g, "Kanat", o);
   look(wing, Visual::Shape::Fence, {width, 1.2f, 0.2f}, 0x8D6E63FFu);
   GameObject* sign = child(g, "Tabela", o, {width * 0.5f + 1, 0, 0});
-  look(sign, Visual::Shape::Building, {1.6f, 3, 0.5f})->label = g.lang().Get("tabelagiris");
+  look(sign, Visual::Shape::Building, {1.6f, 3, 0.5f}, kGateRoof)->label = g.lang().Get("tabelagiris");
   auto* gb = o->addComponent<EntranceGate>();
   gb->animator = o->addComponent<platform::Animator>();
   gb->closedWing = wing;
@@ -207,7 +214,7 @@ void buildTour(Game& g, const json& t, float gateWidth, GameObject* root) {
 
   GameObject* hall = placed(g, "BeklemeSalonu", root, FarmLayout::vec(t["BeklemeSalonu"]));
   GameObject* hallHouse = placed(g, "BeklemeSalonuBina", hall, FarmLayout::vec(t["hallBuilding"]));
-  look(hallHouse, Visual::Shape::Building, {5, 3.5f, 4})->label = g.lang().Get("tabelarehber");
+  look(hallHouse, Visual::Shape::Building, {5, 3.5f, 4}, kHallRoof)->label = g.lang().Get("tabelarehber");
   placed(g, "Cikis", root, FarmLayout::vec(t["Cikis"]));
 
   GameObject* route = g.createObject("RehberRotasi", root);

@@ -163,6 +163,17 @@ TEST(WellAndCleaning, TheWellsGlowBelongsToItsFarm) {
   EXPECT_EQ(sh.glowAnimator.get(), nullptr);
   WishingWell::coinThrown(f.game());  // nothing left to light, and no fault
   EXPECT_DOUBLE_EQ(sh.moneyWaiting, waiting + 4 + f.state().earningsTally / 30);
+
+  // The next farm's well binds its own glow.
+  platform::GameObject* next = f.game().createObject("Farm");
+  FarmLayout::buildPoints(f.game(), f.farm, next);
+  buildAttractions(f.game(), f.farm, next);
+  f.run(0.1);
+  platform::GameObject* newGlow = f.at("Farm/DilekKuyusu/Parlama");
+  ASSERT_NE(newGlow, nullptr);
+  EXPECT_EQ(sh.glow.get(), newGlow);
+  WishingWell::coinThrown(f.game());
+  EXPECT_EQ(newGlow->getComponent<platform::Animator>()->state(), "Base Layer.HavuzParlamaGold");
 }
 
 }  // namespace

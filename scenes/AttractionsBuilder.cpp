@@ -237,9 +237,7 @@ void buildTour(Game& g, const json& t, float gateWidth, GameObject* root) {
 
   GameObject* photo = placed(g, "Fotografci", root, hall->position() + Vec3{1.5f, 0, 1.5f});
   walker(photo, 2.2f);
-  look(photo, Visual::Shape::Visitor, {0.6f, 1.8f, 0.6f}, 0x37474FFFu);
-  GameObject* camera = child(g, "Kamera", photo, {0.3f, 1.4f, 0.3f});
-  look(camera, Visual::Shape::Building, {0.3f, 0.25f, 0.3f}, 0x212121FFu);
+  look(photo, Visual::Shape::Visitor, {0.6f, 1.8f, 0.6f}, 0x37474FFFu)->hat = true;
   photo->addComponent<Photographer>()->target = guide;
 
   GameObject* arrive = placed(g, "TurGrubuGelis", root, FarmLayout::vec(t["arrival"]));

@@ -50,7 +50,7 @@ void GameState::describe(std::vector<std::pair<std::string, std::string>>& out) 
   put("Kacgorevtamamlandi", completedTaskCount);
   put("kazanchesaplaparasi", earningsTally);
   put("EnCokKazandiranisletme", topEarningStationName);
-  put("ManagerKapasitesi", kTourGuideCapacity);
+  put("ManagerKapasitesi", tourGuideCapacity);
   put("ShopKapasitesi", kFarmVisitorCapacity);
 
   put("BoosterProccess", speedBoost);

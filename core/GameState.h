@@ -80,8 +80,10 @@ class GameState {
   std::int32_t completedTaskCount = 0;
   double earningsTally = 0;
   std::string topEarningStationName;
-  // Nothing ever assigns these two; readers see 0.
-  static constexpr std::int32_t kTourGuideCapacity = 0;
+  // Visitors a tour guide takes along: a value of the farm's layout, 0
+  // outside a farm.
+  std::int32_t tourGuideCapacity = 0;
+  // Nothing ever assigns this one; readers see 0.
   static constexpr std::int32_t kFarmVisitorCapacity = 0;
 
   // ---- multipliers (percentages as plain numbers) ----

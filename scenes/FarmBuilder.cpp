@@ -23,6 +23,7 @@
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/ClinicBuilder.h"
+#include "scenes/AttractionsBuilder.h"
 #include "scenes/FarmPanelBuilder.h"
 #include "scenes/MarketListBuilder.h"
 
@@ -217,6 +218,7 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
   // ---- the farm panel ----
   areaClick->farmPanelObject = &buildFarmPanel(g, barn, area)->gameObject();
   buildClinic(g, farm, root);
+  buildAttractions(g, farm, root);
 }
 
 void registerFarmOperations(Game& g) {
@@ -232,6 +234,7 @@ void registerFarmOperations(Game& g) {
   ops.add<FarmPanel>("Kaydet", &FarmPanel::savePurchases);
   MarketListBuilder::registerOperations(g);
   registerClinicOperations(g);
+  registerAttractionOperations(g);
 
   auto& sh = g.shared<BarnShared>();
   if (sh.stateDescriberAdded) return;

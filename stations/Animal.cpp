@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "stations/AnimalStation.h"
+#include "visitors/CleaningArea.h"
 #include "visitors/Visitor.h"
 
 namespace bc {
@@ -211,7 +212,7 @@ void Animal::putInCar() { setAnimation(0); }
 platform::Task Animal::startCleaning() {
   isCleaning = true;
   GameObject* area = game().find("TemizlikBolumu");
-  // The cleaning area starts its own work here once the staff attractions exist.
+  if (auto* cleaning = area ? area->getComponent<CleaningArea>() : nullptr) cleaning->startJob();
   const float waits[4] = {0.2f, 2.0f, 4.5f, 3.0f};
   for (std::size_t k = 0; k < 4; ++k) {
     co_await platform::wait(waits[k]);

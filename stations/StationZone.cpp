@@ -8,6 +8,7 @@
 #include "stations/Animal.h"
 #include "stations/AnimalStation.h"
 #include "visitors/Visitor.h"
+#include "visitors/ZoneWorker.h"
 
 namespace bc {
 
@@ -174,7 +175,7 @@ void StationZone::meet(int k, Visitor& v) {
   v.meetWorker(station->currentCharge);
   platform::NavAgent* worker = workerAgent(k);
   faceEachOther(v.gameObject(), worker->gameObject());
-  // The worker behaviour of the staff (musteriylekonusuyorum) joins here once it exists.
+  if (auto* staff = worker->gameObject().getComponent<ZoneWorker>()) staff->serving = true;
   showSpeech(k, true);
   worker->setMayMove(false);
   queueCount(k) -= 1;
@@ -211,7 +212,8 @@ platform::Task StationZone::serveSlot(int k) {
     worker->setDestination(workerHomes[static_cast<std::size_t>(k - 1)]);
     worker->setMayMove(true);
   }
-  // The staff behaviour's musteriylekonusuyorum and sliderdondur are cleared here once it exists.
+  if (platform::NavAgent* worker = workerAgent(k))
+    if (auto* staff = worker->gameObject().getComponent<ZoneWorker>()) staff->serving = staff->barReady = false;
   showSpeech(k, false);
   serviceSeconds = station->currentProcessSeconds();
   if (v) v->endServiceTalk(happyRoll == 1, sold);

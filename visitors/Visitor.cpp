@@ -7,7 +7,9 @@
 #include "stations/Animal.h"
 #include "stations/AnimalStation.h"
 #include "visitors/Car.h"
+#include "visitors/CleaningArea.h"
 #include "visitors/OpenDestinationTracker.h"
+#include "visitors/WishingWell.h"
 
 namespace bc {
 
@@ -198,10 +200,10 @@ void Visitor::chooseDestination() {
       }
       break;
     case 1:
-      // The well's behaviour arrives with the side attractions; on a farm
-      // without one a visitor that draws the well draws again rather than
-      // walking to a spot where nothing happens.
-      if (reachedWell_ || boughtAnimal_ || !facilityPresent("DilekHavuzuParasi")) {
+      // A farm without a well (a test farm, a layout that leaves it out)
+      // sends the visitor to draw again rather than to a spot where nothing
+      // happens.
+      if (reachedWell_ || boughtAnimal_ || !facilityPresent(WishingWell::kTypeName)) {
         FindNewLocation();
         break;
       }
@@ -224,7 +226,7 @@ void Visitor::chooseDestination() {
       break;
     case 11:
       // As for the well: no cleaning area on this farm means draw again.
-      if (reachedCleaningArea_ || !boughtAnimal_ || !facilityPresent("TemizlikBolumu")) {
+      if (reachedCleaningArea_ || !boughtAnimal_ || !facilityPresent(CleaningArea::kTypeName)) {
         FindNewLocation();
         break;
       }
@@ -316,11 +318,8 @@ void Visitor::wishingWellAndCleaning() {
   if (reachedWell_ && goingToWell_) {
     wellTimer_ += time().deltaTime;
     if (wellTimer_ > 4.5f) {
-      // One coin for the well: its money is counted by the well's own behaviour.
-      for (platform::Component* well : engine().componentsOfType("DilekHavuzuParasi")) {
-        engine().operations().invoke(well->gameObject(), "DilekHavuzuParasi::ParaAtildi", {});
-        break;
-      }
+      // One coin into the well; the well holds the game's money, not the visitor.
+      WishingWell::coinThrown(game());
       if (nav) nav->setEnabled(true);
       wellTimer_ = 0;
       goingToWell_ = false;
@@ -596,6 +595,26 @@ void Visitor::goToDeskAfterClinic() {
   engagedAtZone_ = false;
   mustChooseDesk_ = true;
   approachDesk();
+}
+
+void Visitor::sitDown(GameObject& seatPlace) {
+  if (nav) nav->setEnabled(false);
+  setAnimBool("oturma", true);
+  gameObject().setParent(&seatPlace, false);
+  gameObject().setLocalPosition({0, 0.4f, 0});
+  gameObject().setLocalRotation({});
+  seated_ = true;
+}
+
+void Visitor::standUp(float groundHeight) {
+  // Placed first, so the agent joins the walk mesh where the visitor stands.
+  gameObject().setParent(nullptr, true);
+  Vec3 p = gameObject().position();
+  p.y = groundHeight;
+  gameObject().setPosition(p);
+  if (nav) nav->setEnabled(true);
+  setAnimBool("oturma", false);
+  seated_ = false;
 }
 
 void Visitor::joinDeskQueue(const GameObject* place) {

@@ -143,6 +143,12 @@ class Visitor : public GameBehaviour {
   void leaveClinicTable();
   // On to a cash desk with the bill it came with.
   void goToDeskAfterClinic();
+  // ---- transitions: a display-car seat ----
+  // Sits on the seat place while queued at a zone; its agent rests.
+  void sitDown(platform::GameObject& seatPlace);
+  // Out of the car and back on the ground at this height, walking again.
+  void standUp(float groundHeight);
+  bool isSeated() const { return seated_; }
 
   // ---- transitions: a cash desk ----
   // Admitted into a desk's queue, walking to its place when there is one.
@@ -245,6 +251,7 @@ class Visitor : public GameBehaviour {
   bool passedExitGate_ = false;
   bool exitGateHandled_ = false;
   bool creationDone_ = false;
+  bool seated_ = false;
 
   // ---- reports (complaints panel) ----
   std::int32_t problemCode_ = 0;

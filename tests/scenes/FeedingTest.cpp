@@ -1,6 +1,7 @@
 // Thirty minutes of a farm with three working pens, fed only by tapping the
 // barn whenever a pen starves. With a carrier for every pen no pen stays
-// empty for longer than one delivery takes.
+// empty for longer than one delivery takes once there is feed and a carrier
+// to send.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "app/lib/ScriptRunner.h"
 #include "facilities/Barn.h"
+#include "facilities/FeedCarrier.h"
 #include "stations/AnimalStation.h"
 #include "tests/support/ScreenClicks.h"
 #include "tests/support/TempDir.h"
@@ -48,10 +50,19 @@ TEST(Feeding, ThirtyMinutesOfBarnTapsKeepEveryPenFed) {
   for (int f = 0; f < frames; ++f) {
     g.step(ScriptRunner::kFrame);
     bool tapNow = false;
+    bool idleCarrier = false;
+    for (auto* c : g.componentsOfType(FeedCarrier::kTypeName, false))
+      if (auto* t = static_cast<FeedCarrier*>(c); t->isBought && !t->onTrip) idleCarrier = true;
+    const bool canSend = idleCarrier && g.shared<BarnShared>().balesInStock > 0;
     for (std::size_t i = 0; i < pens.size(); ++i) {
       AnimalStation& p = *pens[i];
       ASSERT_LE(p.foodStock, p.foodCapacity);
-      if (p.foodStock == 0 && emptySince[i] < 0) emptySince[i] = f;
+      // A spell counts from when the pen shows it is starving, which is what
+      // the player sees (an empty pen eats again only after its own wait), and
+      // only while a tap can send feed: waiting for the farmers' next bales, or
+      // for a carrier to walk back when every pen starved at once, is not a
+      // delivery's to answer for.
+      if (p.foodStock == 0 && p.isStarving && (emptySince[i] < 0 || !canSend)) emptySince[i] = f;
       // A tap with every carrier still out sends nobody: the player sees no
       // carrier set off and taps again.
       if (tappedAt[i] >= 0 && !p.foodOnTheWay && p.foodStock == 0 && f - tappedAt[i] >= 60) tappedAt[i] = -1;

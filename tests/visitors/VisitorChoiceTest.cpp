@@ -3,22 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "tests/visitors/VisitorFarm.h"
+#include "visitors/CleaningArea.h"
+#include "visitors/WishingWell.h"
 
 namespace bc::testing {
 namespace {
 
 using platform::Vec3;
 
-// Stand-ins for the side attractions: visitors only look for a behaviour of
-// the attraction's class in the scene.
-class WishingWell : public platform::Component {
-  BC_COMPONENT(WishingWell, "DilekHavuzuParasi")
-};
+// A stand-in for the clinic: visitors only look for a behaviour of its
+// class in the scene.
 class Clinic : public platform::Component {
   BC_COMPONENT(Clinic, "Restoran")
-};
-class CleaningArea : public platform::Component {
-  BC_COMPONENT(CleaningArea, "TemizlikBolumu")
 };
 
 VisitorFarmOptions noTraffic(std::int32_t age = 1) {

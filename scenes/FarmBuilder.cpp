@@ -23,6 +23,9 @@
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/FarmPanelBuilder.h"
+#include "scenes/GemStonesPageBuilder.h"
+#include "scenes/MineBuilder.h"
+#include "scenes/SeasideBuilder.h"
 
 namespace bc {
 
@@ -213,6 +216,8 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
 
   // ---- the farm panel ----
   areaClick->farmPanelObject = &buildFarmPanel(g, barn, area)->gameObject();
+  MineBuilder::build(g, farm, root);
+  buildSeaside(g, farm, root);
 }
 
 void registerFarmOperations(Game& g) {
@@ -226,6 +231,8 @@ void registerFarmOperations(Game& g) {
   ops.add<FarmPanel>("TekSeferdeTasinanYemek", &FarmPanel::buyStrength);
   ops.add<FarmPanel>("KameraDuzelt", &FarmPanel::closePanel);
   ops.add<FarmPanel>("Kaydet", &FarmPanel::savePurchases);
+  MineBuilder::registerOperations(g);
+  registerGemStonesPageOperations(g);
 
   auto& sh = g.shared<BarnShared>();
   if (sh.stateDescriberAdded) return;

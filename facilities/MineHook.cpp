@@ -110,9 +110,10 @@ void MineHook::update() {
     else showTapHint(true);
   }
   if (pullingBack) {
+    // Reeled in along the line it was fired on: swinging on the way up would
+    // sweep up stones the player never aimed at.
     height -= height * std::clamp(2.0f * dt, 0.0f, 1.0f);
     if (atAnchor()) arrive();
-    else if (!holding) swinging = true;
   }
   if (swingAnimator) swingAnimator->setEnabled(swinging);
   place();

@@ -171,7 +171,7 @@ void MineBuilder::build(Game& g, const nlohmann::json& farm, GameObject* root) {
   for (int i = 0; i < MineRights::kMax; ++i)
     ui->rightIcons[static_cast<std::size_t>(i)] =
         &image(g, "Hak" + std::to_string(i), panel, {-380.0f + 85.0f * static_cast<float>(i), 585}, {70, 70},
-               "ui/pickaxe", 0xa0522dffu)
+               "ui/pickaxe")
              ->gameObject();
   ui->countdownText = W::text(g, "Sure", panel, {300, 585}, {300, 60}, "30:00");
 

@@ -106,6 +106,17 @@ bool IconPainter::forSprite(ImDrawList* dl, std::string_view sprite, ImVec2 min,
     pickaxe(dl, c, r, tint);
     return true;
   }
+  if (sprite == "ui/box") {
+    // The reward chest: a wooden box with a band and a lock, tinted open or shut.
+    const ImVec2 a(c.x - r * 0.9f, c.y - r * 0.6f), b(c.x + r * 0.9f, c.y + r * 0.75f);
+    dl->AddRectFilled(a, b, multiply(rgb(0xc98d4f), tint), r * 0.12f);
+    dl->AddRectFilled(a, ImVec2(b.x, c.y - r * 0.1f), multiply(rgb(0xa8713a), tint), r * 0.12f);
+    dl->AddRectFilled(ImVec2(a.x, c.y - r * 0.15f), ImVec2(b.x, c.y + r * 0.02f), multiply(rgb(0x6e4a26), tint));
+    dl->AddRectFilled(ImVec2(c.x - r * 0.14f, c.y - r * 0.25f), ImVec2(c.x + r * 0.14f, c.y + r * 0.15f),
+                      multiply(rgb(0xf2c232), tint), r * 0.04f);
+    dl->AddRect(a, b, multiply(rgb(0x000000, 0.35f), tint), r * 0.12f, 0, std::max(1.0f, r * 0.05f));
+    return true;
+  }
   if (sprite == "ui/stone") {
     stone(dl, c, r, tint);
     return true;

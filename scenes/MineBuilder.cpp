@@ -117,12 +117,14 @@ void buildField(Game& g, GameObject* panel, MinePanel* ui) {
   GameObject* field = W::panel(g, "Alan", panel, {0, -40}, {960, 1100});
   field->addComponent<platform::Image>()->color = 0x6b4a32ffu;
   ui->field = field;
-  const std::uint32_t stoneColors[] = {0xc0392bffu, 0xcd7f32ffu, 0x7f8c8dffu, 0xb87333ffu, 0xf1c40fffu, 0xbdc3c7ffu};
+  // Plain rock, every one alike in colour: which stone is caught does not
+  // decide the gem, so none may look like one.
+  const std::uint32_t stoneColors[] = {0xa89f92ffu, 0x948b7fffu, 0xb3ab9fffu};
   int n = 0;
   for (float deg = -28; deg <= 28.1f; deg += 8, ++n) {
     const float length = 690 + 70 * static_cast<float>(n % 3);
     auto* stone = image(g, "tas", field, onLine(deg, length), {90, 80}, "ui/stone",
-                        stoneColors[static_cast<std::size_t>(n) % 6]);
+                        stoneColors[static_cast<std::size_t>(n) % 3]);
     auto* c = stone->gameObject().addComponent<platform::Collider2D>();
     c->radius = 40;
   }
@@ -177,8 +179,8 @@ void MineBuilder::build(Game& g, const nlohmann::json& farm, GameObject* root) {
 
   buildField(g, panel, ui);
 
-  ui->closedBox = &image(g, "KutuKapali", panel, {360, 400}, {160, 160}, "ui/box", 0x8e5f36ffu)->gameObject();
-  GameObject* opened = &image(g, "KutuAcik", panel, {360, 400}, {160, 160}, "ui/box", 0xf4d03fffu)->gameObject();
+  ui->closedBox = &image(g, "KutuKapali", panel, {360, 400}, {160, 160}, "ui/box")->gameObject();
+  GameObject* opened = &image(g, "KutuAcik", panel, {360, 400}, {160, 160}, "ui/box", 0xfff0b0ffu)->gameObject();
   // Reward icons by reward number: gold, silver, copper, bronze, iron, ruby.
   for (int r = 0; r < MineGems::kKinds; ++r) {
     const int use = MineGems::useIndexOfReward(r);

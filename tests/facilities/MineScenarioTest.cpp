@@ -11,7 +11,10 @@
 #include "facilities/MinePanel.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/GemStonesPageBuilder.h"
 #include "scenes/MineBuilder.h"
+#include "scenes/SceneWidgets.h"
+#include "scenes/UpgradeBuilder.h"
 #include "tests/support/ScriptedGame.h"
 
 namespace bc {
@@ -210,6 +213,63 @@ TEST(MineScenario, TheSameShotUnderTheSameSeedWinsTheSameGem) {
   EXPECT_EQ(won[0], won[1]);
   EXPECT_EQ(crystals[0], 2);
   EXPECT_EQ(crystals[1], 2);
+}
+
+// From the mine to a station: the gem won is put to work through the gems
+// page (here on a canvas of the test's own, above the station panel, until
+// the panel's add-on page carries it) and ends after ten minutes.
+TEST(MineScenario, AGemWonInTheMineWorksOnAStationForTenMinutes) {
+  Mine m{5, "bc-mine-gem"};
+  m.start();
+  Game& g = m.game();
+  const std::string list = UpgradeBuilder::kList;
+  m.play.sh("tap Farm/MerkezUpgrades\nrun 0.5\npress " + list + "/Satirlar/Satir1/SatinAl\nrun 0.5\npress " + list +
+            "/Kapat\nrun 2\n");
+  AnimalStation* st = m.play.station(0);
+  ASSERT_TRUE(st->isBought);
+
+  g.state().servedVisitorCount = 30;  // setup
+  m.openMine();
+  const auto before = m.counts();
+  m.fireAt(kCrystalAndStone);
+  ASSERT_TRUE(m.runUntil([&] { return m.hook().holding; }, 2));
+  m.play.sh("press " + kPanel + "/Kaz\n");
+  ASSERT_TRUE(m.runUntil([&] { return m.hook().atRest(); }, 4));
+  const int won = m.wonSince(before);
+  ASSERT_NE(won, -1);
+  m.play.sh("run 3\npress " + kPanel + "/Sifirla\npress " + kPanel + "/Kapat\nrun 1\n");
+
+  // Setup: the gems page where the add-on page will hold it.
+  platform::GameObject* canvas = SceneWidgets::canvas(g, "GemTestCanvas");
+  canvas->getComponent<platform::Canvas>()->sortOrder = 20;
+  platform::GameObject* parent = SceneWidgets::panel(g, "Eklenti", canvas, {0, -100}, {1000, 1200});
+  parent->setActive(false);
+  buildGemStonesPage(g, parent);
+  const std::string page = "GemTestCanvas/Eklenti/TaslarPage";
+
+  m.play.sh("pan Farm/Istasyonlar/Istasyon1\ntap Farm/Istasyonlar/Istasyon1\nrun 0.5\n");
+  ASSERT_TRUE(g.state().panelOpen) << "the station's panel is open";
+  parent->setActive(true);
+  m.play.sh("run 0.5\n");
+  const double earnings = st->earningsPerService();
+  const float seconds = st->currentProcessSeconds();
+  m.play.sh("press " + page + "/Satirlar/Satir" + std::to_string(won) + "/Sec\nrun 0.1\npress " + page +
+            "/AreUSure/Evet\nrun 0.1\n");
+  ASSERT_TRUE(st->gemBonusActive);
+  EXPECT_EQ(m.gems(won), 0) << "the gem is spent";
+  const MineGems::Kind& k = MineGems::kind(won);
+  EXPECT_NEAR(st->earningsPerService(), earnings * k.earnings, earnings * 1e-6);
+  EXPECT_NEAR(st->currentProcessSeconds(), seconds * 2.0f / (k.speed + 1.0f), 1e-4);
+  EXPECT_EQ(m.play.text(page + "/Satirlar/Satir" + std::to_string(won) + "/Kullaniliyor/Sure"), "10:00");
+
+  m.play.sh("run 60\n");
+  EXPECT_EQ(m.play.text(page + "/Satirlar/Satir" + std::to_string(won) + "/Kullaniliyor/Sure"), "09:00");
+  m.play.sh("clock.advance 540\nrun 1.2\n");
+  EXPECT_FALSE(st->gemBonusActive) << "ten minutes on, the gem has done its work";
+  EXPECT_NEAR(st->earningsPerService(), earnings, earnings * 1e-6);
+  parent->setActive(false);
+  m.play.sh(std::string("press ") + UpgradeBuilder::kPanel + "/Kapat\nrun 1\n");
+  EXPECT_FALSE(g.state().panelOpen);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ using platform::Visual;
 
 namespace {
 
+constexpr float kSeaLevel = 0.5f;
+
 Vec3 vec(const nlohmann::json& v) { return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()}; }
 
 GameObject* child(Game& g, const std::string& name, GameObject* parent, Vec3 at = {}) {
@@ -41,7 +43,7 @@ Visual* look(GameObject* o, Visual::Shape shape, Vec3 size, const std::string& k
 // only measures, it takes no taps.
 GameObject* area(Game& g, const std::string& name, GameObject* parent, const nlohmann::json& r) {
   const float x0 = r[0].get<float>(), z0 = r[1].get<float>(), x1 = r[2].get<float>(), z1 = r[3].get<float>();
-  GameObject* o = child(g, name, parent, {(x0 + x1) / 2, 0, (z0 + z1) / 2});
+  GameObject* o = child(g, name, parent, {(x0 + x1) / 2, kSeaLevel, (z0 + z1) / 2});
   auto* box = o->addComponent<platform::BoxCollider>();
   box->size = {x1 - x0, 0.2f, z1 - z0};
   box->setEnabled(false);
@@ -52,11 +54,12 @@ template <class Pickup>
 Pickup* pickup(Game& g, const std::string& name, GameObject* parent, GameObject* spawn, const std::string& kind) {
   GameObject* o = child(g, name, parent, spawn->position());
   auto* sphere = o->addComponent<platform::SphereCollider>();
-  sphere->radius = 2.0f;
-  sphere->center = {0, 1.2f, 0};
+  sphere->radius = 2.5f;
+  sphere->center = {0, 1.6f, 0};
   GameObject* marker = g.createObject(kind == "crystal" ? "ShowCrystal" : "ShowCash", o);
   marker->setLocalPosition({0, 0.4f, 0});
-  look(marker, Visual::Shape::Coin, {2.2f, 2.2f, 2.2f}, kind);
+  // Big enough to be seen and tapped from the farm's usual height.
+  look(marker, Visual::Shape::Coin, {3.2f, 3.2f, 3.2f}, kind);
   GameObject* fx = g.createObject("Efekt", o);
   fx->setLocalPosition({0, 1.5f, 0});
   auto* p = o->addComponent<Pickup>();
@@ -77,7 +80,8 @@ void buildSeaside(Game& g, const nlohmann::json& farm, GameObject* root) {
   const nlohmann::json& sr = s.at("sea");
   const float x0 = sr[0].get<float>(), z0 = sr[1].get<float>(), x1 = sr[2].get<float>(), z1 = sr[3].get<float>();
   GameObject* sea = child(g, "Deniz", side, {(x0 + x1) / 2, 0, (z0 + z1) / 2});
-  look(sea, Visual::Shape::Water, {x1 - x0, 0.1f, z1 - z0});
+  // The surface stands a little above the ground so no grass pokes through.
+  look(sea, Visual::Shape::Water, {x1 - x0, 0.1f, z1 - z0})->offset = {0, kSeaLevel, 0};
   auto* water = sea->addComponent<SeasideWater>();
   if (s.contains("scroll")) {
     water->scrollX = s["scroll"][0].get<float>();

@@ -6,6 +6,8 @@
 #include "core/Checkout.h"
 #include "core/SaveKeys.h"
 #include "core/SoundManager.h"
+#include "core/Lang.h"
+#include "facilities/MinePanel.h"
 #include "facilities/MineRights.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
@@ -41,7 +43,30 @@ std::int32_t GemStonesPage::secondsLeft(const AnimalStation& st) const {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(kBonusSeconds - elapsed, 0, kBonusSeconds));
 }
 
+void GemStonesPage::showNames() {
+  Lang& lang = game().lang();
+  auto put = [](platform::GameObject* o, const std::string& text) {
+    if (auto* t = o ? o->getComponent<platform::Text>() : nullptr) t->text = text;
+  };
+  for (int k = 0; k < MineGems::kKinds; ++k) {
+    const std::string name = lang.Get(MineGems::kind(k).name), effect = MinePanel::effectLine(game(), k);
+    if (platform::GameObject* r = row(k)) {
+      put(r->findChild("Ad"), name);
+      put(r->findChild("Etki"), effect);
+    }
+    if (platform::GameObject* o = overlayOf(k)) {
+      put(o->findChild("Ad"), name);
+      put(o->findChild("Etki"), effect);
+    }
+  }
+  if (confirmPage) {
+    put(confirmPage->findChild("Soru"), lang.Get("taseklemeareusure"));
+    if (platform::GameObject* yes = confirmPage->findChild("Evet")) put(yes->findChild("Yazi"), lang.Get("yes"));
+  }
+}
+
 void GemStonesPage::onEnable() {
+  showNames();
   if (confirmPage) confirmPage->setActive(false);
   loaded = false;
   activeCountdown = nullptr;

@@ -66,6 +66,7 @@ class GemStonesPage : public GameBehaviour {
 
  private:
   platform::Task openSequence();
+  void showNames();
   void showCounts();
   void showInUse();
   void play(std::string_view clip);

@@ -51,6 +51,19 @@ void MinePanel::onEnable() {
   setText(titleText, lang.Get("Madenler"));
   setText(noRightsText, lang.Get("madenhakkalmadi"));
   setText(everyPeriodText, lang.Get("madenhakkalmadisubtitle"));
+  // Texts in the language chosen now, not the one the farm was built in.
+  const std::pair<const char*, const char*> labels[] = {
+      {"Kaz", "madenkaz"}, {"Sahip", "madentaslarim"}, {"Sifirla", "madentamam"}};
+  for (const auto& [button, key] : labels)
+    if (platform::GameObject* b = gameObject().findChild(button))
+      if (platform::GameObject* t = b->findChild("Yazi")) setText(t->getComponent<platform::Text>(), lang.Get(key));
+  const char* hintKeys[] = {"madenbos", "madentasaldin", "madentikla"};
+  if (hook)
+    for (std::size_t i = 0; i < hook->hints.size(); ++i)
+      if (hook->hints[i]) setText(hook->hints[i]->getComponent<platform::Text>(), lang.Get(hintKeys[i]));
+  if (ownedPage)
+    if (platform::GameObject* t = ownedPage->findChild("Baslik"))
+      setText(t->getComponent<platform::Text>(), lang.Get("madentaslarim"));
   for (int k = 0; k < MineGems::kKinds; ++k) {
     setText(ownedNames[static_cast<std::size_t>(k)], lang.Get(MineGems::kind(k).name));
     setText(ownedEffects[static_cast<std::size_t>(k)], effectLine(game(), k));

@@ -186,6 +186,22 @@ TEST(MineScenario, AShotWinsACrystalAndAGemAnEmptyShotWinsNothingAndTheFarmStill
   m.play.sh("restart\nrun 5\n");
   EXPECT_EQ(m.rights(), 4);
   EXPECT_EQ(m.gems(won), 1);
+
+  // ---- with no rights the hook stays put; the reward's extra right frees it ----
+  m.play.sh("save.set MadenHakki int 0\nrestart\nrun 5\n");
+  m.game().state().servedVisitorCount = 30;  // setup, as above: this run loaded none served
+  m.openMine();
+  ASSERT_TRUE(m.shown(kPanel));
+  EXPECT_TRUE(m.shown(kPanel + "/HakKalmadi"));
+  m.play.sh("press " + kPanel + "/Kaz\nrun 1\n");
+  EXPECT_FALSE(m.hook().fired);
+  EXPECT_EQ(m.rights(), 0);
+  m.play.sh("call " + kPanel + " MadenUi::Reklamizle\nrun 0.2\n");
+  EXPECT_EQ(m.rights(), 1);
+  EXPECT_FALSE(m.shown(kPanel + "/HakKalmadi"));
+  m.play.sh("press " + kPanel + "/Kaz\nrun 0.2\n");
+  EXPECT_TRUE(m.hook().fired);
+  EXPECT_EQ(m.rights(), 0);
 }
 
 // Where the hook goes depends only on when it is fired, and the gem drawn on

@@ -30,6 +30,14 @@ struct VisitorPaid {
   std::int32_t deskNumber = 0;
 };
 
+// The veterinary clinic finished a treatment and its earnings went into the
+// money balance. stationNumber is the station that sold the treated animal
+// (0 when the animal no longer knows its pen).
+struct TreatmentPaid {
+  std::int32_t stationNumber = 0;
+  double amount = 0;
+};
+
 // The vending machine's waiting money went into the money balance.
 struct VendingCollected {
   double amount = 0;
@@ -61,6 +69,12 @@ enum class Purchase {
   FarmFarmer,
   FarmCarrier,
   FarmStrength,
+  ParkingSpaces,
+  Advertising,
+  ClinicCare,
+  ClinicSpeed,
+  ClinicQueue,
+  ClinicVet,
 };
 
 // Money was spent on something and its effect applied. number is the

@@ -170,6 +170,22 @@ void FarmModels::building(MeshBuilder& mb, Vec3 size) {
   mb.box({0, sy * 0.8f, front - 0.09f}, {sx * 0.32f, sy * 0.08f, 0.04f});
 }
 
+void FarmModels::table(MeshBuilder& mb, Vec3 size) {
+  const float hx = std::max(size.x, 0.4f) / 2, hz = std::max(size.z, 0.3f) / 2;
+  const float h = std::max(size.y, 0.3f);
+  mb.setColor(Rgb::hex(0x8a96a3));
+  for (float x : {-hx + 0.08f, hx - 0.08f})
+    for (float z : {-hz + 0.08f, hz - 0.08f}) mb.box({x, h / 2, z}, {0.05f, h / 2, 0.05f});
+  mb.setColor(kWhite);
+  mb.box({0, h - 0.05f, 0}, {hx, 0.05f, hz});
+  mb.setColor(Rgb::hex(0x5fa8d8), 0.6f);
+  mb.box({0, h + 0.03f, 0}, {hx * 0.85f, 0.03f, hz * 0.8f});
+  // A red cross on the pad's near end says what the table is for.
+  mb.setColor(Rgb::hex(0xd9453b));
+  mb.box({0, h + 0.07f, -hz * 0.55f}, {0.16f, 0.01f, 0.05f});
+  mb.box({0, h + 0.07f, -hz * 0.55f}, {0.05f, 0.01f, 0.16f});
+}
+
 void FarmModels::bale(MeshBuilder& mb) {
   mb.setColor(Rgb::hex(0xe6c35c));
   mb.prismX({0, 0.55f, 0}, 0.55f, 1.1f, 10);

@@ -20,6 +20,8 @@ class FarmModels {
   static void field(MeshBuilder& mb, Vec3 size, float ripeness);
   static void water(MeshBuilder& mb, Vec3 size);
   static void building(MeshBuilder& mb, Vec3 size);
+  // A vet's treatment table: a white top with a blue pad on four legs.
+  static void table(MeshBuilder& mb, Vec3 size);
   static void bale(MeshBuilder& mb);
   static void coin(MeshBuilder& mb);
   static void effect(MeshBuilder& mb);

@@ -1,6 +1,7 @@
 #include "frontend/IconPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "frontend/AnimalBadge.h"
@@ -127,6 +128,76 @@ bool IconPainter::forSprite(ImDrawList* dl, std::string_view sprite, ImVec2 min,
   }
   if (contains(sprite, "crystal") || contains(sprite, "jeton") || contains(sprite, "gem")) {
     crystal(dl, c, r, tint);
+    return true;
+  }
+  return false;
+}
+
+bool IconPainter::sign(ImDrawList* dl, std::string_view name, ImVec2 a, ImVec2 b, float alpha, double seconds) {
+  const ImVec2 c((a.x + b.x) / 2, (a.y + b.y) / 2);
+  float r = std::min(b.x - a.x, b.y - a.y) * 0.46f;
+  const ImU32 white = rgb(0xffffff, alpha), shadow = rgb(0x1e3b2a, 0.3f * alpha);
+  if (name == "up" || name == "down") {
+    // A green arrow up for a kind that earns more than usual, a red one down,
+    // each on a white disc so it shows on the row's own colour.
+    dl->AddCircleFilled(ImVec2(c.x, c.y + r * 0.08f), r, shadow, 28);
+    dl->AddCircleFilled(c, r, white, 28);
+    const bool up = name == "up";
+    const float s = up ? -1.0f : 1.0f;
+    r *= 0.72f;
+    const ImU32 fill = rgb(up ? 0x2e9e4f : 0xd8433a, alpha);
+    const ImVec2 head[] = {ImVec2(c.x, c.y + s * r), ImVec2(c.x + r * 0.9f, c.y + s * r * 0.05f),
+                           ImVec2(c.x - r * 0.9f, c.y + s * r * 0.05f)};
+    dl->AddRectFilled(ImVec2(c.x - r * 0.36f, std::min(c.y, c.y - s * r * 0.95f)),
+                      ImVec2(c.x + r * 0.36f, std::max(c.y, c.y - s * r * 0.95f)), fill, r * 0.08f);
+    if (up)
+      dl->AddConvexPolyFilled(head, 3, fill);
+    else {
+      const ImVec2 cw[] = {head[0], head[2], head[1]};
+      dl->AddConvexPolyFilled(cw, 3, fill);
+    }
+    return true;
+  }
+  if (name == "best") {
+    // A gold crown on a white disc.
+    dl->AddCircleFilled(ImVec2(c.x, c.y + r * 0.08f), r, shadow, 28);
+    dl->AddCircleFilled(c, r, white, 28);
+    const ImU32 gold = rgb(0xf2b41c, alpha);
+    const float w = r * 0.7f, h = r * 0.55f, base = c.y + h * 0.6f;
+    // Three spikes on a band, each a convex triangle.
+    dl->AddTriangleFilled(ImVec2(c.x - w, base), ImVec2(c.x - w, c.y - h), ImVec2(c.x - w * 0.2f, base), gold);
+    dl->AddTriangleFilled(ImVec2(c.x - w * 0.55f, base), ImVec2(c.x, c.y - h * 1.2f), ImVec2(c.x + w * 0.55f, base), gold);
+    dl->AddTriangleFilled(ImVec2(c.x + w * 0.2f, base), ImVec2(c.x + w, c.y - h), ImVec2(c.x + w, base), gold);
+    dl->AddRectFilled(ImVec2(c.x - w, base - h * 0.28f), ImVec2(c.x + w, base), rgb(0xd99a22, alpha));
+    return true;
+  }
+  if (name == "wait") {
+    // Three dots that bounce while the list sorts itself.
+    for (int i = 0; i < 3; ++i) {
+      const float bounce = std::max(0.0f, std::sin(static_cast<float>(seconds) * 6 - static_cast<float>(i) * 0.9f));
+      dl->AddCircleFilled(ImVec2(c.x + (static_cast<float>(i) - 1) * r * 0.7f, c.y - bounce * r * 0.3f), r * 0.2f,
+                          rgb(0x8a6a48, alpha), 16);
+    }
+    return true;
+  }
+  if (name.rfind("pen-", 0) == 0) {
+    // The pen type: a fenced plot; round and wet pens show their shape and pond.
+    const std::string_view kind = name.substr(4);
+    dl->AddCircleFilled(ImVec2(c.x, c.y + r * 0.08f), r, shadow, 28);
+    dl->AddCircleFilled(c, r, rgb(0x6fae4a, alpha), 28);
+    const ImU32 fence = rgb(0x8e5a2b, alpha);
+    const float t = std::max(1.5f, r * 0.12f);
+    if (kind == "round") {
+      dl->AddCircle(c, r * 0.62f, fence, 24, t);
+    } else {
+      const float w = kind == "small" ? r * 0.42f : r * 0.66f, h = kind == "small" ? r * 0.42f : r * 0.5f;
+      dl->AddRect(ImVec2(c.x - w, c.y - h), ImVec2(c.x + w, c.y + h), fence, 0, 0, t);
+      // Fence posts, so it reads as a pen rather than a box.
+      for (float px : {-w, 0.0f, w})
+        for (float py : {-h, h}) dl->AddCircleFilled(ImVec2(c.x + px, c.y + py), t * 1.1f, fence, 8);
+      if (kind == "wet") dl->AddCircleFilled(ImVec2(c.x + w * 0.25f, c.y + h * 0.2f), h * 0.55f, rgb(0x3f9fe0, alpha), 20);
+    }
+    dl->AddCircle(c, r, white, 28, std::max(1.5f, r * 0.07f));
     return true;
   }
   return false;

@@ -21,6 +21,10 @@ class IconPainter {
   // The icon for an image's resource path, if it names one; false otherwise.
   static bool forSprite(ImDrawList* dl, std::string_view sprite, ImVec2 min, ImVec2 max, ImU32 tint);
   static ImU32 multiply(ImU32 a, ImU32 b);
+  // The market's and the animal choice's signs: ui/up, ui/down, ui/best,
+  // ui/wait and the four pen types ui/pen-big, -small, -round, -wet. False
+  // for any other name (given without its "ui/").
+  static bool sign(ImDrawList* dl, std::string_view name, ImVec2 min, ImVec2 max, float alpha, double seconds);
 };
 
 }  // namespace bc::frontend

@@ -96,6 +96,7 @@ void farm(platform::Engine& e) {
   }
   auto* vet = put(e, "Vet", S::Building, {kX - 16, 0, kZ - 28}, {13, 8, 9}, 8);
   vet->label = "Vet";
+  put(e, "VetTable", S::Table, {kX - 24, 0, kZ - 36}, {1.0f, 0.85f, 1.8f}, 8);
   auto* desk = put(e, "CashDesk", S::Building, {kX + 16, 0, kZ - 28}, {12, 7, 8}, -8);
   desk->label = "Cash Desk";
   desk->color = 0x3f7fd6ff;

@@ -61,7 +61,8 @@ struct PageLook {
 constexpr PageLook kPageLooks[] = {{"permanent", 0x8e5cc9}, {"quests", 0xf0a030}, {"exchange", 0x2fa6a0},
                                   {"ages", 0x3f7fd6},      {"leaders", 0xe0a82a}, {"barn", 0xc7503b},
                                   {"menu", 0x5e7d6a},      {"spin", 0xe85c9a},    {"ship", 0x2f8fd6},
-                                  {"speed", 0xf07a30},     {"cash", 0x4fb06a}};
+                                  {"speed", 0xf07a30},     {"cash", 0x4fb06a},
+                                  {"market", 0x2f9e8f}};
 
 }  // namespace
 
@@ -107,6 +108,7 @@ bool SpriteArt::draw(ImDrawList* dl, std::string_view sprite, ImVec2 a, ImVec2 b
     return true;
   }
   if (sprite.rfind("ui/", 0) == 0 && mark(dl, sprite.substr(3), a, b, alpha)) return true;
+  if (sprite.rfind("ui/", 0) == 0 && IconPainter::sign(dl, sprite.substr(3), a, b, alpha, seconds)) return true;
   return IconPainter::forSprite(dl, sprite, a, b, tint);
 }
 
@@ -325,6 +327,15 @@ void SpriteArt::pageIcon(ImDrawList* dl, std::string_view name, ImVec2 a, ImVec2
       dl->AddRectFilled(ImVec2(c.x - g * 0.75f, c.y + g * (0.45f - 0.4f * static_cast<float>(i))),
                         ImVec2(c.x + g * 0.75f, c.y + g * (0.75f - 0.4f * static_cast<float>(i))), white, g * 0.12f);
     IconPainter::coin(dl, ImVec2(c.x + g * 0.55f, c.y - g * 0.45f), g * 0.45f, IM_COL32(255, 255, 255, static_cast<int>(alpha * 255)));
+  } else if (name == "market") {
+    // Three bars rising to an arrow: prices that go up and down.
+    for (int i = 0; i < 3; ++i) {
+      const float x = c.x + (static_cast<float>(i) - 1) * g * 0.62f, top = c.y + g * (0.45f - 0.45f * static_cast<float>(i));
+      dl->AddRectFilled(ImVec2(x - g * 0.22f, top), ImVec2(x + g * 0.22f, c.y + g * 0.9f), white, g * 0.06f);
+    }
+    dl->AddLine(ImVec2(c.x - g * 0.9f, c.y - g * 0.1f), ImVec2(c.x + g * 0.55f, c.y - g * 0.85f), white, g * 0.16f);
+    dl->AddTriangleFilled(ImVec2(c.x + g * 0.85f, c.y - g * 1.0f), ImVec2(c.x + g * 0.3f, c.y - g * 1.05f),
+                          ImVec2(c.x + g * 0.62f, c.y - g * 0.55f), white);
   } else {
     dl->AddCircleFilled(c, g * 0.5f, white, 16);
   }

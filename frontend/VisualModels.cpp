@@ -6,8 +6,10 @@
 #include <cstdio>
 
 #include "frontend/AnimalModel.h"
+#include "frontend/BusModel.h"
 #include "frontend/CarModel.h"
 #include "frontend/FarmModels.h"
+#include "frontend/ShipModel.h"
 #include "frontend/VisitorModel.h"
 
 namespace bc::frontend {
@@ -31,7 +33,8 @@ bool VisualModels::builtAtSize(S s) {
     case S::Fence:
     case S::Field:
     case S::Water:
-    case S::Building: return true;
+    case S::Building:
+    case S::Table: return true;
     default: return false;
   }
 }
@@ -86,6 +89,9 @@ void VisualModels::build(MeshBuilder& mb, const Visual& v, std::uint32_t look) {
     case S::Effect: FarmModels::effect(mb); break;
     case S::Tree: FarmModels::tree(mb, look % 6); break;
     case S::Water: FarmModels::water(mb, v.size); break;
+    case S::Bus: BusModel::build(mb); break;
+    case S::Ship: ShipModel::build(mb); break;
+    case S::Table: FarmModels::table(mb, v.size); break;
   }
 }
 
@@ -93,6 +99,8 @@ platform::Vec3 VisualModels::naturalExtent(S s) {
   switch (s) {
     case S::Visitor: return {0.6f, 1.8f, 0.45f};
     case S::Car: return {1.9f, 1.6f, 4.1f};
+    case S::Bus: return {2.6f, 3.3f, 11.0f};
+    case S::Ship: return {7.7f, 8.0f, 24.0f};
     case S::Bale: return {1.1f, 1.1f, 1.1f};
     case S::Coin: return {1.0f, 1.0f, 0.15f};
     case S::Effect: return {1.8f, 1.7f, 0.3f};
@@ -117,10 +125,12 @@ Vec2 VisualModels::shadow(const Visual& v) {
     }
     case S::Visitor: return {0.36f, 0.3f};
     case S::Car: return {1.2f, 2.3f};
+    case S::Bus: return {1.5f, 5.9f};
     case S::Building: return {v.size.x * 0.62f, v.size.z * 0.66f};
     case S::Bale: return {0.75f, 0.65f};
     case S::Coin: return {0.35f, 0.2f};
     case S::Tree: return {1.2f, 1.2f};
+    case S::Table: return {v.size.x * 0.55f, v.size.z * 0.6f};
     default: return {0, 0};
   }
 }
@@ -137,6 +147,7 @@ std::uint32_t VisualModels::defaultTint(const Visual& v, std::uint32_t look) {
   switch (v.shape) {
     case S::Visitor: return kShirts[look % kShirts.size()];
     case S::Car: return kPaints[look % kPaints.size()];
+    case S::Bus: return 0xf2b632;
     case S::Building: return 0xc7503b;
     case S::Ground: return 0x8cc65a;
     case S::Path: return 0xe2cd9c;

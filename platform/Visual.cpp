@@ -8,6 +8,8 @@ namespace {
 constexpr std::array<std::string_view, Visual::kShapeCount> kNames = {
     "ground", "path",   "pen",    "fence",  "animal", "visitor", "car",
     "building", "field", "bale", "coin", "effect", "tree",    "water",
+    "bus",    "ship",
+    "table",
 };
 }  // namespace
 

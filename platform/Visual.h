@@ -32,13 +32,16 @@ class Visual : public Component {
     Effect,    // a burst of sparkles; `amount` is its age 0 .. 1
     Tree,      // a leafy tree
     Water,     // a pond surface, size.x by size.z
+    Bus,       // a coach facing +z; `color` is the body colour
+    Ship,      // a passenger ship facing +z
+    Table,     // a treatment table, size.x by size.z, size.y high
   };
-  static constexpr int kShapeCount = 14;
+  static constexpr int kShapeCount = 17;
 
   Shape shape = Shape::Ground;
   std::uint32_t color = 0;  // 0xRRGGBBAA; 0 keeps the shape's own colour
   // Extent along local x, y and z in world units. Flat shapes, pens,
-  // fences, fields and buildings take it as they are; visitors, cars, bales,
+  // fences, fields and buildings take it as they are; visitors, cars, buses, ships, bales,
   // coins, sparkles and trees are drawn as large as fits inside it, keeping
   // their proportions, standing on its floor; an animal takes it as a
   // factor of its kind's own size (1, 1, 1: a cow is cow-sized).

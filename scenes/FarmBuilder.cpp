@@ -22,8 +22,10 @@
 #include "platform/NavAgent.h"
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/ClinicBuilder.h"
 #include "scenes/FarmPanelBuilder.h"
 #include "scenes/GemStonesPageBuilder.h"
+#include "scenes/MarketListBuilder.h"
 #include "scenes/MineBuilder.h"
 #include "scenes/SeasideBuilder.h"
 
@@ -211,13 +213,15 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
   mBox->center = {0, 2.5f, 0};
   GameObject* hint = child(g, "GuideShow", market, {0, 7, 0});
   look(hint, Visual::Shape::Effect, {1, 1, 1});
-  // The market panel it opens is bound by whoever builds that panel.
-  market->addComponent<OpenMarket>()->hintMarker = hint;
+  auto* openMarket = market->addComponent<OpenMarket>();
+  openMarket->hintMarker = hint;
+  openMarket->marketPanel = MarketListBuilder::build(g);
 
   // ---- the farm panel ----
   areaClick->farmPanelObject = &buildFarmPanel(g, barn, area)->gameObject();
   MineBuilder::build(g, farm, root);
   buildSeaside(g, farm, root);
+  buildClinic(g, farm, root);
 }
 
 void registerFarmOperations(Game& g) {
@@ -233,6 +237,8 @@ void registerFarmOperations(Game& g) {
   ops.add<FarmPanel>("Kaydet", &FarmPanel::savePurchases);
   MineBuilder::registerOperations(g);
   registerGemStonesPageOperations(g);
+  MarketListBuilder::registerOperations(g);
+  registerClinicOperations(g);
 
   auto& sh = g.shared<BarnShared>();
   if (sh.stateDescriberAdded) return;

@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "platform/Animator.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/MarketListBuilder.h"
 #include "ui/CanvasEffects.h"
 #include "ui/PageButtonLayer.h"
 #include "ui/HideTimer.h"
@@ -166,7 +167,7 @@ GameObject* MainScreen::build(Game& game) {
       {"Permanent", "OpenPermanent", P::Permanent, "icons/permanent"}, {"Quests", "OpenQuests", P::Quests, "icons/quests"},
       {"Exchange", "OpenExchange", P::Exchange, "icons/exchange"},     {"Ages", "OpenAges", P::Ages, "icons/ages"},
       {"Leaders", "OpenLeaders", P::Leaders, "icons/leaders"},         {"Barn", "OpenBarn", P::Barn, "icons/barn"},
-      {"Menu", "OpenMenu", P::Menu, "icons/menu"},
+      {"Menu", "OpenMenu", P::Menu, "icons/menu"},         {"Market", "OpenMarket", P::Market, "icons/market"},
   };
   const PageButton side[] = {
       {"Spin", "OpenSpin", P::Spin, "icons/spin"},
@@ -190,6 +191,8 @@ GameObject* MainScreen::build(Game& game) {
   std::string* sidePaths[] = {&pages->spinIcon, &pages->shipIcon, &pages->speedIcon, &pages->cashIcon};
   for (std::size_t i = 0; i < std::size(side); ++i)
     *sidePaths[i] = make(side[i], sideObj, {0.5f, 1}, {0, -70 - static_cast<float>(i) * 146})->path();
+  // The farm builds the market list before the main screen.
+  if (GameObject* market = game.findPath(MarketListBuilder::kPanel)) pages->setPage(P::Market, market);
   pages->refreshButtons();
   return pagesLayer;
 }

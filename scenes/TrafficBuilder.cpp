@@ -9,7 +9,9 @@
 #include "platform/Collider.h"
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/BusShipBuilder.h"
 #include "scenes/FarmLayout.h"
+#include "scenes/ParkingPanelBuilder.h"
 #include "scenes/TrafficTemplates.h"
 #include "visitors/IdleCarSpawner.h"
 #include "visitors/PassingCarSpawner.h"
@@ -105,9 +107,7 @@ void buildParkingBuilding(Game& game, const nlohmann::json& parking, GameObject*
   auto* p = o->addComponent<ParkingBuilding>();
   p->freeSpacesText = text;
   p->animator = barrier->getComponent<platform::Animator>();
-  // The parking and advertising panel and its camera point come with the
-  // parking upgrades; the building looks the panel up by name when tapped.
-  p->parkingPanel = game.find("ParkReklamCanvas");
+  // The parking panel and its camera point are handed over by the panel's builder.
 }
 
 void buildCarPool(Game& game, const nlohmann::json& parking, GameObject* root) {
@@ -163,6 +163,7 @@ void buildTraffic(Game& game, const nlohmann::json& farm, GameObject* root) {
   buildCarPool(game, parking, root);
   buildParkingBlocks(game, parking, root);
   buildParkingBuilding(game, parking, root);
+  buildParkingPanel(game, farm, root);
 
   GameObject* c = game.createObject("ParkYeriController", root);
   auto* ctrl = c->addComponent<ParkingController>();
@@ -172,6 +173,7 @@ void buildTraffic(Game& game, const nlohmann::json& farm, GameObject* root) {
   ctrl->entranceArea = game.find("GirisAlani");
 
   buildDecorTraffic(game, parking, root);
+  buildBusAndShip(game, farm, root);
 }
 
 void registerVisitorOperations(Game& game) {
@@ -182,7 +184,9 @@ void registerVisitorOperations(Game& game) {
   ops.add<CashierTrainingRow>("UpgradeKasiyer", &CashierTrainingRow::trainCashier);
   ops.add<CashierTrainingRow>("GetText", &CashierTrainingRow::refreshTexts);
   ops.add<ParkingBlocks>("Parkyeriayarla", &ParkingBlocks::showBoughtBlocks);
+  registerParkingPanelOperations(game);
   ops.add<Visitor>("FindNewLocation", &Visitor::FindNewLocation);
+  registerBusShipOperations(game);
   ops.add(ParkingController::kTypeName, "TopluMusteriBaslangic",
           [](platform::Component& c, const platform::OperationRegistry::Args& a) {
             // A script's bad number counts as one period rather than stopping the game.

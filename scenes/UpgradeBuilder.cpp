@@ -8,6 +8,7 @@
 #include "platform/Collider.h"
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/AnimalChoiceBuilder.h"
 #include "scenes/FarmLayout.h"
 #include "scenes/SceneWidgets.h"
 #include "stations/MonumentUnlockTimer.h"
@@ -135,12 +136,11 @@ GameObject* buildPanel(Game& g, GameObject* canvas, const nlohmann::json& farm) 
   ui.noFoodWarning->addComponent<platform::Image>()->sprite = "ui/warning";
   ui.noFoodWarning->setActive(false);
 
-  // The add-on page: the animal change and gem stones fill it.
+  // The add-on page: the animal choice and the gem stones, one entry per
+  // kind the farm breeds.
   GameObject* addon = W::panel(g, "EklentiSayfa", panel, {0, -60}, {1000, 1040});
   ui.addonPage = addon;
-  ui.animalChangeQuestion = label(g, "HayvanDegisimSoru", addon, {0, 300}, {900, 80});
-  ui.gemStoneQuestion = label(g, "TasEklemeSoru", addon, {0, 100}, {900, 80});
-  ui.yesText = label(g, "Evet", addon, {0, -100}, {300, 80});
+  AnimalChoiceBuilder::build(g, addon, *c, farm.contains("animalKinds") ? farm["animalKinds"].size() : 8);
   addon->setActive(false);
   return panel;
 }
@@ -290,6 +290,7 @@ void UpgradeBuilder::registerOperations(Game& game) {
   ops.add<MonumentUnlockTimer>("OdulVer", &MonumentUnlockTimer::shortenByReward);
   ops.add<MonumentUnlockTimer>("OpenPayments", &MonumentUnlockTimer::OpenPayments);
   ops.add<MonumentUnlockTimer>("ClosePayments", &MonumentUnlockTimer::ClosePayments);
+  AnimalChoiceBuilder::registerOperations(game);
 }
 
 void buildUpgradePanels(Game& game, const nlohmann::json& farm, GameObject* root) {

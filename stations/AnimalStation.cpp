@@ -292,13 +292,13 @@ void AnimalStation::onTap() { startTask(tapSequence()); }
 platform::Task AnimalStation::tapSequence() {
   co_await platform::wait(0.03f);
   // The tutorial's shop lock joins this condition once the tutorial exists.
-  if (CameraHandler::tapAccepted(game()) && isBought) {
+  // The panel owner takes the panel first: a refused open shows nothing.
+  if (CameraHandler::tapAccepted(game()) && isBought && game().panels().open(upgradePanel)) {
     openUpgradePanel();
     // Remembers the view to come back to and flies to the pen; closing the
     // panel brings it back.
-    if (game().panels().open(upgradePanel))
-      if (CameraHandler* cam = CameraHandler::of(game()))
-        cam->focusZone(cameraFocus ? cameraFocus->position() : gameObject().position());
+    if (CameraHandler* cam = CameraHandler::of(game()))
+      cam->focusZone(cameraFocus ? cameraFocus->position() : gameObject().position());
     CameraHandler::tapTaken(game());
   }
   game().events().publish(StationTapped{stationNumber});

@@ -1,7 +1,11 @@
 #include "ui/PageButtonLayer.h"
 
 #include "core/SoundManager.h"
+#include <algorithm>
+#include <vector>
+
 #include "platform/Animator.h"
+#include "platform/ui/RectTransform.h"
 
 namespace bc {
 
@@ -23,7 +27,21 @@ void PageButtonLayer::refreshButtons() {
   auto show = [this](const std::string& path, bool on) {
     if (platform::GameObject* b = path.empty() ? nullptr : engine().findPath(path)) b->setActive(on);
   };
-  for (std::size_t i = 0; i < kPages; ++i) show(buttons[i], page(static_cast<Page>(i)) != nullptr);
+  std::vector<platform::GameObject*> row;
+  for (std::size_t i = 0; i < kPages; ++i) {
+    const bool on = page(static_cast<Page>(i)) != nullptr;
+    show(buttons[i], on);
+    platform::GameObject* b = buttons[i].empty() ? nullptr : engine().findPath(buttons[i]);
+    if (on && b && b->getComponent<platform::RectTransform>()) row.push_back(b);
+  }
+  // Missing pages leave no holes in the row, and more buttons than fit close
+  // up; the buttons keep the order the row was built in.
+  std::sort(row.begin(), row.end(),
+            [](const platform::GameObject* a, const platform::GameObject* b) { return a->siblingIndex() < b->siblingIndex(); });
+  const float n = static_cast<float>(row.size());
+  const float pitch = row.empty() ? kRowPitch : std::min(kRowPitch, kRowWidth / n);
+  for (std::size_t i = 0; i < row.size(); ++i)
+    row[i]->getComponent<platform::RectTransform>()->anchoredPosition.x = (static_cast<float>(i) - (n - 1) / 2) * pitch;
   // When the side icons come and go once their pages exist is the reward
   // manager's business; without the page they stay away.
   const bool reward = page(Page::Reward) != nullptr;
@@ -76,6 +94,7 @@ void PageButtonLayer::registerOperations(platform::OperationRegistry& ops) {
   ops.add<M>("OpenLeaders", &M::OpenLeaders);
   ops.add<M>("OpenQuests", &M::OpenQuests);
   ops.add<M>("OpenBarn", &M::OpenBarn);
+  ops.add<M>("OpenMarket", &M::OpenMarketList);
   ops.add<M>("ClosePermanent", &M::ClosePermanent);
 }
 

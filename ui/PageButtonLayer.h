@@ -17,8 +17,10 @@ class PageButtonLayer : public GameBehaviour {
   BC_COMPONENT(PageButtonLayer, "MainPageButtonsVb")
  public:
   static constexpr const char* kObjectName = "CanvasPages";
-  enum class Page { Permanent, Spin, Reward, Menu, Ages, Leaders, Quests, Exchange, Barn };
-  static constexpr std::size_t kPages = 9;
+  enum class Page { Permanent, Spin, Reward, Menu, Ages, Leaders, Quests, Exchange, Barn, Market };
+  static constexpr std::size_t kPages = 10;
+  static constexpr float kRowPitch = 146;    // between the row's buttons, when they fit
+  static constexpr float kRowWidth = 1040;
   enum class Offer { Ship, Speed, Cash };
 
   // Paths of the pages and of the buttons that open them.
@@ -44,10 +46,12 @@ class PageButtonLayer : public GameBehaviour {
   void OpenLeaders() { open(Page::Leaders); }
   void OpenQuests() { open(Page::Quests); }
   void OpenBarn() { open(Page::Barn); }
+  void OpenMarketList() { open(Page::Market); }
   void ClosePermanent();
 
   static void registerOperations(platform::OperationRegistry& ops);
-  // Shows the buttons whose page exists and hides the others.
+  // Shows the buttons whose page exists and hides the others; the row's
+  // shown buttons are centred without gaps.
   void refreshButtons();
 
  protected:

@@ -477,6 +477,20 @@ void Visitor::arriveByCar(Car* car, GameObject* pool) {
   vehicle_ = car;
   visitorPool_ = pool;
   cameByBusOrShip_ = false;
+  cameByShip_ = false;
+}
+
+void Visitor::arriveByBusOrShip(Car* stand, GameObject* pool, bool byShip) {
+  vehicle_ = stand;
+  visitorPool_ = pool;
+  cameByBusOrShip_ = true;
+  cameByShip_ = byShip;
+}
+
+void Visitor::boardBus() {
+  if (boughtAnimal_) boughtAnimal_->returnToPool();
+  boughtAnimal_ = nullptr;
+  isLeaving_ = false;
 }
 
 void Visitor::browseAround(Vec3 zoneCentre) {
@@ -545,6 +559,43 @@ void Visitor::endServiceTalk(bool pleased, bool sold) {
     showExpression(0, true);
   }
   showExpression(4, false);
+}
+
+void Visitor::joinClinicQueue(Vec3 place) {
+  targetDestination_ = place;
+  gameObject().setTag("Untagged");
+  if (nav) nav->setArrivalDistance(0.1f);
+}
+
+void Visitor::moveUpClinicQueue(Vec3 place) { targetDestination_ = place; }
+
+void Visitor::walkToClinicSpot(Vec3 spot) {
+  targetDestination_ = spot;
+  if (nav && !(nav->destination() == spot)) nav->setDestination(spot);
+}
+
+void Visitor::turnAwayFromClinic() {
+  goingToClinic_ = false;
+  FindNewLocation();
+  problemCode_ = 4;
+  showExpression(0, true);
+}
+
+void Visitor::sitAtClinicTable(GameObject& table) {
+  gameObject().setParent(&table, true);
+  walkToClinicSpot(table.position());
+}
+
+void Visitor::leaveClinicTable() {
+  gameObject().setParent(nullptr, true);
+  if (GameObject* model = gameObject().child(0)) model->setLocalRotation({});
+  goingToClinic_ = false;
+}
+
+void Visitor::goToDeskAfterClinic() {
+  engagedAtZone_ = false;
+  mustChooseDesk_ = true;
+  approachDesk();
 }
 
 void Visitor::joinDeskQueue(const GameObject* place) {

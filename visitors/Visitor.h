@@ -79,7 +79,7 @@ class Visitor : public GameBehaviour {
   bool isLeaving() const { return isLeaving_; }
   bool passedExitGate() const { return passedExitGate_; }
   // The complaint the reports panel shows for this visitor (1 turned away
-  // from a full zone, 3 no room at the desks) and the station it was about.
+  // from a full zone, 3 no room at the desks, 4 the clinic was full) and the station it was about.
   std::int32_t problemCode() const { return problemCode_; }
   const std::string& problemStationName() const { return problemStationName_; }
 
@@ -99,6 +99,14 @@ class Visitor : public GameBehaviour {
   // ---- transitions: the car ----
   // Let out of this car; it goes back to the car, and then into the pool.
   void arriveByCar(Car* car, platform::GameObject* pool);
+
+  // ---- transitions: the bus and the ship ----
+  // Let out of the bus or (byShip) the ship; it ends its visit waiting at the stand.
+  void arriveByBusOrShip(Car* stand, platform::GameObject* pool, bool byShip);
+  bool cameByBusOrShip() const { return cameByBusOrShip_; }
+  bool cameByShip() const { return cameByShip_; }
+  // A bus takes it from the stand; its animal goes back to its pool.
+  void boardBus();
 
   // ---- transitions: a zone ----
   // Within reach of a zone it is heading for: strolls around its centre.
@@ -121,6 +129,20 @@ class Visitor : public GameBehaviour {
   void resumeWalking();
   // The talk's end shows on its face; without a sale it owes nothing.
   void endServiceTalk(bool pleased, bool sold);
+
+  // ---- transitions: the veterinary clinic ----
+  // Admitted into the clinic's queue: walks to its place, closely.
+  void joinClinicQueue(platform::Vec3 place);
+  void moveUpClinicQueue(platform::Vec3 place);
+  // Sent again to a spot it has not reached (the head of the queue).
+  void walkToClinicSpot(platform::Vec3 spot);
+  // The clinic's queue is full: unhappy, it draws again.
+  void turnAwayFromClinic();
+  void sitAtClinicTable(platform::GameObject& table);
+  // Its animal is treated: up from the table, no longer bound for the clinic.
+  void leaveClinicTable();
+  // On to a cash desk with the bill it came with.
+  void goToDeskAfterClinic();
 
   // ---- transitions: a cash desk ----
   // Admitted into a desk's queue, walking to its place when there is one.

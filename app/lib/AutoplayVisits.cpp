@@ -36,6 +36,8 @@ constexpr const char* kBarn = "Farm/AlisverisSepeti";
 constexpr const char* kBarnHint = "Farm/AlisverisSepeti/ShowPress";
 constexpr const char* kBarnIcon = "UcuncuCanvas/Kenar/BarnIcon";
 constexpr const char* kParking = "Farm/Parkbina";
+constexpr const char* kParkingPanel = "Farm/ParkReklamCanvas/ParkReklamUi";
+constexpr const char* kParkingClose = "Farm/ParkReklamCanvas/ParkReklamUi/CloseBtn";
 
 constexpr float kHoldSeconds = 0.6f;
 
@@ -116,7 +118,7 @@ void AutoplayVisits::turn() {
     } else if (slot == stations + 1) {
       visitFarm();
     } else if (slot == stations + 2) {
-      tapParking();
+      visitParking();
     } else {
       lookAround();
     }
@@ -244,13 +246,10 @@ void AutoplayVisits::visitFarm() {
   closeWith(kFarmClose);
 }
 
-void AutoplayVisits::tapParking() {
-  GameObject* parking = shown(kParking);
-  if (!parking || p_.game().panels().anyOpen()) return;
-  p_.waitForStillCamera();
-  if (!p_.clicker().click(*parking)) return;
-  p_.wait(0.6f);
-  p_.checks().tapOpenedNothing(p_.now(), kParking, p_.game().panels().anyOpen());
+void AutoplayVisits::visitParking() {
+  if (!openBy(kParking, kParkingPanel)) return;
+  if (GameObject* panel = shown(kParkingPanel)) buyWhatIsLit(*panel, {"CloseBtn"});
+  closeWith(kParkingClose);
 }
 
 void AutoplayVisits::lookAround() {

@@ -45,7 +45,7 @@ class AutoplayVisits {
   void visitStation(int number);
   void visitDesks();
   void visitFarm();
-  void tapParking();
+  void visitParking();
   void lookAround();
 
   // A tap on a farm object with no panel open and the camera at rest; true

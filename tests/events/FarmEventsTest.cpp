@@ -26,6 +26,7 @@ struct Tally {
   std::vector<std::int32_t> taps;
   std::vector<AnimalSold> sales;
   std::vector<VisitorPaid> payments;
+  std::vector<TreatmentPaid> treatments;
   int served = 0;
   std::vector<std::string> opened, closed;
   std::vector<PurchaseMade> purchases;
@@ -35,13 +36,17 @@ struct Tally {
     subs.push_back(ch.subscribe<StationTapped>([this](const StationTapped& e) { taps.push_back(e.stationNumber); }));
     subs.push_back(ch.subscribe<AnimalSold>([this](const AnimalSold& e) { sales.push_back(e); }));
     subs.push_back(ch.subscribe<VisitorPaid>([this](const VisitorPaid& e) { payments.push_back(e); }));
+    subs.push_back(ch.subscribe<TreatmentPaid>([this](const TreatmentPaid& e) { treatments.push_back(e); }));
     subs.push_back(ch.subscribe<VisitorServed>([this](const VisitorServed&) { ++served; }));
     subs.push_back(ch.subscribe<PanelOpened>([this](const PanelOpened& e) { opened.push_back(e.name); }));
     subs.push_back(ch.subscribe<PanelClosed>([this](const PanelClosed& e) { closed.push_back(e.name); }));
     subs.push_back(ch.subscribe<PurchaseMade>([this](const PurchaseMade& e) { purchases.push_back(e); }));
   }
+  // Bills at the desks and treatments at the clinic.
   double paid() const {
-    return std::accumulate(payments.begin(), payments.end(), 0.0, [](double a, const VisitorPaid& p) { return a + p.amount; });
+    return std::accumulate(payments.begin(), payments.end(), 0.0, [](double a, const VisitorPaid& p) { return a + p.amount; }) +
+           std::accumulate(treatments.begin(), treatments.end(), 0.0,
+                           [](double a, const TreatmentPaid& p) { return a + p.amount; });
   }
   double spent() const {
     return std::accumulate(purchases.begin(), purchases.end(), 0.0,
@@ -149,6 +154,12 @@ TEST(FarmEvents, DeskAndFarmPanelsAndTheirPurchasesAreHeard) {
        "run 0.2\ncall @KasiyerSatinalUi#0 KameraDuzelt\nrun 1\n", "KasiyerUi", Purchase::CashierTraining, 1},
       {"a farmer", "pan Farm/FarmerArea\ntap Farm/FarmerArea\nrun 0.6\ncall @AlisverisSepetiUi#0 FarmerHire\nrun 0.2\n"
        "call @AlisverisSepetiUi#0 KameraDuzelt\nrun 1\n", "FarmPanel", Purchase::FarmFarmer, 0},
+      {"a block of parking", "pan Farm/Parkbina\ntap Farm/Parkbina\nrun 0.6\n"
+       "press Farm/ParkReklamCanvas/ParkReklamUi/Parking/UpgradeBtn\nrun 0.2\n"
+       "press Farm/ParkReklamCanvas/ParkReklamUi/CloseBtn\nrun 1\n", "ParkReklamCanvas", Purchase::ParkingSpaces, 0},
+      {"advertising", "pan Farm/Parkbina\ntap Farm/Parkbina\nrun 0.6\n"
+       "press Farm/ParkReklamCanvas/ParkReklamUi/Advertising/UpgradeBtn\nrun 0.2\n"
+       "press Farm/ParkReklamCanvas/ParkReklamUi/CloseBtn\nrun 1\n", "ParkReklamCanvas", Purchase::Advertising, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,7 +174,9 @@ TEST(FarmEvents, DeskAndFarmPanelsAndTheirPurchasesAreHeard) {
     EXPECT_EQ(t.purchases[0].what, c.what);
     EXPECT_EQ(t.purchases[0].number, c.number);
     EXPECT_GT(t.purchases[0].price, 0);
-    EXPECT_DOUBLE_EQ(before - g.state().money(), t.purchases[0].price) << "no station earns meanwhile";
+    // Within rounding of the balance: a price with cents leaves a remainder
+    // of the money's last bits in the difference.
+    EXPECT_NEAR(before - g.state().money(), t.purchases[0].price, 1e-6) << "no station earns meanwhile";
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "MainScreenRig.h"
 #include "platform/Animator.h"
+#include "platform/ui/Widgets.h"
 #include "tests/support/ScreenClicks.h"
 #include "ui/PageButtonLayer.h"
 
@@ -25,7 +26,7 @@ PageButtonLayer& buttons(MainScreenRig& rig) { return *rig.pages->getComponent<P
 TEST(PageButtons, AButtonShowsOnlyOnceItsPageExists) {
   MainScreenRig rig;
   const char* row = "CanvasPages/Row/";
-  for (const char* b : {"Permanent", "Quests", "Exchange", "Ages", "Leaders", "Barn", "Menu"})
+  for (const char* b : {"Permanent", "Quests", "Exchange", "Ages", "Leaders", "Barn", "Menu", "Market"})
     EXPECT_FALSE(rig.at(std::string(row) + b)->activeSelf()) << b;
   for (const char* b : {"Spin", "Ship", "Speed", "Cash"}) EXPECT_FALSE(rig.at(std::string("CanvasPages/Side/") + b)->activeSelf()) << b;
 
@@ -37,6 +38,26 @@ TEST(PageButtons, AButtonShowsOnlyOnceItsPageExists) {
   EXPECT_FALSE(rig.at("CanvasPages/Side/Spin")->activeSelf());
 }
 
+TEST(PageButtons, TheRowCentresTheButtonsWhosePagesExistWithoutGaps) {
+  MainScreenRig rig;
+  auto x = [&](const char* b) {
+    return rig.at(std::string("CanvasPages/Row/") + b)->getComponent<platform::RectTransform>()->anchoredPosition.x;
+  };
+  buttons(rig).setPage(P::Market, makePage(rig, "MarketPage"));
+  EXPECT_FLOAT_EQ(x("Market"), 0) << "a lone button sits in the middle";
+  buttons(rig).setPage(P::Quests, makePage(rig, "QuestsPage"));
+  buttons(rig).setPage(P::Menu, makePage(rig, "MenuPage"));
+  EXPECT_FLOAT_EQ(x("Quests"), -PageButtonLayer::kRowPitch);
+  EXPECT_FLOAT_EQ(x("Menu"), 0);
+  EXPECT_FLOAT_EQ(x("Market"), PageButtonLayer::kRowPitch);
+  // Every page at once: the eight buttons close up to stay on the screen.
+  for (P p : {P::Permanent, P::Ages, P::Leaders, P::Exchange, P::Barn}) buttons(rig).setPage(p, makePage(rig, "Page"));
+  constexpr float kHalfButton = 64, kHalfScreen = 540;
+  EXPECT_LE(x("Market") + kHalfButton, kHalfScreen);
+  EXPECT_GE(x("Permanent") - kHalfButton, -kHalfScreen);
+  EXPECT_GE(x("Quests") - x("Permanent"), 2 * kHalfButton) << "neighbours do not overlap";
+}
+
 TEST(PageButtons, EachButtonOpensItsPageOnlyWhenNoneIsOpen) {
   struct Case {
     const char* button;
@@ -44,7 +65,8 @@ TEST(PageButtons, EachButtonOpensItsPageOnlyWhenNoneIsOpen) {
   };
   const Case cases[] = {{"Row/Permanent", P::Permanent}, {"Row/Quests", P::Quests},   {"Row/Exchange", P::Exchange},
                         {"Row/Ages", P::Ages},           {"Row/Leaders", P::Leaders}, {"Row/Barn", P::Barn},
-                        {"Row/Menu", P::Menu},           {"Side/Spin", P::Spin},      {"Side/Ship", P::Reward}};
+                        {"Row/Menu", P::Menu},           {"Side/Spin", P::Spin},      {"Side/Ship", P::Reward},
+                        {"Row/Market", P::Market}};
   for (const Case& c : cases) {
     MainScreenRig rig;
     platform::GameObject* page = makePage(rig, "Page");

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "app/lib/ScriptRunner.h"
+#include "core/GameEvents.h"
+#include "facilities/VetClinic.h"
 #include "tests/support/TempDir.h"
 #include "stations/AnimalStation.h"
 #include "visitors/Car.h"
@@ -73,6 +75,8 @@ TEST(FarmLoop, TenMinutesOfANewFarmWithItsFirstStation) {
 
   Books books;
   int feeds = 0;
+  double treated = 0;  // what the clinic earned
+  auto sub = g.events().subscribe<TreatmentPaid>([&](const TreatmentPaid& e) { treated += e.amount; });
   for (int f = 0; f < 600 * 60; ++f) {
     g.step(ScriptRunner::kFrame);
     audit(g, books);
@@ -88,10 +92,14 @@ TEST(FarmLoop, TenMinutesOfANewFarmWithItsFirstStation) {
               s.issuedTicketCount, s.servedVisitorCount, money0, s.money(), rep0, s.reputation(), feeds);
   EXPECT_GT(s.issuedTicketCount, 15);
   EXPECT_GT(s.servedVisitorCount, 10);
-  // Nothing was bought, so money grew by exactly the bills paid: each served
-  // visitor bought one young animal at the first station's 9.
+  // Nothing was bought, so money grew by exactly the bills paid, each served
+  // visitor's young animal at the first station's 9, and the treatments of
+  // the clinic at its new-farm rate.
   EXPECT_DOUBLE_EQ(s.money() - money0, s.totalMoneyEarned - earned0);
-  EXPECT_DOUBLE_EQ(s.money() - money0, 9.0 * s.servedVisitorCount);
+  const auto* clinic = g.findObjectOfType<VetClinic>();
+  ASSERT_NE(clinic, nullptr);
+  EXPECT_DOUBLE_EQ(treated, clinic->earningsPerTreatment() * s.clinicTreatmentsSold);
+  EXPECT_DOUBLE_EQ(s.money() - money0, 9.0 * s.servedVisitorCount + treated);
   EXPECT_GT(s.reputation(), rep0 + 10.0 * s.servedVisitorCount);
   EXPECT_EQ(books.unbalanced, 0);
   EXPECT_EQ(books.strayVisitors, 0);

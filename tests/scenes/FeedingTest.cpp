@@ -52,13 +52,18 @@ TEST(Feeding, ThirtyMinutesOfBarnTapsKeepEveryPenFed) {
       AnimalStation& p = *pens[i];
       ASSERT_LE(p.foodStock, p.foodCapacity);
       if (p.foodStock == 0 && emptySince[i] < 0) emptySince[i] = f;
+      // A tap with every carrier still out sends nobody: the player sees no
+      // carrier set off and taps again.
+      if (tappedAt[i] >= 0 && !p.foodOnTheWay && p.foodStock == 0 && f - tappedAt[i] >= 60) tappedAt[i] = -1;
       if (p.foodStock > 0 && emptySince[i] >= 0) {
         spells.push_back((f - emptySince[i]) / 60.0);
         if (tappedAt[i] >= 0) deliveries.push_back((f - tappedAt[i]) / 60.0);
         emptySince[i] = tappedAt[i] = -1;
       }
-      // The player notices a starving pen within a second.
-      if (p.isStarving && !p.foodOnTheWay && emptySince[i] >= 0 && f - emptySince[i] >= 60 && tappedAt[i] < 0) {
+      // The player notices a starving pen within a second; one tap sends one
+      // carrier, so two pens that starve together take a tap each.
+      if (!tapNow && p.isStarving && !p.foodOnTheWay && emptySince[i] >= 0 && f - emptySince[i] >= 60 &&
+          tappedAt[i] < 0) {
         tapNow = true;
         tappedAt[i] = f;
       }

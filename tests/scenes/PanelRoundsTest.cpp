@@ -1,9 +1,8 @@
 // Half an hour of one player on one farm, with no restart: every few minutes
-// the player opens and closes each panel the farm has, taps the parking
-// building (which has no panel yet), drags the camera, and feeds the pen from
-// the barn when it starves. Each panel's closing must give the farm back:
-// the camera flies home, drags move it, and the next building's tap opens
-// its panel. A soft lock anywhere shows as a panel that no longer opens.
+// the player opens and closes each panel the farm has, drags the camera, and
+// feeds the pen from the barn when it starves. Each panel's closing must give
+// the farm back: the camera flies home, drags move it, and the next
+// building's tap opens its panel. A soft lock anywhere shows as a panel that no longer opens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +87,7 @@ TEST_F(PanelRounds, EveryPanelClosesBackToAFarmThatTakesTapsForHalfAnHour) {
       {"desks", "Farm/YazarKasaAyarlayici", "Farm/KasiyerCanvas/KasiyerUi", "Farm/KasiyerCanvas/KasiyerUi/CloseBtn"},
       {"farm", "Farm/FarmerArea", "TarlaCanvas/FarmPanel", "TarlaCanvas/FarmPanel/Close"},
       {"purchase list", "Farm/MerkezUpgrades", kList, kList + "/Kapat"},
+      {"car park", "Farm/Parkbina", "Farm/ParkReklamCanvas/ParkReklamUi", "Farm/ParkReklamCanvas/ParkReklamUi/CloseBtn"},
   };
   for (int round = 0; round < 9; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -103,10 +103,6 @@ TEST_F(PanelRounds, EveryPanelClosesBackToAFarmThatTakesTapsForHalfAnHour) {
       ASSERT_FALSE(camera().zoneFocused) << "the camera still looks at the building";
       ASSERT_FALSE(shown(v.panel));
     }
-    // The parking building has no panel yet: its tap holds nothing back.
-    play.sh("pan Farm/Parkbina\ntap Farm/Parkbina\nrun 1\n");
-    ASSERT_FALSE(game().state().panelOpen);
-    ASSERT_FALSE(camera().zoneFocused);
     // Back and forth, so the camera never rests against the farm's edge.
     ASSERT_GT(drag(round % 2 == 0 ? 15.0f : -15.0f), 1.0f) << "a drag moves the camera";
   }

@@ -272,8 +272,9 @@ TEST(Parking, TappingTheBuildingOpensItsPanelUnlessAnotherIsOpen) {
   for (bool otherOpen : {false, true}) {
     SCOPED_TRACE(otherOpen ? "another panel open" : "nothing open");
     VisitorFarm f;
-    GameObject* panel = f.game().createObject("ParkReklamCanvas", f.root);
-    panel->setActive(false);
+    GameObject* panel = f.game().findPath("Bolum1/ParkReklamCanvas");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->activeSelf());
     f.state().panelOpen = otherOpen;
     f.game().tapObject(f.game().find("Parkbina"));
     f.run(0.1);

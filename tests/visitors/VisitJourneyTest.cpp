@@ -16,6 +16,7 @@ TEST(VisitJourney, FromTheCarThroughTheDeskAndHomeAgain) {
   o.opened = 1;
   VisitorFarm f(o);
   f.game().destroy(f.game().find("CheckAvaliableStores"));
+  f.game().destroy(f.game().find("OtobusManager"));  // the car's visitor alone on the farm
   f.run(0.05);
   f.setOpen({0});  // with a bill and three places behind it, a visitor heads for a desk
 

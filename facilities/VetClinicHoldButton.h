@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace bc::platform {
+class Button;
+}
+
+namespace bc {
+
+class VetClinicPanel;
+
+// Repeats the care or vet-speed purchase while its button is held: after
+// kHoldDelay, one level every kRepeatInterval. Each level is its own
+// purchase with its own commit, so letting go has nothing left to save.
+class VetClinicHoldButton : public GameBehaviour {
+  BC_COMPONENT(VetClinicHoldButton, "RestoranBasiliTut")
+ public:
+  static constexpr float kHoldDelay = 0.1f;
+  static constexpr float kRepeatInterval = 0.05f;
+
+  bool held = false;
+  float heldSeconds = 0;
+  float sinceLastStep = 0;
+  bool repeatsCare = false;   // cesitlilik
+  bool repeatsSpeed = false;  // proccess
+  platform::Button* upgradeButton = nullptr;
+  VetClinicPanel* panel = nullptr;
+  std::int32_t heldSteps = 0;  // levels bought by the hold under way
+
+  void press();
+  void release();
+
+ protected:
+  void awake() override;
+  void onEnable() override;
+  void update() override;
+};
+
+}  // namespace bc

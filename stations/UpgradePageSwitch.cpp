@@ -1,0 +1,27 @@
+#include "stations/UpgradePageSwitch.h"
+
+#include "core/SoundManager.h"
+#include "platform/ui/Widgets.h"
+
+namespace bc {
+
+void UpgradePageSwitch::showTab(bool animals) {
+  if (animalChoice && animalChoice->activeSelf() != animals) animalChoice->setActive(animals);
+  if (gemStones && gemStones->activeSelf() == animals) gemStones->setActive(!animals);
+  if (animalTab) animalTab->interactable = !animals;
+  if (gemTab) gemTab->interactable = animals;
+}
+
+void UpgradePageSwitch::showAnimalChoice() {
+  showTab(true);
+  if (SoundManager* s = game().sound()) s->EffectSound(SoundManager::clickClip);
+}
+
+void UpgradePageSwitch::showGemStones() {
+  // The gem-stone tab holds only its placeholder until the mine brings the
+  // stones; the mine's tutorial moves to its third step here once it exists.
+  showTab(false);
+  if (SoundManager* s = game().sound()) s->EffectSound(SoundManager::clickClip);
+}
+
+}  // namespace bc

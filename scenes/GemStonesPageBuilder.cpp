@@ -23,7 +23,8 @@ constexpr const char* kChooseOps[MineGems::kKinds] = {"YakutKullan", "BronzKulla
 }  // namespace
 
 GameObject* buildGemStonesPage(Game& g, GameObject* parent) {
-  GameObject* page = W::panel(g, "TaslarPage", parent, {0, -60}, {980, 1060});
+  // Sized for the add-on page's gems tab (1000 x 900).
+  GameObject* page = W::panel(g, "TaslarPage", parent, {0, 0}, {980, 880});
   // Hidden while it is put together, so it wakes when first shown.
   const bool wasActive = page->activeSelf();
   page->setActive(false);
@@ -31,32 +32,32 @@ GameObject* buildGemStonesPage(Game& g, GameObject* parent) {
   const std::string path = page->path();
   Lang& lang = g.lang();
 
-  GameObject* rows = W::panel(g, "Satirlar", page, {0, 0}, {980, 1060});  // first child: the rows
+  GameObject* rows = W::panel(g, "Satirlar", page, {0, 0}, {980, 880});  // first child: the rows
   for (int k = 0; k < MineGems::kKinds; ++k) {
     const float x = k % 2 == 0 ? -245.0f : 245.0f;
-    const float y = 350.0f - 340.0f * static_cast<float>(k / 2);
-    GameObject* row = W::panel(g, "Satir" + std::to_string(k), rows, {x, y}, {470, 320});
+    const float y = 290.0f - 290.0f * static_cast<float>(k / 2);
+    GameObject* row = W::panel(g, "Satir" + std::to_string(k), rows, {x, y}, {470, 275});
     row->addComponent<platform::Image>()->color = 0xf6ead0ffu;
     // 0: the gem, a button that chooses it.
-    platform::Button* pick = W::button(g, "Sec", row, {0, 45}, {170, 170},
+    platform::Button* pick = W::button(g, "Sec", row, {0, 40}, {150, 150},
                                        {path, std::string("MadenTaslarUi::") + kChooseOps[k], {}});
     pick->gameObject().getComponent<platform::Image>()->sprite = MineGems::icon(k);
     // 1: how many are owned.
-    auto* count = W::text(g, "Kac", row, {170, 110}, {110, 70}, "0");
+    auto* count = W::text(g, "Kac", row, {170, 90}, {110, 70}, "0");
     count->fontSize = 48;
     ui->countTexts[static_cast<std::size_t>(k)] = count;
     // 2: the in-use overlay; its third child is the countdown.
-    GameObject* overlay = W::panel(g, "Kullaniliyor", row, {0, 0}, {470, 320});
+    GameObject* overlay = W::panel(g, "Kullaniliyor", row, {0, 0}, {470, 275});
     overlay->addComponent<platform::Image>()->color = 0x1e3b2ad0u;
-    W::text(g, "Ad", overlay, {0, 70}, {440, 60}, lang.Get(MineGems::kind(k).name))->color = 0xffffffffu;
-    W::text(g, "Etki", overlay, {0, 10}, {440, 55}, MinePanel::effectLine(g, k))->color = 0xffffffffu;
-    auto* left = W::text(g, "Sure", overlay, {0, -70}, {300, 80}, "10:00");
+    W::text(g, "Ad", overlay, {0, 75}, {440, 60}, lang.Get(MineGems::kind(k).name))->color = 0xffffffffu;
+    W::text(g, "Etki", overlay, {0, 20}, {440, 55}, MinePanel::effectLine(g, k))->color = 0xffffffffu;
+    auto* left = W::text(g, "Sure", overlay, {0, -60}, {300, 80}, "10:00");
     left->fontSize = 60;
     left->color = 0xfff3c0ffu;
     overlay->setActive(false);
     // 3, 4: the gem's name and effect.
-    W::text(g, "Ad", row, {0, -75}, {440, 55}, lang.Get(MineGems::kind(k).name));
-    W::text(g, "Etki", row, {0, -125}, {440, 50}, MinePanel::effectLine(g, k))->fontSize = 34;
+    W::text(g, "Ad", row, {0, -65}, {440, 50}, lang.Get(MineGems::kind(k).name));
+    W::text(g, "Etki", row, {0, -108}, {440, 45}, MinePanel::effectLine(g, k))->fontSize = 32;
   }
 
   GameObject* sure = W::panel(g, "AreUSure", page, {0, 0}, {900, 700});

@@ -235,6 +235,7 @@ inline constexpr char mineCopper[] = "Maden_bakir";                   // int: co
 inline constexpr char mineIron[] = "Maden_demir";                     // int: iron stones held
 inline constexpr char mineBronze[] = "Maden_bronz";                   // int: bronze stones held
 inline constexpr char mineRuby[] = "Maden_yakut";                     // int: rubies held
+inline constexpr char mineHintTaps[] = "madenguidekackere";           // int: taps made on the mine's action button, for its hints
 
 // ---------------------------------------------------------------- per station number n
 // Stations and monuments share these; n is the station (or monument) number.

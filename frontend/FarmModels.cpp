@@ -241,4 +241,63 @@ void FarmModels::tree(MeshBuilder& mb, std::uint32_t look) {
   mb.blob(Vec3{-0.42f, 2.3f, -0.2f} * k, Vec3{0.55f, 0.5f, 0.55f} * k);
 }
 
+void FarmModels::mineEntrance(MeshBuilder& mb, Vec3 size) {
+  const float sx = std::max(size.x, 1.0f), sy = std::max(size.y, 1.0f), sz = std::max(size.z, 1.0f);
+  mb.setColor(Rgb::hex(0x8d8579));
+  mb.blob({0, sy * 0.35f, sz * 0.1f}, {sx * 0.55f, sy * 0.75f, sz * 0.5f});
+  mb.setColor(Rgb::hex(0x9f978a));
+  mb.blob({-sx * 0.3f, sy * 0.25f, -sz * 0.05f}, {sx * 0.3f, sy * 0.45f, sz * 0.35f});
+  mb.blob({sx * 0.32f, sy * 0.2f, 0}, {sx * 0.28f, sy * 0.4f, sz * 0.3f});
+  // The mouth faces the camera (-z): dark opening, timber frame, rails.
+  const float front = -sz * 0.42f;
+  mb.setColor(Rgb::hex(0x2b2420));
+  mb.box({0, sy * 0.32f, front}, {sx * 0.2f, sy * 0.32f, 0.1f});
+  mb.setColor(kWood);
+  for (float x : {-sx * 0.22f, sx * 0.22f}) mb.box({x, sy * 0.34f, front - 0.1f}, {0.18f, sy * 0.34f, 0.18f});
+  mb.box({0, sy * 0.68f, front - 0.1f}, {sx * 0.28f, 0.2f, 0.2f});
+  mb.setColor(Rgb::hex(0x6e6a66));
+  for (float x : {-0.5f, 0.5f}) mb.box({x, 0.05f, front - 1.2f}, {0.06f, 0.05f, 1.2f});
+  mb.setColor(kLightWood);
+  for (int i = 0; i < 4; ++i) mb.box({0, 0.03f, front - 0.3f - 0.6f * static_cast<float>(i)}, {0.7f, 0.03f, 0.1f});
+}
+
+void FarmModels::sunbed(MeshBuilder& mb) {
+  mb.setColor(kWhite);
+  mb.box({0, 0.35f, 0.15f}, {0.3f, 0.05f, 0.55f});
+  mb.taperedBox({0, 0.55f, -0.5f}, {0.3f, 0.05f, 0.05f}, {0.3f, 0.05f, 0.05f});
+  mb.setColor(Rgb::hex(0x3f9fd8));
+  mb.box({0, 0.42f, 0.15f}, {0.26f, 0.03f, 0.5f});
+  mb.setColor(kWood);
+  for (float x : {-0.26f, 0.26f})
+    for (float z : {-0.3f, 0.6f}) mb.box({x, 0.17f, z}, {0.03f, 0.17f, 0.03f});
+  mb.setColor(Rgb::hex(0x7a4e2d));
+  mb.prism({0.45f, 0, -0.2f}, 0.03f, 0.03f, 1.4f, 5);
+  // Yellow, not red: on the farm red roofs mark the buildings that open panels.
+  mb.setColor(Rgb::hex(0xf2c232));
+  mb.cone({0.45f, 1.2f, -0.2f}, 0.65f, 0.3f, 8);
+}
+
+void FarmModels::crystal(MeshBuilder& mb) {
+  mb.setColor(Rgb::hex(0x2fa6d9), 1);
+  mb.cone({0, 0.45f, 0}, 0.35f, 0.55f, 5);
+  mb.setColor(Rgb::hex(0x8fe6fa), 1);
+  mb.taperedBox({0, 0.22f, 0}, {0.05f, 0.22f, 0.05f}, {0.3f, 0.22f, 0.3f});
+  mb.setColor(Rgb::hex(0xd8f7ff));
+  mb.star({0, 1.05f, 0}, 0.15f, 0.03f);
+}
+
+void FarmModels::saucer(MeshBuilder& mb) {
+  mb.setColor(Rgb::hex(0xb8c2cc));
+  mb.prism({0, 0.35f, 0}, 0.5f, 0.5f, 0.12f, 16, 0.55f);
+  mb.setColor(Rgb::hex(0x8a96a3));
+  mb.prism({0, 0.23f, 0}, 0.32f, 0.32f, 0.12f, 16, 1.5f);
+  mb.setColor(Rgb::hex(0x9be7a0), 1);
+  mb.blob({0, 0.52f, 0}, {0.2f, 0.16f, 0.2f});
+  mb.setColor(Rgb::hex(0xffe27a), 1);
+  for (int i = 0; i < 8; ++i) {
+    const float a = 6.2831853f * static_cast<float>(i) / 8;
+    mb.box({std::cos(a) * 0.42f, 0.4f, std::sin(a) * 0.42f}, {0.03f, 0.02f, 0.03f});
+  }
+}
+
 }  // namespace bc::frontend

@@ -26,6 +26,13 @@ class FarmModels {
   static void coin(MeshBuilder& mb);
   static void effect(MeshBuilder& mb);
   static void tree(MeshBuilder& mb, std::uint32_t look);
+  // The mine's entrance: a rock mound with a timbered mouth, at its extents.
+  static void mineEntrance(MeshBuilder& mb, Vec3 size);
+  // Unit-size props of the seaside: a sunbed with its parasol, a crystal
+  // standing on the water, the UFO's saucer.
+  static void sunbed(MeshBuilder& mb);
+  static void crystal(MeshBuilder& mb);
+  static void saucer(MeshBuilder& mb);
 
   // A value in [0, 1) from a number, for deterministic scatter.
   static float noise(std::uint32_t n);

@@ -53,11 +53,73 @@ void IconPainter::animal(ImDrawList* dl, ImVec2 c, float r, std::string_view kin
   AnimalBadge::draw(dl, c, r, kind, alpha);
 }
 
+void IconPainter::gem(ImDrawList* dl, ImVec2 c, float r, std::uint32_t hex, ImU32 tint) {
+  // A cut stone: a table, a crown and a pointed pavilion, in the gem's colour.
+  const ImVec2 tl(c.x - r * 0.45f, c.y - r * 0.7f), tr(c.x + r * 0.45f, c.y - r * 0.7f);
+  const ImVec2 l(c.x - r * 0.9f, c.y - r * 0.2f), rr(c.x + r * 0.9f, c.y - r * 0.2f), bottom(c.x, c.y + r * 0.9f);
+  const ImVec2 crown[] = {tl, tr, rr, l};
+  const ImVec2 pavilion[] = {l, rr, bottom};
+  dl->AddConvexPolyFilled(pavilion, 3, multiply(rgb(hex), tint));
+  dl->AddConvexPolyFilled(crown, 4, multiply(rgb(hex, 0.85f), tint));
+  const ImVec2 shine[] = {tl, ImVec2(c.x, c.y - r * 0.7f), ImVec2(c.x - r * 0.3f, c.y - r * 0.2f), l};
+  dl->AddConvexPolyFilled(shine, 4, multiply(rgb(0xffffff, 0.45f), tint));
+  dl->AddPolyline(crown, 4, multiply(rgb(0x000000, 0.35f), tint), ImDrawFlags_Closed, std::max(1.0f, r * 0.06f));
+  dl->AddPolyline(pavilion, 3, multiply(rgb(0x000000, 0.35f), tint), ImDrawFlags_Closed, std::max(1.0f, r * 0.06f));
+}
+
+void IconPainter::pickaxe(ImDrawList* dl, ImVec2 c, float r, ImU32 tint) {
+  dl->AddLine(ImVec2(c.x - r * 0.7f, c.y + r * 0.8f), ImVec2(c.x + r * 0.35f, c.y - r * 0.45f),
+              multiply(rgb(0x8e5f36), tint), std::max(2.0f, r * 0.22f));
+  dl->AddBezierQuadratic(ImVec2(c.x - r * 0.35f, c.y - r * 0.85f), ImVec2(c.x + r * 0.55f, c.y - r * 0.75f),
+                         ImVec2(c.x + r * 0.85f, c.y + r * 0.2f), multiply(rgb(0x9aa4ad), tint),
+                         std::max(2.0f, r * 0.26f));
+}
+
+void IconPainter::stone(ImDrawList* dl, ImVec2 c, float r, ImU32 tint) {
+  const ImVec2 pts[] = {ImVec2(c.x - r * 0.9f, c.y + r * 0.1f), ImVec2(c.x - r * 0.55f, c.y - r * 0.6f),
+                        ImVec2(c.x + r * 0.2f, c.y - r * 0.75f), ImVec2(c.x + r * 0.85f, c.y - r * 0.25f),
+                        ImVec2(c.x + r * 0.75f, c.y + r * 0.55f), ImVec2(c.x - r * 0.3f, c.y + r * 0.7f)};
+  dl->AddConvexPolyFilled(pts, 6, multiply(rgb(0xd9d2c4), tint));
+  dl->AddPolyline(pts, 6, multiply(rgb(0x000000, 0.3f), tint), ImDrawFlags_Closed, std::max(1.0f, r * 0.07f));
+  dl->AddCircleFilled(ImVec2(c.x - r * 0.25f, c.y - r * 0.3f), r * 0.14f, multiply(rgb(0xffffff, 0.5f), tint), 8);
+}
+
 bool IconPainter::forSprite(ImDrawList* dl, std::string_view sprite, ImVec2 min, ImVec2 max, ImU32 tint) {
   const ImVec2 c((min.x + max.x) / 2, (min.y + max.y) / 2);
   const float r = std::min(max.x - min.x, max.y - min.y) / 2;
   if (sprite.rfind("Animalicons/", 0) == 0) {
     animal(dl, c, r, sprite.substr(12), static_cast<float>((tint >> IM_COL32_A_SHIFT) & 0xff) / 255.0f);
+    return true;
+  }
+  if (sprite.rfind("Tasicons/", 0) == 0) {
+    // The mine's gems by name: ruby, bronze, iron, copper, gold, silver.
+    const std::string_view name = sprite.substr(9);
+    std::uint32_t hex = 0xc0392b;
+    if (name == "bronz") hex = 0xcd7f32;
+    else if (name == "demir") hex = 0x7f8c8d;
+    else if (name == "bakir") hex = 0xb87333;
+    else if (name == "altin") hex = 0xf1c40f;
+    else if (name == "gumus") hex = 0xd5dbdf;
+    gem(dl, c, r, hex, tint);
+    return true;
+  }
+  if (sprite == "ui/pickaxe") {
+    pickaxe(dl, c, r, tint);
+    return true;
+  }
+  if (sprite == "ui/box") {
+    // The reward chest: a wooden box with a band and a lock, tinted open or shut.
+    const ImVec2 a(c.x - r * 0.9f, c.y - r * 0.6f), b(c.x + r * 0.9f, c.y + r * 0.75f);
+    dl->AddRectFilled(a, b, multiply(rgb(0xc98d4f), tint), r * 0.12f);
+    dl->AddRectFilled(a, ImVec2(b.x, c.y - r * 0.1f), multiply(rgb(0xa8713a), tint), r * 0.12f);
+    dl->AddRectFilled(ImVec2(a.x, c.y - r * 0.15f), ImVec2(b.x, c.y + r * 0.02f), multiply(rgb(0x6e4a26), tint));
+    dl->AddRectFilled(ImVec2(c.x - r * 0.14f, c.y - r * 0.25f), ImVec2(c.x + r * 0.14f, c.y + r * 0.15f),
+                      multiply(rgb(0xf2c232), tint), r * 0.04f);
+    dl->AddRect(a, b, multiply(rgb(0x000000, 0.35f), tint), r * 0.12f, 0, std::max(1.0f, r * 0.05f));
+    return true;
+  }
+  if (sprite == "ui/stone") {
+    stone(dl, c, r, tint);
     return true;
   }
   if (contains(sprite, "coin") || contains(sprite, "cash")) {

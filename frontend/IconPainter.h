@@ -13,6 +13,10 @@ class IconPainter {
   // `tint` multiplies the icon's colours (white leaves them as they are).
   static void coin(ImDrawList* dl, ImVec2 centre, float radius, ImU32 tint = IM_COL32_WHITE);
   static void crystal(ImDrawList* dl, ImVec2 centre, float radius, ImU32 tint = IM_COL32_WHITE);
+  // A cut gem in its colour (0xRRGGBB), a pickaxe, a rough stone.
+  static void gem(ImDrawList* dl, ImVec2 centre, float radius, std::uint32_t hex, ImU32 tint = IM_COL32_WHITE);
+  static void pickaxe(ImDrawList* dl, ImVec2 centre, float radius, ImU32 tint = IM_COL32_WHITE);
+  static void stone(ImDrawList* dl, ImVec2 centre, float radius, ImU32 tint = IM_COL32_WHITE);
   static void animal(ImDrawList* dl, ImVec2 centre, float radius, std::string_view kind, float alpha);
   // The icon for an image's resource path, if it names one; false otherwise.
   static bool forSprite(ImDrawList* dl, std::string_view sprite, ImVec2 min, ImVec2 max, ImU32 tint);

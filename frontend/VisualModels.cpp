@@ -46,7 +46,10 @@ std::string VisualModels::key(const Visual& v, std::uint32_t look) {
     case S::Animal: k += "|" + v.kind; break;
     case S::Visitor: std::snprintf(buf, sizeof buf, "|%d|%u", v.hat ? 1 : 0, look % 100); k += buf; break;
     case S::Tree: std::snprintf(buf, sizeof buf, "|%u", look % 6); k += buf; break;
-    default: break;
+    default:
+      // Props drawn their own way ("mine", "sunbed", "crystal", "ufo").
+      if (!v.kind.empty()) k += "|k" + v.kind;
+      break;
   }
   if (builtAtSize(v.shape)) {
     std::snprintf(buf, sizeof buf, "|%.1f|%.1f|%.1f", quantize(v.size.x, 0.1f), quantize(v.size.y, 0.1f),
@@ -69,10 +72,20 @@ void VisualModels::build(MeshBuilder& mb, const Visual& v, std::uint32_t look) {
     case S::Animal: AnimalModel::build(mb, v.kind); break;
     case S::Visitor: VisitorModel::build(mb, v.hat, look); break;
     case S::Car: CarModel::build(mb); break;
-    case S::Building: FarmModels::building(mb, v.size); break;
+    case S::Building:
+      if (v.kind == "mine") FarmModels::mineEntrance(mb, v.size);
+      else FarmModels::building(mb, v.size);
+      break;
     case S::Field: FarmModels::field(mb, v.size, quantize(v.amount, 0.1f)); break;
-    case S::Bale: FarmModels::bale(mb); break;
-    case S::Coin: FarmModels::coin(mb); break;
+    case S::Bale:
+      if (v.kind == "sunbed") FarmModels::sunbed(mb);
+      else FarmModels::bale(mb);
+      break;
+    case S::Coin:
+      if (v.kind == "crystal") FarmModels::crystal(mb);
+      else if (v.kind == "ufo") FarmModels::saucer(mb);
+      else FarmModels::coin(mb);
+      break;
     case S::Effect: FarmModels::effect(mb); break;
     case S::Tree: FarmModels::tree(mb, look % 6); break;
     case S::Water: FarmModels::water(mb, v.size); break;

@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/Lang.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/GemStonesPageBuilder.h"
 #include "scenes/SceneWidgets.h"
 #include "stations/AnimalChoiceEntry.h"
 #include "stations/AnimalChoicePanel.h"
@@ -116,11 +117,11 @@ void AnimalChoiceBuilder::build(Game& g, GameObject* page, UpgradeStationCanvas&
   buildEntries(g, list, choice, entries);
   buildConfirmBox(g, area, choice, canvas);
 
-  // The gem stones: the mine fills this tab with its stones; until then it
-  // says there are none, and its confirmation text waits hidden.
+  // The gem stones won in the mine, each put to work on this station from
+  // its own page; the panel's own question text waits hidden under it.
   GameObject* gems = W::panel(g, "TasSecim", page, {0, -50}, {1000, 900});
   tabs->gemStones = gems;
-  label(g, "Bos", gems, {0, 200}, {860, 120}, 40, kInk)->text = g.lang().Get("tasyok");
+  buildGemStonesPage(g, gems);
   GameObject* gemBox = W::panel(g, "TasOnay", gems, {0, 0}, {960, 880});
   canvas.ui.gemStoneQuestion = label(g, "Soru", gemBox, {0, 280}, {860, 140}, 44, kInk);
   gemBox->setActive(false);

@@ -25,7 +25,10 @@
 #include "scenes/ClinicBuilder.h"
 #include "scenes/AttractionsBuilder.h"
 #include "scenes/FarmPanelBuilder.h"
+#include "scenes/GemStonesPageBuilder.h"
 #include "scenes/MarketListBuilder.h"
+#include "scenes/MineBuilder.h"
+#include "scenes/SeasideBuilder.h"
 
 namespace bc {
 
@@ -217,6 +220,8 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
 
   // ---- the farm panel ----
   areaClick->farmPanelObject = &buildFarmPanel(g, barn, area)->gameObject();
+  MineBuilder::build(g, farm, root);
+  buildSeaside(g, farm, root);
   buildClinic(g, farm, root);
   buildAttractions(g, farm, root);
 }
@@ -232,6 +237,8 @@ void registerFarmOperations(Game& g) {
   ops.add<FarmPanel>("TekSeferdeTasinanYemek", &FarmPanel::buyStrength);
   ops.add<FarmPanel>("KameraDuzelt", &FarmPanel::closePanel);
   ops.add<FarmPanel>("Kaydet", &FarmPanel::savePurchases);
+  MineBuilder::registerOperations(g);
+  registerGemStonesPageOperations(g);
   MarketListBuilder::registerOperations(g);
   registerClinicOperations(g);
   registerAttractionOperations(g);

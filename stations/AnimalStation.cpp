@@ -503,6 +503,13 @@ void AnimalStation::showWorkers() {
 void AnimalStation::checkGemBonus() {
   if (!gemBonusActive) return;
   const auto now = game().wallClock().nowUtc();
+  if (now < gemBonusStart) {
+    // A clock set back would stretch the bonus by the whole step back: the
+    // ten minutes count again from now instead.
+    gemBonusStart = now;
+    game().save().saveText(keys::stationGemStart(stationNumber), platform::WallClock::formatUtc(now));
+    return;
+  }
   if (now - gemBonusStart < kGemStoneSpan) return;
   gemSpeedTerm = gemEarningsFactor = gemFoodFactor = 1;
   gemBonusActive = false;

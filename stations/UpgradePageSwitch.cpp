@@ -18,8 +18,8 @@ void UpgradePageSwitch::showAnimalChoice() {
 }
 
 void UpgradePageSwitch::showGemStones() {
-  // The gem-stone tab holds only its placeholder until the mine brings the
-  // stones; the mine's tutorial moves to its third step here once it exists.
+  // The gems page refreshes itself when shown; the mine's tutorial moves to
+  // its third step here once the tutorial exists.
   showTab(false);
   if (SoundManager* s = game().sound()) s->EffectSound(SoundManager::clickClip);
 }

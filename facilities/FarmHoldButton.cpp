@@ -12,12 +12,12 @@ void FarmHoldButton::awake() {
   upgradeButton->upListeners.push_back([this] { release(); });
 }
 
-void FarmHoldButton::onEnable() { buttonHeld = false; }
+void FarmHoldButton::onEnable() { repeat.release(); }
 
-void FarmHoldButton::press() { buttonHeld = true; }
+void FarmHoldButton::press() { repeat.press(); }
 
 void FarmHoldButton::release() {
-  buttonHeld = false;
+  repeat.release();
   savePanel();
 }
 
@@ -26,30 +26,18 @@ void FarmHoldButton::savePanel() {
 }
 
 void FarmHoldButton::update() {
-  if (!buttonHeld || game().state().guideDone != 1) {
-    holdTimer = 0;
-    repeatTimer = 0;
-    return;
-  }
-  const float dt = time().deltaTime;
-  holdTimer += dt;
-  if (holdTimer <= kHoldDelay) return;
-  repeatTimer += dt;
-  if (repeatTimer <= kRepeatInterval) return;
-  if (farmPanel) {
-    if (repeatsIrrigation) farmPanel->upgradeIrrigation();
-    if (repeatsWarehouse) farmPanel->upgradeWarehouse();
-  }
-  repeatTimer = 0;
+  if (!repeat.step(time().deltaTime, game().state().guideDone == 1) || !farmPanel) return;
+  if (repeatsIrrigation) farmPanel->upgradeIrrigation();
+  if (repeatsWarehouse) farmPanel->upgradeWarehouse();
 }
 
 // A hold cut short by the game going away still keeps what it bought.
 void FarmHoldButton::onApplicationPause(bool paused) {
-  if (paused && buttonHeld) savePanel();
+  if (paused && repeat.held()) savePanel();
 }
 
 void FarmHoldButton::onApplicationQuit() {
-  if (buttonHeld) savePanel();
+  if (repeat.held()) savePanel();
 }
 
 }  // namespace bc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/HoldRepeat.h"
 
 namespace bc::platform {
 class Button;
@@ -15,12 +16,7 @@ class FarmPanel;
 class FarmHoldButton : public GameBehaviour {
   BC_COMPONENT(FarmHoldButton, "SepetUpgradeBasiliTut")
  public:
-  static constexpr float kHoldDelay = 0.1f;  // held this long before repeating
-  static constexpr float kRepeatInterval = 0.05f;     // then one purchase per interval
-
-  bool buttonHeld = false;
-  float holdTimer = 0;
-  float repeatTimer = 0;
+  HoldRepeat repeat;  // after 0.1 s held, one purchase every 0.05 s
   bool repeatsIrrigation = false;  // repeats the irrigation purchase
   bool repeatsWarehouse = false;   // repeats the warehouse purchase
   platform::Button* upgradeButton = nullptr;

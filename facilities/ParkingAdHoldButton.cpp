@@ -13,28 +13,16 @@ void ParkingAdHoldButton::awake() {
 }
 
 // A hold cut short by the panel closing does not carry over to its next showing.
-void ParkingAdHoldButton::onEnable() { buttonHeld = false; }
+void ParkingAdHoldButton::onEnable() { repeat.release(); }
 
-void ParkingAdHoldButton::press() { buttonHeld = true; }
+void ParkingAdHoldButton::press() { repeat.press(); }
 
-void ParkingAdHoldButton::release() { buttonHeld = false; }
+void ParkingAdHoldButton::release() { repeat.release(); }
 
 void ParkingAdHoldButton::update() {
-  if (!buttonHeld || game().state().guideDone != 1) {
-    holdTimer = 0;
-    repeatTimer = 0;
-    return;
-  }
-  const float dt = time().deltaTime;
-  holdTimer += dt;
-  if (holdTimer <= kHoldDelay) return;
-  repeatTimer += dt;
-  if (repeatTimer <= kRepeatInterval) return;
-  if (panel) {
-    if (repeatsParking) panel->upgradeParking();
-    if (repeatsAdvertising) panel->upgradeAdvertising();
-  }
-  repeatTimer = 0;
+  if (!repeat.step(time().deltaTime, game().state().guideDone == 1) || !panel) return;
+  if (repeatsParking) panel->upgradeParking();
+  if (repeatsAdvertising) panel->upgradeAdvertising();
 }
 
 }  // namespace bc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/HoldRepeat.h"
 
 namespace bc::platform {
 class Button;
@@ -16,12 +17,7 @@ class ParkingAdPanel;
 class ParkingAdHoldButton : public GameBehaviour {
   BC_COMPONENT(ParkingAdHoldButton, "ParkReklamUpgradeBasiliTut")
  public:
-  static constexpr float kHoldDelay = 0.1f;        // held this long before repeating
-  static constexpr float kRepeatInterval = 0.05f;  // then one purchase per interval
-
-  bool buttonHeld = false;
-  float holdTimer = 0;
-  float repeatTimer = 0;
+  HoldRepeat repeat;  // after 0.1 s held, one purchase every 0.05 s
   bool repeatsParking = false;
   bool repeatsAdvertising = false;
   platform::Button* upgradeButton = nullptr;

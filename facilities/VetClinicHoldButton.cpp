@@ -12,34 +12,23 @@ void VetClinicHoldButton::awake() {
   upgradeButton->upListeners.push_back([this] { release(); });
 }
 
-void VetClinicHoldButton::onEnable() { held = false; }
+void VetClinicHoldButton::onEnable() { repeat.release(); }
 
 void VetClinicHoldButton::press() {
-  held = true;
+  repeat.press();
   heldSteps = 0;
 }
 
 void VetClinicHoldButton::release() {
-  if (!held) return;
-  held = false;
+  if (!repeat.held()) return;
+  repeat.release();
   if (panel) panel->holdEnded(heldSteps > 0);
 }
 
 void VetClinicHoldButton::update() {
   // A panel that is closing takes the hold with it.
-  if (held && !game().state().panelOpen) release();
-  if (!held || game().state().guideDone != 1) {
-    heldSeconds = 0;
-    sinceLastStep = 0;
-    return;
-  }
-  const float dt = time().deltaTime;
-  heldSeconds += dt;
-  if (heldSeconds <= kHoldDelay) return;
-  sinceLastStep += dt;
-  if (sinceLastStep <= kRepeatInterval) return;
-  sinceLastStep = 0;
-  if (!panel) return;
+  if (repeat.held() && !game().state().panelOpen) release();
+  if (!repeat.step(time().deltaTime, game().state().guideDone == 1) || !panel) return;
   bool bought = false;
   if (repeatsCare) bought = panel->buyCare() || bought;
   if (repeatsSpeed) bought = panel->buySpeed() || bought;

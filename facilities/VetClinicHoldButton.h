@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/HoldRepeat.h"
 
 namespace bc::platform {
 class Button;
@@ -16,12 +17,7 @@ class VetClinicPanel;
 class VetClinicHoldButton : public GameBehaviour {
   BC_COMPONENT(VetClinicHoldButton, "RestoranBasiliTut")
  public:
-  static constexpr float kHoldDelay = 0.1f;
-  static constexpr float kRepeatInterval = 0.05f;
-
-  bool held = false;
-  float heldSeconds = 0;
-  float sinceLastStep = 0;
+  HoldRepeat repeat;  // after 0.1 s held, one level every 0.05 s
   bool repeatsCare = false;   // cesitlilik
   bool repeatsSpeed = false;  // proccess
   platform::Button* upgradeButton = nullptr;

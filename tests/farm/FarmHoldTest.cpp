@@ -77,7 +77,7 @@ TEST(FarmHold, NoRepeatBeforeTheTutorialIsDoneOrWithoutMoney) {
     f.frames(20);
     EXPECT_EQ(f.panel().irrigationLevel, 1);
     auto* hold = f.button("Yenileme").gameObject().getComponent<FarmHoldButton>();
-    EXPECT_EQ(hold->holdTimer, 0);
+    EXPECT_EQ(hold->repeat.heldSeconds(), 0);
   }
   {
     HoldFarm f;
@@ -97,7 +97,7 @@ TEST(FarmHold, ShowingTheButtonAgainForgetsAStaleHold) {
   hold->press();
   f.panelObject().setActive(false);
   f.panelObject().setActive(true);
-  EXPECT_FALSE(hold->buttonHeld);
+  EXPECT_FALSE(hold->repeat.held());
   f.frames(10);
   EXPECT_EQ(f.panel().irrigationLevel, 1);
 }

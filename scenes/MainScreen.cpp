@@ -152,9 +152,9 @@ GameObject* MainScreen::build(Game& game) {
   hiddenFor(widget(game, "CrystalArrival", crystals, {0, 0.5f}, {50, 0}, {96, 96}), 0.4f);
   image(crystals->findChild("CrystalArrival"), 0xd8f7ffa0);
   (void)people;
-  // Empty slot for the complaint report's button, filled and shown by the
-  // report when a facility has a problem to tell.
-  // Between the farm's name and the served count.
+  // Empty slot for the complaint report's button, between the farm's name and
+  // the served count: the report fills it and shows it when a facility has a
+  // problem to tell. Until then nothing is drawn or tapped there.
   widget(game, kReportSlot, bar, {0, 0}, {616, 45}, {80, 80})->setActive(false);
   // The bar rewrites a balance only when it changes, so it starts showing 0.
   top->moneyText->text = "0";
@@ -212,7 +212,7 @@ GameObject* MainScreen::build(Game& game) {
   for (std::size_t i = 0; i < std::size(side); ++i)
     *sidePaths[i] = make(side[i], sideObj, {0.5f, 1}, {0, -70 - static_cast<float>(i) * 146})->path();
   // Empty slot for the social follow icon, at the left edge clear of the
-  // row; the social prompt fills it and shows it.
+  // row: the social prompt fills it and shows it. Hidden and empty until then.
   widget(game, kSocialSlot, pagesLayer, {0, 0.5f}, {90, 120}, {128, 128})->setActive(false);
   // The farm builds the market list and the farm panel before the main screen.
   if (GameObject* market = game.findPath(MarketListBuilder::kPanel)) pages->setPage(P::Market, market);

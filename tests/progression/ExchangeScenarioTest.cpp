@@ -12,7 +12,6 @@
 #include "progression/CurrencyExchange.h"
 #include "scenes/ExchangeBuilder.h"
 #include "scenes/UpgradeBuilder.h"
-#include "stations/EarningsSummary.h"
 #include "tests/support/ScriptedGame.h"
 
 namespace bc {
@@ -50,19 +49,30 @@ TEST_F(ExchangeScenario, BothOffersPayTheFarmsTalliesThenTooFewCrystalsAreRefuse
   // Crystals from elsewhere; the next start loads them.
   play.sh("save.set CRYSTAL int 560\nrestart\nrun 8\n");
   ASSERT_EQ(game().state().crystal(), 560);
-  // The earnings summary adds the farm up every 30 s.
-  play.sh("run 31\n");
   const double tally = play.station(0)->earningsPerService();
   ASSERT_GT(tally, 0);
+  const NumberFormat format = game().lang().numberFormat();
+  const std::string small = "$" + ShortScaleText::formatAmount(15 * tally, 2, 1e6, format);
+  const std::string large = "$" + ShortScaleText::formatAmount(120 * tally, 2, 1e6, format);
+
+  // Opened before the summary's first round of this start: the panel has it
+  // add the farm up at once rather than offer nothing.
+  ASSERT_EQ(game().state().earningsTally, 0);
+  play.sh("tap CanvasPages/Row/Exchange\nrun 1.2\n");
+  EXPECT_EQ(play.text(kPanel + "/Teklif1/Miktar"), small);
+  play.sh("press " + kPanel + "/Kapat\nrun 1\n");
+  ASSERT_FALSE(game().state().panelOpen);
+
+  // The earnings summary adds the farm up every 30 s.
+  play.sh("run 31\n");
   ASSERT_DOUBLE_EQ(game().state().earningsTally, tally);
 
   play.sh("tap CanvasPages/Row/Exchange\nrun 0.5\n");
   ASSERT_TRUE(shown(kPanel));
   EXPECT_FALSE(shown(kPanel + "/Teklif1/Miktar")) << "no amount before this opening's is known";
   play.sh("run 0.7\n");
-  const NumberFormat format = game().lang().numberFormat();
-  EXPECT_EQ(play.text(kPanel + "/Teklif1/Miktar"), "$" + ShortScaleText::formatAmount(15 * tally, 2, 1e6, format));
-  EXPECT_EQ(play.text(kPanel + "/Teklif2/Miktar"), "$" + ShortScaleText::formatAmount(120 * tally, 2, 1e6, format));
+  EXPECT_EQ(play.text(kPanel + "/Teklif1/Miktar"), small);
+  EXPECT_EQ(play.text(kPanel + "/Teklif2/Miktar"), large);
 
   Wallet before = wallet();
   play.sh("press " + kPanel + "/Teklif2/Degistir\n");

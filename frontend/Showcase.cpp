@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "ui/CameraHandler.h"
 #include "ui/PageButtonLayer.h"
+#include "ui/TopCanvas.h"
 #include "scenes/MainScreen.h"
 #include "frontend/ShowcaseCycle.h"
 #include "frontend/ShowcaseEarner.h"
@@ -148,6 +149,9 @@ void farm(platform::Engine& e) {
 
 void screen(Game& game) {
   platform::GameObject* pagesLayer = MainScreen::build(game);
+  // A farm on its way to the next age, so the served bar shows.
+  game.findObjectOfType<TopCanvas>()->servedTargetSource = [] { return 150; };
+  game.state().servedVisitorCount = 96;
   platform::Engine& e = game;
   GameObject* canvas = e.createObject("ShowcaseCanvas");
   canvas->addComponent<platform::Canvas>()->sortOrder = 3;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <utility>
 
 #include "platform/SaveFiles.h"
@@ -29,6 +30,27 @@ long long sequenceOf(const std::filesystem::path& p) {
 }
 
 }  // namespace
+
+std::optional<SaveBackups::NameInfo> SaveBackups::readName(const std::filesystem::path& backup) {
+  const long long seq = sequenceOf(backup);
+  if (seq < 0) return std::nullopt;
+  // "SaveData.backup-<sequence>-<YYYYMMDD>T<HHMMSS>Z.db"
+  const std::string name = backup.filename().string();
+  const std::size_t dash = name.find('-', std::string(kPrefix).size());
+  if (dash == std::string::npos) return std::nullopt;
+  const std::string stamp = name.substr(dash + 1, name.size() - 3 - dash - 1);
+  std::tm tm{};
+  char zone = 0, tee = 0;
+  if (stamp.size() != 16 || std::sscanf(stamp.c_str(), "%4d%2d%2d%c%2d%2d%2d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                                        &tee, &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &zone) != 8 ||
+      tee != 'T' || zone != 'Z')
+    return std::nullopt;
+  tm.tm_year -= 1900;
+  tm.tm_mon -= 1;
+  const std::time_t secs = timegm(&tm);
+  if (secs == static_cast<std::time_t>(-1)) return std::nullopt;
+  return NameInfo{seq, std::chrono::system_clock::from_time_t(secs)};
+}
 
 SaveBackups::SaveBackups(std::filesystem::path folder, std::function<std::chrono::system_clock::time_point()> now)
     : folder_(std::move(folder)), now_(std::move(now)) {}

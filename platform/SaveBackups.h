@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,14 @@ class SaveBackups {
   // Returns the new file, or an empty path and `error`; `liveDamaged` is set
   // when the copy failed its check as damaged, which means the live file is.
   std::filesystem::path make(SaveConnection& live, std::string* error, bool* liveDamaged = nullptr);
+
+  // What a backup's name says: its sequence number and when it was made (UTC,
+  // whole seconds). None for a file not named as make() names backups.
+  struct NameInfo {
+    long long sequence = 0;
+    std::chrono::system_clock::time_point madeAt;
+  };
+  static std::optional<NameInfo> readName(const std::filesystem::path& backup);
 
   // Backups, newest (highest sequence) first.
   std::vector<std::filesystem::path> newestFirst() const;

@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "platform/Animator.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/ExchangeBuilder.h"
 #include "scenes/MarketListBuilder.h"
 #include "ui/CanvasEffects.h"
 #include "ui/PageButtonLayer.h"
@@ -12,7 +13,9 @@
 #include "ui/TopCanvas.h"
 #include "ui/InfoLine.h"
 #include "ui/InfoLineStack.h"
+#include "ui/RestoredSaveNotice.h"
 #include "ui/SaveFailureNotice.h"
+#include "ui/ServedBar.h"
 
 namespace bc {
 
@@ -110,11 +113,14 @@ void MainScreen::registerTemplates(Game& game) {
 GameObject* MainScreen::build(Game& game) {
   registerTemplates(game);
   PageButtonLayer::registerOperations(game.operations());
+  RestoredSaveNotice::registerOperations(game.operations());
+  ExchangeBuilder::registerOperations(game.operations());
 
   GameObject* canvas = game.createObject(kCanvas);
   canvas->addComponent<platform::Canvas>()->sortOrder = 1;
   canvas->addComponent<platform::RectTransform>()->stretch();
   canvas->addComponent<SaveFailureNotice>();
+  canvas->addComponent<RestoredSaveNotice>();
 
   // The top bar.
   GameObject* bar = widget(game, "TopBar", canvas, {0.5f, 1}, {0, -18}, {1044, 196}, {0.5f, 1});
@@ -126,6 +132,16 @@ GameObject* MainScreen::build(Game& game) {
   hiddenFor(highlight, 0.5f);
   GameObject* crystals = balance(game, "Crystal", bar, {0.5f, 1}, {40, -60}, 240, "ui/crystal", top->crystalText);
   GameObject* people = balance(game, "Visitors", bar, {1, 1}, {-180, -60}, 310, "ui/visitor", top->activeVisitorsText);
+  // Progress toward the next age behind the served count; the bar's behaviour
+  // sits on the top bar, which stays shown while the bar itself hides.
+  GameObject* servedBar = widget(game, "ServedBar", bar, {1, 0}, {-180, 28}, {310, 40});
+  image(servedBar, 0x00000050);
+  auto* served = bar->addComponent<ServedBar>();
+  served->topBar = top;
+  served->bar = servedBar;
+  served->fill = image(filling(game, "Fill", servedBar), 0x4fb06ae0);
+  served->fill->fillAmount = 0;
+  servedBar->setActive(false);  // until the farm's served-visitor target is known
   top->servedText = text(game, "Served", widget(game, "ServedLine", bar, {1, 0}, {-180, 28}, {310, 40}), 30, 0xffe27aff);
   top->entranceText = text(game, "FarmName", widget(game, "Entrance", bar, {0.3f, 0}, {0, 28}, {420, 40}), 32);
   GameObject* exit = widget(game, "Exit", bar, {0.3f, 0}, {0, 28}, {420, 40});
@@ -136,6 +152,10 @@ GameObject* MainScreen::build(Game& game) {
   hiddenFor(widget(game, "CrystalArrival", crystals, {0, 0.5f}, {50, 0}, {96, 96}), 0.4f);
   image(crystals->findChild("CrystalArrival"), 0xd8f7ffa0);
   (void)people;
+  // Empty slot for the complaint report's button, between the farm's name and
+  // the served count: the report fills it and shows it when a facility has a
+  // problem to tell. Until then nothing is drawn or tapped there.
+  widget(game, kReportSlot, bar, {0, 0}, {616, 45}, {80, 80})->setActive(false);
   // The bar rewrites a balance only when it changes, so it starts showing 0.
   top->moneyText->text = "0";
   top->crystalText->text = "0";
@@ -191,8 +211,13 @@ GameObject* MainScreen::build(Game& game) {
   std::string* sidePaths[] = {&pages->spinIcon, &pages->shipIcon, &pages->speedIcon, &pages->cashIcon};
   for (std::size_t i = 0; i < std::size(side); ++i)
     *sidePaths[i] = make(side[i], sideObj, {0.5f, 1}, {0, -70 - static_cast<float>(i) * 146})->path();
-  // The farm builds the market list before the main screen.
+  // Empty slot for the social follow icon, at the left edge clear of the
+  // row: the social prompt fills it and shows it. Hidden and empty until then.
+  widget(game, kSocialSlot, pagesLayer, {0, 0.5f}, {90, 120}, {128, 128})->setActive(false);
+  // The farm builds the market list and the farm panel before the main screen.
   if (GameObject* market = game.findPath(MarketListBuilder::kPanel)) pages->setPage(P::Market, market);
+  if (GameObject* farmPanel = game.findPath(kFarmPanel)) pages->setPage(P::Barn, farmPanel);
+  pages->setPage(P::Exchange, ExchangeBuilder::build(game));
   pages->refreshButtons();
   return pagesLayer;
 }

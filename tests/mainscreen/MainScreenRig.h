@@ -23,7 +23,8 @@ class MainScreenRig {
  public:
   static constexpr float kDt = 1.0f / 60.0f;
 
-  MainScreenRig() {
+  // `saveVfs`: an SQLite VFS for the save file (tests/save/FaultyDisk.h).
+  explicit MainScreenRig(std::string saveVfs = {}) : saveVfs_(std::move(saveVfs)) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "bc_mainscreen_test_XXXXXX").string();
     dir_ = mkdtemp(tmpl.data());
     relaunch();
@@ -40,6 +41,7 @@ class MainScreenRig {
     game.reset();
     GameOptions o;
     o.dataDir = dir_;
+    o.saveVfs = saveVfs_;
     game = GameFactory::make(o);
     game->log().setSink([](const std::string&) {});
     game->wallClock().set(*platform::WallClock::parseUtc("2026-12-22T10:00:00Z"));
@@ -79,6 +81,7 @@ class MainScreenRig {
   platform::GameObject* pages = nullptr;
 
  private:
+  std::string saveVfs_;
   std::filesystem::path dir_;
 };
 

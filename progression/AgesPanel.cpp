@@ -37,14 +37,16 @@ void AgesPanel::fill() {
   if (ui.anim) ui.anim->setBool("close", false);
   const AgesPanelCondition::Progress p = progress();
   set(ui.nextLabel, lang.Get("sonraki"));
-  set(ui.servedLine, "<sprite=0> " + std::to_string(p.served) + "/" + std::to_string(farm.servedTarget));
+  // Counts of visitors and stations, not money: no coin beside them (the
+  // served line has a visitor icon of its own).
+  set(ui.servedLine, std::to_string(p.served) + "/" + std::to_string(farm.servedTarget));
   set(ui.profit, lang.Get("profit"));
   set(ui.header, lang.Get("gecistitle"));
   set(ui.subtitle, lang.Get("gecissahilsubtitle"));
   set(ui.headerSubtitle, lang.Get("gecissubtitle"));
   set(ui.buttonLabel, lang.Get("yenibirgolgebtn"));
   const std::int32_t open = p.openedStations + (farm.monumentCount > 0 ? p.openedMonuments : 0);
-  set(ui.openedLine, lang.Get("sahipolunanisletmesayisi") + "   <sprite=0>" + std::to_string(open) + "/" +
+  set(ui.openedLine, lang.Get("sahipolunanisletmesayisi") + "   " + std::to_string(open) + "/" +
                          std::to_string(farm.stationCount + farm.monumentCount));
   const auto next = GameState::ageMultiplierFor(s.currentAge + 1);
   if (farm.hasNextAge && next) {

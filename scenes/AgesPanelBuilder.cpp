@@ -64,7 +64,11 @@ AgesPanel* AgesPanelBuilder::build(Game& game, const nlohmann::json& farm, std::
   ui.multiplier = label(game, "KacX", panel, {0, 200}, {500, 170}, 140, 0x10a07aff);
   ui.profit = label(game, "Kazanc", panel, {0, 90}, {700, 60}, 38);
   ui.subtitle = label(game, "AltBaslik", panel, {0, -20}, {880, 110}, 30);
-  ui.servedLine = label(game, "Hizmet", panel, {0, -160}, {800, 70}, 44);
+  ui.servedLine = label(game, "Hizmet", panel, {30, -160}, {400, 70}, 44);
+  // The visitor icon is drawn white: it sits on a green badge.
+  GameObject* badge = W::panel(game, "HizmetIkon", panel, {-130, -160}, {72, 72});
+  badge->addComponent<platform::Image>()->color = 0x10a07aff;
+  W::panel(game, "Ikon", badge, {0, 0}, {60, 60})->addComponent<platform::Image>()->sprite = "ui/visitor";
   ui.openedLine = label(game, "Bolgeler", panel, {0, -250}, {800, 70}, 40);
   ui.moveButton = W::button(game, "Gec", panel, {0, -450}, {640, 150}, call("BuyAge"));
   ui.buttonLabel = label(game, "GecYazi", &ui.moveButton->gameObject(), {0, 0}, {600, 130}, 40, 0xffffffffu);

@@ -44,7 +44,7 @@ TEST_F(AgeScenario, TheFirstFarmMovesToTheSecondKeepingWhatThePlayerOwns) {
   finishFarm(2999);
   openPage();
   EXPECT_EQ(play.text(kPage + "/KacX"), "3X");
-  EXPECT_EQ(play.text(kPage + "/Hizmet"), "<sprite=0> 2999/3000");
+  EXPECT_EQ(play.text(kPage + "/Hizmet"), "2999/3000");
   EXPECT_FALSE(game().findPath(kPage + "/Gec")->getComponent<platform::Button>()->interactable);
   play.sh("press " + kPage + "/Gec\nrun 2\nscene\n");
   EXPECT_EQ(game().scenes().activeName(), "Bolum1");
@@ -55,7 +55,10 @@ TEST_F(AgeScenario, TheFirstFarmMovesToTheSecondKeepingWhatThePlayerOwns) {
   openPage();
   EXPECT_TRUE(game().findPath(kPage + "/Gec")->getComponent<platform::Button>()->interactable);
   const double reputationBefore = game().state().reputation();
-  move();
+  play.sh("press " + kPage + "/Gec\nrun 0.5\n");
+  ASSERT_EQ(game().scenes().activeName(), "AgeGecis");
+  EXPECT_EQ(play.text("AgeGecisCanvas/KacX"), "3X");
+  play.sh("run 6\n");
   ASSERT_EQ(game().scenes().activeName(), "Bolum2");
 
   const GameState& s = game().state();
@@ -92,7 +95,7 @@ TEST_F(AgeScenario, TheFirstFarmMovesToTheSecondKeepingWhatThePlayerOwns) {
   // The second farm's page offers the third age, and the new farm starts its count.
   openPage();
   EXPECT_EQ(play.text(kPage + "/KacX"), "5X");
-  EXPECT_EQ(play.text(kPage + "/Hizmet"), "<sprite=0> 0/4500");
+  EXPECT_EQ(play.text(kPage + "/Hizmet"), "0/4500");
   play.sh("press " + kPage + "/Kapat\nrun 1\n");
 
   // 2 -> 3 carries the daily quests.

@@ -137,6 +137,15 @@ TEST_F(AgeScenario, TheSixthFarmMovesToTheLastWhichHasNoNextAge) {
   EXPECT_EQ(save().loadInt(keys::crystals), 500);
   EXPECT_EQ(save().entries().size(), before.size());
   play.sh("press " + kPage + "/Kapat\nrun 1\n");
+
+  // Should the move's scene open on the last farm all the same, it wipes
+  // nothing and returns to the farm.
+  game().scenes().load("AgeGecis");
+  play.sh("run 2\n");
+  EXPECT_EQ(game().scenes().activeName(), "Bolum7");
+  EXPECT_EQ(save().loadInt(keys::currentAge), 7);
+  EXPECT_EQ(save().loadInt(keys::servedVisitorCount), 99999);
+  EXPECT_EQ(save().entries().size(), before.size());
 }
 
 }  // namespace

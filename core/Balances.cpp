@@ -81,6 +81,19 @@ void Balances::setMoneyStores(double first, double second) {
   s_.money_ = first + second;
 }
 
+void Balances::startOver(double money, std::int32_t crystals, double reputation) {
+  heldBack_ = 0;
+  s_.moneyStore_ = money;
+  s_.moneyStore2_ = 0;
+  s_.money_ = money;
+  s_.crystalStore_ = crystals;
+  s_.crystalStore2_ = 0;
+  s_.crystal_ = crystals;
+  s_.reputationStore_ = reputation;
+  s_.reputationStore2_ = 0;
+  s_.reputation_ = reputation;
+}
+
 void Balances::setReputationBalanceOnly(double value) { s_.reputation_ = value; }
 
 void Balances::recompute() {

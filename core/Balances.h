@@ -47,6 +47,9 @@ class Balances {
   // The age transition sets both money stores itself. Loading and setting
   // the stores start the money afresh: nothing is held back any more.
   void setMoneyStores(double first, double second);
+  // A new farm: each balance in its first store, the second stores empty,
+  // whatever this game spent before.
+  void startOver(double money, std::int32_t crystals, double reputation);
   // The age transition's reload writes the reputation balance alone; the farm
   // scene's next consistency step puts the sum of the stores back.
   void setReputationBalanceOnly(double value);

@@ -30,6 +30,12 @@ inline constexpr char effectsOff[] = "Eff";                       // int: 1 when
 inline constexpr char notificationsOff[] = "notifcationClose";    // int: 1 when notifications are switched off
 inline constexpr char adsHidden[] = "Adsclose";                   // int: not 0 hides the reward offers
 inline constexpr char rated[] = "Feedlendi";                      // int: state of the rating prompt
+inline constexpr char playerName[] = "PlayerName";                // text: the player's name; absent until named
+inline constexpr char farmNamed[] = "businessisimyazildimi";      // int: present once the farm was named
+inline constexpr char playerNamed[] = "isimyazildimi";            // int: 1 once the player was named
+inline constexpr char privacyAccepted[] = "PrivacyPolicyAccepted";  // bool: the privacy notice was accepted
+inline constexpr char socialFollowAnswered[] = "instagramtamamlandi";  // int: present once the follow prompt was answered
+inline constexpr char cloudId[] = "Cloudidvariable";              // text: the player's cloud-save identifier
 
 // ---------------------------------------------------------------- seaside keys no code reads
 
@@ -81,6 +87,19 @@ inline constexpr char issuedTicketCount[] = "SimdiyeKadarKesilenBilet";   // int
 inline constexpr char servedVisitorCount[] = "HizmetverileninsanSayisi";  // int: visitors served in this age
 inline constexpr char lastFreeParkingSpaces[] = "Soninsansayisi";         // int: free parking spaces as last counted
 inline constexpr char visitorsMayCome[] = "insanlargelebilir";            // bool: true from the second start on
+// int: monuments opened in this age; absent on a farm that never opened one
+inline constexpr char openedMonumentCount[] = "AcilanToplamAnit";
+// int: written as 1 by the age transition, never read
+inline constexpr char ageUpdateMarker[] = "YeniGuncelleme23082021";
+// Written by the age transition only; part of the file format.
+// float: seconds between arrivals of the old arrival code
+inline constexpr char oldArrivalSeconds[] = "insangelmesaniyesi";
+// float: seconds of the old shop-basket timer
+inline constexpr char oldBasketSeconds[] = "_MakstimerAlisveriSepeti";
+// int: size of the old shop basket
+inline constexpr char oldBasketSize[] = "MaksAlisverisSepeti";
+// float: seconds between drownings of the old seaside code
+inline constexpr char oldDrowningSeconds[] = "SonBogulmalar";
 
 // ---------------------------------------------------------------- permanent upgrades
 
@@ -110,6 +129,13 @@ inline constexpr char permanentVisitorSpeedPercent[] = "PermanentpermanentMuster
 inline constexpr char permanentWorkerSpeedPercent[] = "PermanentManagerHiziUpgyuzde";
 // int: level of the worker-speed upgrade
 inline constexpr char permanentWorkerSpeedLevel[] = "PermanentManagerHiziUpglevel";
+// int: crystal price of the next level of each upgrade; absent until first priced
+inline constexpr char permanentSpeedPrice[] = "PermanentpermanentProccessUpgCRYSTALprice";
+inline constexpr char permanentEarningsPrice[] = "PermanentpermanentKazancUpgCRYSTALprice";
+inline constexpr char permanentReputationPrice[] = "PermanentpermanentReputationUpgCRYSTALprice";
+inline constexpr char permanentAdvertisingPrice[] = "PermanentpermanentAdsUpgCRYSTALprice";
+inline constexpr char permanentVisitorSpeedPrice[] = "PermanentpermanentMusteriHiziUpgCRYSTALprice";
+inline constexpr char permanentWorkerSpeedPrice[] = "PermanentManagerHiziUpgCRYSTALprice";
 
 // ---------------------------------------------------------------- balances and boosts
 
@@ -145,6 +171,14 @@ inline constexpr char dailyRewardCollected[] = "gunlukgorevtoplandi";
 
 // text: daily quest of slot n (1 to 4)
 inline std::string dailyQuest(std::int32_t n) { return "GunlukGorev" + std::to_string(n); }
+// text: UTC time the day's quests were made
+inline constexpr char dailyQuestTime[] = "GunlukGorevSaat";
+// int: progress of the clinic quest
+inline constexpr char dailyQuestVetProgress[] = "GunlukSatilanveteriner";
+// int: progress of daily quest n (1 to 4)
+inline std::string dailyQuestProgress(std::int32_t n) { return "GunlukSatilan" + std::to_string(n); }
+// bool: reward of daily quest n (1 to 5) collected
+inline std::string miniQuestCollected(std::int32_t n) { return "miniGorevCollected" + std::to_string(n); }
 
 // ---------------------------------------------------------------- cash desks and parking
 
@@ -192,6 +226,11 @@ inline constexpr char collectiblesPickedUp[] = "ToplananOtomat";                
 inline constexpr char highestVarietyUpgradeCount[] = "EnCokUpgradeYapilanYer";  // int: most variety upgrades anywhere
 inline constexpr char activeTaskKind[] = "Gorevsirasikimde";                    // int: active task of the chain
 inline constexpr char completedTaskCount[] = "Kacgorevtamamlandi";              // int: tasks completed
+
+// text: title of the n-th last completed task (1 to 4)
+inline std::string oldTaskTitle(std::int32_t n) { return "oldquesttitle" + std::to_string(n); }
+// text: subtitle of the n-th last completed task (1 to 4)
+inline std::string oldTaskSubtitle(std::int32_t n) { return "oldquestsubtitle" + std::to_string(n); }
 
 // ---------------------------------------------------------------- farm and market
 

@@ -7,6 +7,7 @@
 #include "core/SoundManager.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/AgesPanelBuilder.h"
 #include "scenes/DeskBuilder.h"
 #include "scenes/FarmBuilder.h"
 #include "scenes/FarmLayout.h"
@@ -39,6 +40,7 @@ void FarmScene::build(Game& game, std::int32_t age) {
 
   FarmLayout::addCameraHandler(game, farm);
   MainScreen::build(game);
+  AgesPanelBuilder::build(game, farm, age);
   game.createObject("GameManager")->addComponent<GameManager>(overlay);
 }
 

@@ -5,6 +5,8 @@
 #include "core/Game.h"
 #include "core/BootSequence.h"
 #include "core/SoundManager.h"
+#include "scenes/AgeTransitionScene.h"
+#include "scenes/AgesPanelBuilder.h"
 #include "scenes/FarmScene.h"
 #include "scenes/LanguagesScene.h"
 #include "scenes/LoadingScene.h"
@@ -19,7 +21,11 @@ void registerScenes(Game& game) {
     game.scenes().add(BootSequence::farmSceneName(age),
                       [age](platform::Engine& e) { FarmScene::build(static_cast<Game&>(e), age); });
 
+  game.scenes().add(AgeTransitionScene::kName,
+                    [](platform::Engine& e) { AgeTransitionScene::build(static_cast<Game&>(e)); });
+
   FarmScene::registerOperations(game);
+  AgesPanelBuilder::registerOperations(game);
   SoundManager::registerOperations(game.operations());
   StartLanguageChoice::registerOperations(game.operations());
 }

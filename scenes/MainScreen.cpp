@@ -6,6 +6,8 @@
 #include "platform/Animator.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/MarketListBuilder.h"
+#include "scenes/OfflineBuilder.h"
+#include "scenes/RewardsBuilder.h"
 #include "ui/CanvasEffects.h"
 #include "ui/PageButtonLayer.h"
 #include "ui/HideTimer.h"
@@ -193,6 +195,8 @@ GameObject* MainScreen::build(Game& game) {
     *sidePaths[i] = make(side[i], sideObj, {0.5f, 1}, {0, -70 - static_cast<float>(i) * 146})->path();
   // The farm builds the market list before the main screen.
   if (GameObject* market = game.findPath(MarketListBuilder::kPanel)) pages->setPage(P::Market, market);
+  RewardsBuilder::build(game, *pages);
+  OfflineBuilder::build(game);
   pages->refreshButtons();
   return pagesLayer;
 }

@@ -31,8 +31,7 @@ void servedThree(RewardFarm& f) { f.play.sh("save.set HizmetverileninsanSayisi i
 // panel's claim button.
 void claimOffer(RewardFarm& f, const std::string& icon) {
   const std::string path = "CanvasPages/Side/" + icon;
-  for (int s = 0; s < 200 && !f.shown(path); ++s) f.play.sh("run 1\n");
-  ASSERT_TRUE(f.shown(path)) << icon << " never offered";
+  ASSERT_TRUE(f.waitFor(path)) << icon << " never offered";
   f.play.sh("tap " + path + "\nrun 0.2\n");
   ASSERT_TRUE(f.shown(kReward));
   f.play.sh("press " + kReward + "/Claim\nrun 2\n");

@@ -29,6 +29,12 @@ class RewardFarm {
             back + "\nresume\nrun 1\n");
   }
 
+  // Plays on until the object shows, up to maxSeconds.
+  bool waitFor(const std::string& path, int maxSeconds = 200) {
+    for (int s = 0; s < maxSeconds && !shown(path); ++s) play.sh("run 1\n");
+    return shown(path);
+  }
+
   Game& game() { return play.game(); }
   double money() { return game().state().money(); }
   std::int32_t crystals() { return game().state().crystal(); }

@@ -55,7 +55,9 @@ std::int32_t OfflineEarnings::capSeconds() {
   return savedInt(game().save(), keys::extraOfflineHours, 0) * 3600 + kBaseHours * 3600;
 }
 
-void OfflineEarnings::awake() { GetStart(); }
+// The entry waits for the first frame: the panel's parts are attached after
+// the behaviour wakes, and the sequence must run in the live scene.
+void OfflineEarnings::awake() { entered = false; }
 
 void OfflineEarnings::onApplicationPause(bool isPaused) {
   paused = isPaused;

@@ -90,6 +90,21 @@ TEST(OfflineEarnings, EachReturnPaysItsTimeAwayOnceByTheWayThePlayerChooses) {
   EXPECT_DOUBLE_EQ(f.money(), before);
 }
 
+TEST(OfflineEarnings, AStartAfterTimeAwayGreetsThePlayerWithThePayout) {
+  RewardFarm f("bc-offline-start");
+  f.play.sh("save.set timesaved text 2026-12-23T00:00:00Z\nsave.set SecondlyCash text 1000\n"
+            "clock 2026-12-23T07:00:00Z\nrestart\nrun 8\n");
+  ASSERT_TRUE(f.shown(kPanel)) << "the game started seven hours after it last ran";
+  // The boot's few seconds count as time away too.
+  const std::string shownTime = f.play.text(kPanel + "/TimeRow/Time");
+  ASSERT_EQ(shownTime.substr(0, 7), "07:00:0");
+  const double credited = 25200 + std::stoi(shownTime.substr(6));
+  const double before = f.money();
+  f.play.sh("press " + kPanel + "/Collect\nrun 1\n");
+  EXPECT_DOUBLE_EQ(f.money() - before, 250.0 * 1.5 * credited);
+  EXPECT_FALSE(f.game().state().panelOpen);
+}
+
 TEST(OfflineEarnings, AReturnThatEarnsNothingOffersNothingAndUsesTheTimeUp) {
   struct Case {
     const char* what;

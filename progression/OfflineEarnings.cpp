@@ -166,7 +166,8 @@ void OfflineEarnings::setTexts() {
   if (doubleLabel) doubleLabel->text = lang.Get("al2x");
   if (tripleLabel) tripleLabel->text = lang.Get("al3x");
   if (triplePrice) triplePrice->text = lang.Get("crystal20");
-  if (capText) capText->text = std::to_string(capSeconds() / 3600) + " HOUR LIMIT";
+  // "10 HOUR LIMIT" in English; the other languages say it in their own words.
+  if (capText) capText->text = replaced(lang.Get("offlinelimit"), "{h}", std::to_string(capSeconds() / 3600));
 }
 
 platform::Task OfflineEarnings::doubleDelay(std::uint32_t generation) {

@@ -151,7 +151,7 @@ platform::Task OfflineEarnings::cashle() {
   co_await platform::wait(0.05f);
   game().save().saveText(keys::lastRunTime, utcToText(game().wallClock().nowUtc()));
   if (creditedSeconds >= kOfferedAfterSeconds && s.amount > 0 && !s.doubledTaken) {
-    if (SoundManager* snd = game().sound()) snd->CashSound("_cashEarned2");
+    if (SoundManager* snd = game().sound()) snd->CashSound(SoundManager::bubbleClip);  // the "_cashEarned2" slot
     offerPending = true;
   } else {
     hidePanel();

@@ -155,6 +155,10 @@ inline constexpr char speedBoost[] = "SpeedBoosted";
 inline constexpr char lastEarnBoostReward[] = "EarnerLastOdulint";
 // int: speed-boost term last granted
 inline constexpr char lastSpeedBoostReward[] = "SpeedLastOdulint";
+// text: UTC time the earn boost started
+inline constexpr char earnBoostStart[] = "EarnTimerPUS";
+// text: UTC time the speed boost started (not read back: a restart ends it)
+inline constexpr char speedBoostStart[] = "SpeedTimerPUS";
 
 // ---------------------------------------------------------------- times and daily quests
 

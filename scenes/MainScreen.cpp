@@ -7,6 +7,8 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/ExchangeBuilder.h"
 #include "scenes/MarketListBuilder.h"
+#include "scenes/OfflineBuilder.h"
+#include "scenes/RewardsBuilder.h"
 #include "ui/CanvasEffects.h"
 #include "ui/PageButtonLayer.h"
 #include "ui/HideTimer.h"
@@ -218,6 +220,8 @@ GameObject* MainScreen::build(Game& game) {
   if (GameObject* market = game.findPath(MarketListBuilder::kPanel)) pages->setPage(P::Market, market);
   if (GameObject* farmPanel = game.findPath(kFarmPanel)) pages->setPage(P::Barn, farmPanel);
   pages->setPage(P::Exchange, ExchangeBuilder::build(game));
+  RewardsBuilder::build(game, *pages);
+  OfflineBuilder::build(game);
   pages->refreshButtons();
   return pagesLayer;
 }

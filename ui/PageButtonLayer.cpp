@@ -42,12 +42,13 @@ void PageButtonLayer::refreshButtons() {
   const float pitch = row.empty() ? kRowPitch : std::min(kRowPitch, kRowWidth / n);
   for (std::size_t i = 0; i < row.size(); ++i)
     row[i]->getComponent<platform::RectTransform>()->anchoredPosition.x = (static_cast<float>(i) - (n - 1) / 2) * pitch;
-  // When the side icons come and go once their pages exist is the reward
-  // manager's business; without the page they stay away.
-  const bool reward = page(Page::Reward) != nullptr;
-  show(shipIcon, reward);
-  show(speedIcon, reward);
-  show(cashIcon, reward);
+  // When the offer icons come and go once their page exists is the offer
+  // timers' business; without the page they stay away.
+  if (page(Page::Reward) == nullptr) {
+    show(shipIcon, false);
+    show(speedIcon, false);
+    show(cashIcon, false);
+  }
   show(spinIcon, page(Page::Spin) != nullptr);
 }
 

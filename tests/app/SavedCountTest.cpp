@@ -70,8 +70,11 @@ TEST(SavedCounts, AnyValueLoadsIntoItsRangeAndTheFarmPlaysOn) {
     within("Crystal", 0, 1'000'000'000);
     EXPECT_EQ(s["KasaSayisi"], std::clamp<std::int64_t>(v, 1, 5)) << v;
     EXPECT_EQ(s["parkyerisayisi"], std::clamp<std::int64_t>(v, 0, 100'000)) << v;
-    EXPECT_EQ(s["KazancBooster"], std::clamp<std::int64_t>(v, 1, 10)) << v;
-    EXPECT_EQ(s["BoosterProccess"], std::clamp<std::int64_t>(v, 1, 10)) << v;
+    // Boot loads the boosts into 1..10 (LoadersTest); a boost saved without a
+    // start of its own (no EarnTimerPUS, a speed boost from an earlier run)
+    // has ended by the time the farm plays.
+    EXPECT_EQ(s["KazancBooster"], 1) << v;
+    EXPECT_EQ(s["BoosterProccess"], 1) << v;
     ASSERT_FALSE(s["stations"].empty()) << v;
     const auto& st = s["stations"][0];
     EXPECT_EQ(st["Managersayisi"], std::clamp<std::int64_t>(v, 0, 3)) << v;

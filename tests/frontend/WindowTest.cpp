@@ -112,7 +112,10 @@ TEST(Window, TheFirstFarmShowsTheTopBarTheFarmAndItsVisitors) {
   std::ofstream(script) << "clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 8\n"
                            "tap Farm/MerkezUpgrades\nrun 0.5\n"
                            "press UpgradeCanvas/BuyStationList/Satirlar/Satir1/SatinAl\nrun 0.5\n"
-                           "press UpgradeCanvas/BuyStationList/Kapat\nrun 40\nstate\n";
+                           "press UpgradeCanvas/BuyStationList/Kapat\nrun 40\nstate\n"
+                           // The window runs on today's clock, days after this one: with no
+                           // money a second to pay for, no welcome-back panel covers the farm.
+                           "save.set SecondlyCash text 0\n";
   const Outcome setup = run(quoted(BC_BRINDLECOVE_EXE) + " --headless --data-dir " + quoted((dir / "data").string()) +
                             " --script " + quoted(script.string()));
   ASSERT_EQ(setup.code, 0) << setup.output;

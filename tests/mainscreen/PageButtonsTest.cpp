@@ -37,7 +37,8 @@ TEST(PageButtons, AButtonShowsOnlyOnceItsPageExists) {
   buttons(rig).setPage(P::Reward, makePage(rig, "RewardPage"));
   EXPECT_TRUE(rig.at("CanvasPages/Row/Quests")->activeSelf());
   EXPECT_FALSE(rig.at("CanvasPages/Row/Menu")->activeSelf());
-  for (const char* b : {"Ship", "Speed", "Cash"}) EXPECT_TRUE(rig.at(std::string("CanvasPages/Side/") + b)->activeSelf()) << b;
+  // The offer icons wait for their timers even once their page exists.
+  for (const char* b : {"Ship", "Speed", "Cash"}) EXPECT_FALSE(rig.at(std::string("CanvasPages/Side/") + b)->activeSelf()) << b;
   EXPECT_FALSE(rig.at("CanvasPages/Side/Spin")->activeSelf());
 }
 
@@ -75,6 +76,8 @@ TEST(PageButtons, EachButtonOpensItsPageOnlyWhenNoneIsOpen) {
     MainScreenRig rig;
     platform::GameObject* page = makePage(rig, "Page");
     buttons(rig).setPage(c.page, page);
+    // An offer icon is on screen once its timer brought it.
+    if (c.page == P::Reward) rig.at(std::string("CanvasPages/") + c.button)->setActive(true);
     rig.audio().clear();
     // A tap through the same path a player's click takes.
     const std::string path = std::string("CanvasPages/") + c.button;

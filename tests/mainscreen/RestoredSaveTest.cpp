@@ -147,7 +147,11 @@ TEST(RestoredSave, APlayerRestartingOntoADamagedSaveIsToldOnceAndKeepsTheBackups
   EXPECT_TRUE(first->isBought) << "the restored backup holds the bought station";
   sh("tap " + kNotice + "/Tamam\nrun 1\n");
   EXPECT_FALSE(noticeShown());
-  // The farm takes taps again.
+  // The hour and a quarter away is paid as a player takes it, then the farm
+  // takes taps again.
+  if (platform::GameObject* welcome = play.game().findPath("OfflineEarnings/OfflineUi");
+      welcome && welcome->activeInHierarchy())
+    sh("press OfflineEarnings/OfflineUi/Collect\nrun 1\n");
   sh("tap Farm/MerkezUpgrades\nrun 0.5\n");
   EXPECT_TRUE(play.game().state().panelOpen);
   sh("press " + list + "/Kapat\nrun 2\n");

@@ -35,7 +35,10 @@ void activateFirst(GameObject* parent, std::int32_t n) {
 float Barn::growSeconds() const {
   const auto& s = game().state();
   const float m = baseGrowSeconds;
-  const float t = m - (m / 100.0f) * s.permanentSpeed / static_cast<float>(std::max(s.speedBoost, 1));
+  // The speed boost divides the whole growing time, as it does every other
+  // time on the farm; dividing only the permanent bonus by it would make a
+  // boosted field grow slower than an unboosted one.
+  const float t = (m - (m / 100.0f) * s.permanentSpeed) / static_cast<float>(std::max(s.speedBoost, 1));
   return std::clamp(t, 1.0f, 90.0f);
 }
 

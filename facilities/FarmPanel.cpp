@@ -279,9 +279,10 @@ void FarmPanel::update() {
 
   Lang& l = game().lang();
   const auto& r = sh();
+  // The growing time has the speed boost in it already: shown as it runs.
   const float growTime = barn ? barn->growSeconds() : 0.0f;
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(growTime / static_cast<float>(game().state().speedBoost)));
+  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(growTime));
   std::string secs = buf;
   if (auto dot = secs.find('.'); dot != std::string::npos) secs.replace(dot, 1, l.numberFormat().decimalSeparator());
   setText(processText, statLine(l.Get("process"), "FF8732", secs + " " + l.Get("saniyekisaltma")));

@@ -16,7 +16,8 @@ float WheatPlot::ripenSeconds() const { return barn ? barn->growSeconds() : 60.0
 
 float WheatPlot::cutSeconds() const {
   const auto& s = game().state();
-  return 10.0f - 0.1f * s.permanentSpeed / static_cast<float>(std::max(s.speedBoost, 1));
+  // Divided whole by the speed boost, like the growing time (see Barn::growSeconds).
+  return (10.0f - 0.1f * s.permanentSpeed) / static_cast<float>(std::max(s.speedBoost, 1));
 }
 
 void WheatPlot::showGrowthBar(bool on) {

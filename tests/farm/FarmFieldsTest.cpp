@@ -54,8 +54,9 @@ TEST(FarmGrowth, EffectiveGrowthTimeFollowsBonusesWithinItsBounds) {
     int booster;
     float expected;
   } cases[] = {
-      {60, 0, 1, 60}, {60, 50, 1, 30}, {60, 50, 10, 57}, {0, 0, 1, 1},
-      {200, 0, 1, 90}, {1.5f, 100, 1, 1}, {58.5f, 20, 2, 52.65f},
+      // The speed boost divides the whole time: a boosted field is faster.
+      {60, 0, 1, 60}, {60, 50, 1, 30}, {60, 50, 10, 3}, {0, 0, 1, 1},
+      {200, 0, 1, 90}, {1.5f, 100, 1, 1}, {58.5f, 20, 2, 23.4f}, {20, 0, 40, 1},
   };
   FarmTestFarm f;
   for (const Case& c : cases) {

@@ -244,11 +244,11 @@ TEST(FarmPanelTexts, StatLinesAndRowTextsComeFromTheTables) {
   EXPECT_EQ(ui.upgradeRows[FarmPanel::StrengthRow].step->text, "+1 Strength");
   EXPECT_EQ(ui.upgradeRows[FarmPanel::CarrierRow].title->text, "HIRE A CARRIER");
   EXPECT_EQ(ui.newFieldLine->getComponent<platform::Text>()->text, "+1 New Field");
-  // With the speed boost the shown time is divided once more.
+  // With the speed boost the shown time is the boosted one, divided once.
   f.state().permanentSpeed = 10;
   f.state().speedBoost = 10;
   f.frame();
-  EXPECT_EQ(ui.processText->text, "Process Time : <sprite index=0 tint=1><color=#FF8732><b>5.94 sec</b></color>");
+  EXPECT_EQ(ui.processText->text, "Process Time : <sprite index=0 tint=1><color=#FF8732><b>5.40 sec</b></color>");
   f.shared().openFieldCount = 45;
   f.frame();
   EXPECT_FALSE(ui.newFieldLine->activeSelf());

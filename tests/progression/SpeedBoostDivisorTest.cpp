@@ -1,7 +1,7 @@
 // Each place the speed boost reaches divides by it in its own formula: the
 // station's processing and birth times add it to the gem-stone term, the
-// desk and the clinic divide by it alone, and the fields divide only the
-// permanent bonus by it.
+// desk, the clinic and the fields divide their whole time by it (a boosted
+// field grows and is cut faster, never slower).
 #include <gtest/gtest.h>
 
 #include "facilities/Barn.h"
@@ -36,7 +36,7 @@ TEST(SpeedBoostDivisor, EachFarmTimeAppliesItByItsOwnFormula) {
   // With no gem stone the station's term is 1: (10 - 2) / (1 + boost).
   const Case cases[] = {
       {1, 4.0f, 12.0f, 32.0f, 48.0f, 8.0f},
-      {10, 8.0f / 11.0f, 1.2f, 3.2f, 58.8f, 9.8f},
+      {10, 8.0f / 11.0f, 1.2f, 3.2f, 4.8f, 0.8f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("boost " + std::to_string(c.boost));

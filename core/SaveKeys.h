@@ -110,6 +110,19 @@ inline constexpr char permanentVisitorSpeedPercent[] = "PermanentpermanentMuster
 inline constexpr char permanentWorkerSpeedPercent[] = "PermanentManagerHiziUpgyuzde";
 // int: level of the worker-speed upgrade
 inline constexpr char permanentWorkerSpeedLevel[] = "PermanentManagerHiziUpglevel";
+// int: current crystal price of each upgrade; absent until its row first starts
+inline constexpr char permanentSpeedPrice[] = "PermanentpermanentProccessUpgCRYSTALprice";
+inline constexpr char permanentEarningsPrice[] = "PermanentpermanentKazancUpgCRYSTALprice";
+inline constexpr char permanentReputationPrice[] = "PermanentpermanentReputationUpgCRYSTALprice";
+inline constexpr char permanentAdvertisingPrice[] = "PermanentpermanentAdsUpgCRYSTALprice";
+inline constexpr char permanentVisitorSpeedPrice[] = "PermanentpermanentMusteriHiziUpgCRYSTALprice";
+inline constexpr char permanentWorkerSpeedPrice[] = "PermanentManagerHiziUpgCRYSTALprice";
+
+// ---------------------------------------------------------------- statistics
+
+// string: the farm's figures over play time (money earned, visitors served,
+// reputation), per minute lately and per hour before; kept across ages
+inline constexpr char statisticsHistory[] = "IstatistikGecmisi";
 
 // ---------------------------------------------------------------- balances and boosts
 

@@ -40,6 +40,7 @@ std::string ComplaintReport::textFor(Game& game, std::int32_t problem, std::int3
 }
 
 void ComplaintReport::start() {
+  textRandom_.reseed(engine().random().seed() ^ 0x5EB0u);
   if (ui.ok) ui.ok->text = game().lang().Get("done");
   zoneTurnedAway_ = game().events().subscribe<ZoneTurnedVisitorAway>([this](const ZoneTurnedVisitorAway& e) {
     auto& sh = game().shared<ComplaintReportShared>();
@@ -62,7 +63,7 @@ void ComplaintReport::update() {
 void ComplaintReport::offer() {
   const auto& sh = game().shared<ComplaintReportShared>();
   if (!known(sh.problemCode)) return;
-  textVariant = engine().random().range(1, 4);
+  textVariant = textRandom_.range(1, 4);
   if (ui.title) ui.title->text = titleFor(game(), sh.problemCode, sh.problemStationName);
   if (ui.subtitle) ui.subtitle->text = textFor(game(), sh.problemCode, textVariant);
   for (std::int32_t k = 0; k < kProblems; ++k)

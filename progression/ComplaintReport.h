@@ -6,6 +6,7 @@
 
 #include "core/EventSubscription.h"
 #include "core/Game.h"
+#include "platform/Random.h"
 #include "platform/Task.h"
 
 namespace bc::platform {
@@ -58,6 +59,9 @@ class ComplaintReport : public GameBehaviour {
 
  private:
   platform::Task clearPanelLater();
+  // The text variant is cosmetic: it draws from a stream of its own so that
+  // offering a report does not reshuffle what the farm draws next.
+  platform::Random textRandom_;
   EventSubscription zoneTurnedAway_;
   EventSubscription clinicTurnedAway_;
 };

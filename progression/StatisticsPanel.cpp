@@ -100,10 +100,11 @@ void StatisticsPanel::refreshGraph() {
     ui.graphCaption->text = game().lang().Get("statsgraphempty");
     return;
   }
-  float newest = ui.graph->values.back();
+  const float newest = ui.graph->values.back();
   const NumberFormat format = NumberFormat::forLanguage(game().state().language);
-  ui.graphCaption->text = game().lang().Get(seriesKey(series)) + ": <b>" +
-                          ShortScaleText::formatAmount(newest, 2, 1'000'000.0, format) + "</b>";
+  std::string amount = ShortScaleText::formatAmount(newest, 2, 1'000'000.0, format);
+  if (amount.empty()) amount = "0";  // a quiet minute still reads as a figure
+  ui.graphCaption->text = game().lang().Get(seriesKey(series)) + ": <b>" + amount + "</b>";
 }
 
 void StatisticsPanel::NextSeries() {

@@ -120,12 +120,12 @@ void buildStatsPanel(Game& game, StatisticsPanel*& out) {
     *l.value = label(game, "Deger", row, {300, 0}, {300, 80}, 40, 0x2e7d32ff, A::Right);
     y -= 112;
   }
-  GameObject* graph = W::panel(game, "Grafik", sp, {0, -170}, {900, 560});
+  GameObject* graph = W::panel(game, "Grafik", sp, {0, -280}, {900, 560});
   ui.graph = graph->addComponent<platform::BarGraph>();
   ui.graph->color = 0x4fb06aff;
-  ui.graph->backColor = 0xfff3dcffu;
+  ui.graph->backColor = 0xefdcb8ffu;  // a shade darker than the paper, so the graph has a frame
   // A tap on the caption switches what the graph shows.
-  platform::Button* caption = W::button(game, "GrafikSeri", sp, {0, 170}, {900, 90}, call(panel, type, "NextSeries"));
+  platform::Button* caption = W::button(game, "GrafikSeri", sp, {0, 50}, {900, 90}, call(panel, type, "NextSeries"));
   ui.graphCaption = label(game, "Yazi", &caption->gameObject(), {0, 0}, {880, 80}, 32, 0xffffffffu);
   panel->setActive(false);
   out = stats;

@@ -52,6 +52,10 @@ void ComplaintReport::start() {
 }
 
 void ComplaintReport::update() {
+  if (ui.buttonsLayer) {
+    const bool clear = !game().state().panelOpen;
+    if (ui.buttonsLayer->activeSelf() != clear) ui.buttonsLayer->setActive(clear);
+  }
   timer += time().deltaTime;
   // Before the tutorial ends the timer keeps running, so the first offer
   // comes on the first frame after it.

@@ -39,6 +39,10 @@ class ComplaintReport : public GameBehaviour {
     std::array<platform::GameObject*, kProblems> pictures{};  // one per problem, 1..5
     platform::GameObject* topButton = nullptr;                // shown while a report waits
     platform::GameObject* panel = nullptr;
+    // The layer holding the report's and the statistics' main-screen
+    // buttons; it steps aside while any panel is up, so neither is drawn
+    // over a panel's rows.
+    platform::GameObject* buttonsLayer = nullptr;
   };
   Widgets ui;
 

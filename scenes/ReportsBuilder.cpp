@@ -146,6 +146,7 @@ void ReportsBuilder::build(Game& game) {
 
   GameObject* buttons = W::canvas(game, kButtons);
   buttons->getComponent<platform::Canvas>()->sortOrder = 2;
+  report->ui.buttonsLayer = buttons;
   report->ui.topButton =
       sideButton(game, "RaporButon", buttons, -300, "icons/report", call(reportObject, ComplaintReport::kTypeName, "OpenRapor"));
   report->ui.topButton->setActive(false);

@@ -69,12 +69,15 @@ TEST_F(Report, ARealTurnAwayIsOfferedWithTheStationsNameWithinTheCycle) {
   play.sh("press " + kButton + "\nrun 0.5\n");
   ASSERT_TRUE(shown(kPanel));
   EXPECT_FALSE(shown(kButton));
+  EXPECT_FALSE(shown(ReportsBuilder::kStatsButton)) << "the side buttons step aside while a panel is up";
   EXPECT_EQ(play.text(kPanel + "/Baslik"), name + " is too crowded");
   EXPECT_FALSE(play.text(kPanel + "/Metin").empty());
   EXPECT_TRUE(picture(1));
   play.sh("press " + kPanel + "/Tamam\nrun 0.5\n");
   EXPECT_FALSE(shown(kPanel));
   EXPECT_FALSE(game().state().panelOpen);
+  EXPECT_TRUE(shown(ReportsBuilder::kStatsButton));
+  EXPECT_FALSE(shown(kButton)) << "read, so not offered again";
 }
 
 // The farm raises problems of its own as it plays, so the ones raised here

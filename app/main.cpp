@@ -17,6 +17,8 @@
 #include "app/lib/ScriptLimits.h"
 #include "app/lib/ScriptRunner.h"
 #include "core/SettingsFile.h"
+#include "platform/SaveStore.h"
+#include "progression/StatisticsCsv.h"
 #ifdef BC_HAS_WINDOW
 #include "frontend/WindowApp.h"
 #endif
@@ -32,6 +34,7 @@ Usage:
   brindlecove --headless [--data-dir DIR] [--seed N] [--script FILE] [--seconds S]
   brindlecove --headless --replay FILE [--data-dir DIR]
   brindlecove --headless --autoplay MINUTES [--autoplay-out DIR] [--seed N] [--data-dir DIR]
+  brindlecove --export-stats FILE.csv [--data-dir DIR]
   brindlecove --help | --version
   Each of the first three also takes --assets DIR and --settings FILE.
 
@@ -60,6 +63,8 @@ Options:
                      five minutes, a summary at the end, exit 4 when a check breaks
   --autoplay-out DIR where the autoplay writes pacing.csv and pacing.svg (default: the
                      current folder)
+  --export-stats F  write the save's statistics history (money earned, visitors served,
+                     reputation by minute, older hours by hour) to F as CSV and quit
   --showcase         a small farm of every visual and widget kind, for looking at the look
                      (in a temporary data folder unless --data-dir is given)
 
@@ -89,6 +94,8 @@ struct Options {
   double autoplayMinutes = 0;
   std::string autoplayOut = ".";
   bool windowOption = false;  // an option that only the window understands
+  std::string exportStats;    // CSV file for --export-stats
+  bool exportGiven = false;
 };
 
 [[noreturn]] void usageError(const std::string& what) {
@@ -179,10 +186,17 @@ Options parseArgs(int argc, char** argv) {
       o.autoplayOut = value("--autoplay-out");
     } else if (a == "--replay") {
       o.replay = value("--replay");
+    } else if (a == "--export-stats") {
+      o.exportStats = value("--export-stats");
+      o.exportGiven = true;
+      if (o.exportStats.empty()) usageError("--export-stats needs a file name");
     } else {
       usageError("unknown option " + a);
     }
   }
+  if (o.exportGiven && (o.headless || o.windowOption || !o.replay.empty() || !o.script.empty() || o.seconds > 0 ||
+                        o.autoplayMinutes > 0))
+    usageError("--export-stats goes only with --data-dir");
   if (o.headless && o.windowOption) usageError("the window options do not go with --headless");
   if (!o.replay.empty() && !o.headless) usageError("--replay runs headless: add --headless");
   if (!o.replay.empty() && (!o.script.empty() || o.seconds > 0)) usageError("--replay does not go with --script or --seconds");
@@ -373,10 +387,36 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
   return 0;
 }
 
+// Reads the statistics from the save without starting a game.
+int runExportStats(const Options& o) {
+  const std::filesystem::path dir = o.dataDir.empty() ? bc::Paths::defaultDataDir() : std::filesystem::path(o.dataDir);
+  std::error_code ec;
+  if (!std::filesystem::exists(dir / "SaveData.db", ec)) {
+    std::fprintf(stderr, "brindlecove: no save in %s to export statistics from\n", dir.string().c_str());
+    return 1;
+  }
+  try {
+    bc::platform::SaveStoreOptions so;
+    so.dataDir = dir;
+    bc::platform::SaveStore save(std::move(so));
+    const auto rows = bc::StatisticsCsv::exportSave(save, o.exportStats);
+    if (!rows.error.empty()) {
+      std::fprintf(stderr, "brindlecove: --export-stats: %s\n", rows.error.c_str());
+      return 1;
+    }
+    std::printf("wrote %zu rows to %s\n", rows.rows, o.exportStats.c_str());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brindlecove: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options o = parseArgs(argc, argv);
+  if (o.exportGiven) return runExportStats(o);
   const std::filesystem::path assets = assetDir(o, argc > 0 ? argv[0] : nullptr);
   if (!o.replay.empty()) return runReplay(o, assets);
   if (o.autoplayMinutes > 0) return runAutoplay(o, assets);

@@ -48,6 +48,16 @@ struct VisitorServed {
   std::int32_t deskNumber = 0;
 };
 
+// A zone sent away a visitor heading for it (its queues were full);
+// stationName is the station's shown name.
+struct ZoneTurnedVisitorAway {
+  std::int32_t stationNumber = 0;
+  std::string stationName;
+};
+
+// The veterinary clinic's queue was full and a visitor gave up on it.
+struct ClinicTurnedVisitorAway {};
+
 // A panel was shown and took the panel-open flag, or gave it back when it
 // closed; name is the panel object's scene name.
 struct PanelOpened {

@@ -137,6 +137,12 @@ inline constexpr char permanentAdvertisingPrice[] = "PermanentpermanentAdsUpgCRY
 inline constexpr char permanentVisitorSpeedPrice[] = "PermanentpermanentMusteriHiziUpgCRYSTALprice";
 inline constexpr char permanentWorkerSpeedPrice[] = "PermanentManagerHiziUpgCRYSTALprice";
 
+// ---------------------------------------------------------------- statistics
+
+// string: the farm's figures over play time (money earned, visitors served,
+// reputation), per minute lately and per hour before; kept across ages
+inline constexpr char statisticsHistory[] = "IstatistikGecmisi";
+
 // ---------------------------------------------------------------- balances and boosts
 
 // text: a tenth of all stations' per-service earnings

@@ -1,12 +1,12 @@
 #include "facilities/VetTreatmentFloor.h"
 
+#include "core/GameEvents.h"
 #include "core/SaveKeys.h"
 #include "facilities/VetClinic.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Slider.h"
 #include "stations/Animal.h"
 #include "stations/AnimalStation.h"
-#include "visitors/ComplaintReportShared.h"
 #include "visitors/Visitor.h"
 
 namespace bc {
@@ -96,7 +96,7 @@ void VetTreatmentFloor::admit() {
       sh.queueLength += 1;
       sinceAdmission = 0;
     } else {
-      game().shared<ComplaintReportShared>().problemCode = 4;
+      game().events().publish(ClinicTurnedVisitorAway{});
       v->turnAwayFromClinic();
     }
   }

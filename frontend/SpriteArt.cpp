@@ -62,7 +62,7 @@ constexpr PageLook kPageLooks[] = {{"permanent", 0x8e5cc9}, {"quests", 0xf0a030}
                                   {"ages", 0x3f7fd6},      {"leaders", 0xe0a82a}, {"barn", 0xc7503b},
                                   {"menu", 0x5e7d6a},      {"spin", 0xe85c9a},    {"ship", 0x2f8fd6},
                                   {"speed", 0xf07a30},     {"cash", 0x4fb06a},
-                                  {"market", 0x2f9e8f}};
+                                  {"market", 0x2f9e8f},    {"report", 0xd9443a},  {"stats", 0x3f7fd6}};
 
 }  // namespace
 
@@ -267,6 +267,18 @@ void SpriteArt::pageIcon(ImDrawList* dl, std::string_view name, ImVec2 a, ImVec2
   const float g = r * 0.52f;  // glyph size
   if (name == "permanent") {
     star(dl, c, g, white, -1.5707963f);
+  } else if (name == "report") {
+    // An exclamation mark: something on the farm went wrong.
+    dl->AddRectFilled(ImVec2(c.x - g * 0.16f, c.y - g), ImVec2(c.x + g * 0.16f, c.y + g * 0.35f), white, g * 0.1f);
+    dl->AddCircleFilled(ImVec2(c.x, c.y + g * 0.75f), g * 0.2f, white, 12);
+  } else if (name == "stats") {
+    // Three rising bars on a base line.
+    for (int i = 0; i < 3; ++i) {
+      const float x = c.x - g * 0.8f + static_cast<float>(i) * g * 0.6f;
+      dl->AddRectFilled(ImVec2(x, c.y + g * 0.8f - g * (0.6f + 0.5f * static_cast<float>(i))),
+                        ImVec2(x + g * 0.42f, c.y + g * 0.8f), white, g * 0.06f);
+    }
+    dl->AddRectFilled(ImVec2(c.x - g, c.y + g * 0.8f), ImVec2(c.x + g, c.y + g * 0.95f), white);
   } else if (name == "quests") {
     dl->AddRectFilled(ImVec2(c.x - g * 0.7f, c.y - g), ImVec2(c.x + g * 0.7f, c.y + g), white, g * 0.15f);
     dl->AddRectFilled(ImVec2(c.x - g * 0.3f, c.y - g * 1.12f), ImVec2(c.x + g * 0.3f, c.y - g * 0.8f), rgb(0x8a5a00, alpha), g * 0.1f);

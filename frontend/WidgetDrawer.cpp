@@ -146,6 +146,7 @@ bool WidgetDrawer::drawWidget(ImDrawList* dl, const platform::WidgetVisit& v, Ct
     const float lum = drawImage(dl, o, a, b, ctx, ks);
     if (lum >= 0) ctx.backLuminance = lum;
     drawSlider(dl, o, a, b, ctx);
+    drawBarGraph(dl, o, a, b, ctx);
     drawToggle(dl, o, a, b, ctx);
     drawInputField(dl, o, a, b, ctx, ks);
     drawText(dl, o, a, b, ctx, ks);
@@ -233,6 +234,27 @@ void WidgetDrawer::drawSlider(ImDrawList* dl, const GameObject& o, ImVec2 a, ImV
   dl->AddCircleFilled(ImVec2(hx, cy + 2), r, pack({0, 0, 0, 0.2f * ctx.alpha}), 24);
   dl->AddCircleFilled(ImVec2(hx, cy), r, pack(styled(0xffffffff, ctx.alpha, off)), 24);
   dl->AddCircle(ImVec2(hx, cy), r, pack(styled(0x4a9a4aff, ctx.alpha, off)), 24, std::max(1.5f, r * 0.12f));
+}
+
+void WidgetDrawer::drawBarGraph(ImDrawList* dl, const GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx) {
+  auto* g = o.getComponent<platform::BarGraph>();
+  if (!g || !g->isActiveAndEnabled()) return;
+  dl->AddRectFilled(a, b, pack(styled(g->backColor, ctx.alpha, ctx.disabled)), 6);
+  if (g->values.empty()) return;
+  float top = 0;
+  for (float v : g->values) top = std::max(top, v);
+  if (!(top > 0)) return;
+  const float w = (b.x - a.x) / static_cast<float>(g->values.size());
+  const float h = b.y - a.y;
+  const ImU32 fill = pack(styled(g->color, ctx.alpha, ctx.disabled));
+  for (std::size_t i = 0; i < g->values.size(); ++i) {
+    const float v = std::clamp(g->values[i] / top, 0.0f, 1.0f);
+    if (v <= 0) continue;
+    const float x0 = a.x + w * static_cast<float>(i);
+    // Thin bars touch; wide ones keep a gap so each reads as a bar.
+    const float gap = w > 4 ? w * 0.15f : 0;
+    dl->AddRectFilled(ImVec2(x0 + gap, b.y - h * v), ImVec2(x0 + w - gap, b.y), fill);
+  }
 }
 
 void WidgetDrawer::drawToggle(ImDrawList* dl, const GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx) {

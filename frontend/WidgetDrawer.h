@@ -62,6 +62,7 @@ class WidgetDrawer {
   float drawImage(ImDrawList* dl, const platform::GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx, float k);
   void drawSparkles(ImDrawList* dl, const platform::GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx);
   void drawSlider(ImDrawList* dl, const platform::GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx);
+  void drawBarGraph(ImDrawList* dl, const platform::GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx);
   void drawToggle(ImDrawList* dl, const platform::GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx);
   void drawInputField(ImDrawList* dl, const platform::GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx, float k);
   void drawText(ImDrawList* dl, const platform::GameObject& o, ImVec2 a, ImVec2 b, const Ctx& ctx, float k);

@@ -41,6 +41,8 @@ std::vector<Row> makeRows() {
       keep(keys::permanentVisitorSpeedLevel), keep(keys::permanentVisitorSpeedPercent),
       keepSet(keys::permanentVisitorSpeedPrice), keep(keys::permanentWorkerSpeedLevel),
       keep(keys::permanentWorkerSpeedPercent), keepSet(keys::permanentWorkerSpeedPrice),
+      // The statistics history: the player's whole story, across every farm.
+      keep(keys::statisticsHistory),
       // Offline earnings extras, bought with crystals.
       keep(keys::extraOfflineHours), keep(keys::extraOfflineEarning),
       // Mine: its attempts, their refill timer and the stones won.

@@ -12,6 +12,8 @@
 #include "scenes/FarmBuilder.h"
 #include "scenes/FarmLayout.h"
 #include "scenes/MainScreen.h"
+#include "scenes/PermanentBuilder.h"
+#include "scenes/ReportsBuilder.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StationBuilder.h"
 #include "scenes/TrafficBuilder.h"
@@ -41,6 +43,8 @@ void FarmScene::build(Game& game, std::int32_t age) {
   FarmLayout::addCameraHandler(game, farm);
   MainScreen::build(game);
   AgesPanelBuilder::build(game, farm, age);
+  PermanentBuilder::build(game);
+  ReportsBuilder::build(game);
   game.createObject("GameManager")->addComponent<GameManager>(overlay);
 }
 
@@ -49,6 +53,7 @@ void FarmScene::registerOperations(Game& game) {
   registerVisitorOperations(game);
   registerUpgradeOperations(game);
   registerFarmOperations(game);
+  ReportsBuilder::registerOperations(game);
 }
 
 }  // namespace bc

@@ -98,7 +98,10 @@ void StationZone::join(Visitor& v) {
   secondsSinceJoin = 0;
 }
 
-void StationZone::turnAway(Visitor& v) { v.turnAwayFromZone(station->displayName); }
+void StationZone::turnAway(Visitor& v) {
+  v.turnAwayFromZone(station->displayName);
+  game().events().publish(ZoneTurnedVisitorAway{station->stationNumber, station->displayName});
+}
 
 // ---- keeping the queues honest ----
 

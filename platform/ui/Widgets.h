@@ -1,6 +1,7 @@
 #pragma once
 
 // The widget model in one include.
+#include "platform/ui/BarGraph.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"

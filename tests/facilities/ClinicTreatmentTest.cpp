@@ -9,7 +9,7 @@
 
 #include "core/SaveKeys.h"
 #include "tests/facilities/ClinicFarm.h"
-#include "visitors/ComplaintReportShared.h"
+#include "core/GameEvents.h"
 
 namespace bc::testing {
 namespace {
@@ -42,14 +42,15 @@ TEST(ClinicQueue, OnlyArrivedVisitorsAreAdmittedOrTurnedAway) {
     // Within the floor's reach but more than 15 m from the arrival point.
     const Vec3 far{-34, 0, -36};
     ASSERT_GT(Vec3::distance(far, f.arrival()), 15.0f);
-    f.game().shared<ComplaintReportShared>().problemCode = 0;
+    int complaints = 0;
+    auto heard = f.game().events().subscribe<ClinicTurnedVisitorAway>([&](const ClinicTurnedVisitorAway&) { ++complaints; });
     Visitor* v = f.visitorAt(c.arrived ? f.arrival() : far, false);
     f.run(0.5);
     EXPECT_EQ(f.shared().queueLength, (c.queueFull ? 1 : 0) + (c.admitted ? 1 : 0));
     EXPECT_EQ(v->gameObject().compareTag("Untagged"), c.admitted);
     EXPECT_EQ(v->goingToClinic(), !c.turnedAway);
     EXPECT_EQ(v->problemCode() == 4, c.turnedAway);
-    EXPECT_EQ(f.game().shared<ComplaintReportShared>().problemCode == 4, c.turnedAway);
+    EXPECT_EQ(complaints, c.turnedAway ? 1 : 0) << "the report hears of each visitor who gave up";
     EXPECT_EQ(v->expressionSigns->child(0)->activeSelf(), c.turnedAway);
     if (c.admitted) {
       EXPECT_EQ(v->targetDestination(), f.floor().queuePlaces[c.queueFull ? 1 : 0]->position());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameEvents.h"
 #include "tests/stations/StationFarm.h"
 
 namespace bc {
@@ -83,7 +84,13 @@ TEST_P(TurnedAway, WithTheUnhappySignAndAReport) {
   auto visitors = line(farm, 0, c.waiting + 1);
   Visitor& late = *visitors.back();
   if (c.ownsAnimal) late.arrange({.boughtAnimal = farm.station(0).animalPool->child(0)->getComponent<Animal>()});
+  std::vector<ZoneTurnedVisitorAway> told;
+  auto heard = farm.game().events().subscribe<ZoneTurnedVisitorAway>(
+      [&](const ZoneTurnedVisitorAway& e) { told.push_back(e); });
   farm.run(0.9);
+  ASSERT_EQ(told.size(), 1u) << "the complaint report hears of it once";
+  EXPECT_EQ(told[0].stationName, "Chicken");
+  EXPECT_EQ(told[0].stationNumber, farm.station(0).stationNumber);
   StationZone& z = farm.zone(0);
   EXPECT_EQ(z.waitingCount, c.waiting);
   EXPECT_EQ(queueOf(z, &late), 0);

@@ -18,8 +18,9 @@ class MainScreen {
  public:
   static constexpr const char* kCanvas = "MainCanvas";
   // Slots other pieces fill: the complaint report's button on the top bar
-  // (MainCanvas/TopBar/RaporButonu) and the social follow icon on the page
-  // layer (CanvasPages/SosyalIkon). Both are built empty and hidden.
+  // (MainCanvas/TopBar/RaporButonu, filled by the reports) and the social
+  // follow icon on the page layer (CanvasPages/SosyalIkon). Both are built
+  // empty and hidden.
   static constexpr const char* kReportSlot = "RaporButonu";
   static constexpr const char* kSocialSlot = "SosyalIkon";
   // The farm panel the barn button opens, built with the farm.

@@ -147,8 +147,15 @@ void ReportsBuilder::build(Game& game) {
   GameObject* buttons = W::canvas(game, kButtons);
   buttons->getComponent<platform::Canvas>()->sortOrder = 2;
   report->ui.buttonsLayer = buttons;
-  report->ui.topButton =
-      sideButton(game, "RaporButon", buttons, -300, "icons/report", call(reportObject, ComplaintReport::kTypeName, "OpenRapor"));
+  // The report waits in the top bar's slot, where the player looks for news.
+  if (GameObject* slot = game.findPath(kReportButton)) {
+    slot->addComponent<platform::Image>()->sprite = "icons/report";
+    slot->addComponent<platform::Button>()->onClick.push_back(call(reportObject, ComplaintReport::kTypeName, "OpenRapor"));
+    report->ui.topButton = slot;
+  } else {
+    report->ui.topButton = sideButton(game, "RaporButon", buttons, -300, "icons/report",
+                                      call(reportObject, ComplaintReport::kTypeName, "OpenRapor"));
+  }
   report->ui.topButton->setActive(false);
   sideButton(game, "IstatistikButon", buttons, -446, "icons/stats", call(&stats->gameObject(), StatisticsPanel::kTypeName, "Open"));
 }

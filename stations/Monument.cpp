@@ -26,7 +26,12 @@ double Monument::perVisitorEarnings(double base, std::int32_t variety, double mi
 
 double Monument::perVisitorEarnings() const { return perVisitorEarnings(baseEarnings, varietyLevel, milestoneEarnings); }
 
-float Monument::waitAfterStep(float seconds) { return std::max(kWaitFloor, seconds - kWaitStep); }
+float Monument::waitAfterStep(float seconds) {
+  // Float steps of 0.2 land a hair above the floor (1.0000002); that hair
+  // would cost a whole step of its own, so it snaps to the floor.
+  const float next = seconds - kWaitStep;
+  return next < kWaitFloor + 0.01f ? kWaitFloor : next;
+}
 
 GuidedTourStop* Monument::tourStop() const {
   platform::GameObject* o = gameObject().findChild(kStopName);

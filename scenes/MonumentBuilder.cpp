@@ -134,7 +134,7 @@ void MonumentBuilder::build(Game& g, const nlohmann::json& farm, GameObject* roo
   text(g, "Alt", buy, {0, 100}, {700, 120}, 34)->text = lang.Get("esersatinalsub");
   bb->priceText = text(g, "Fiyat", buy, {0, -30}, {500, 80}, 56);
   opButton(g, "SatinAl", buy, {0, -190}, {420, 130}, buy->path(), "EserSatinAl::SatinAlSimdi",
-           lang.Get("BuyThisStation"));
+           lang.Get("esersatinalbuton"));
   closeButton(g, buy, {330, 230}, buy->path(), "EserSatinAl::Kapat");
   mon->buyBox = buy;
 

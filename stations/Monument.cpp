@@ -185,7 +185,9 @@ platform::Task Monument::tapSequence() {
   CameraHandler::tapTaken(g);
   if (open) {
     showUpgradePanel();
-    if (CameraHandler* cam = CameraHandler::of(g)) cam->focusZone(gameObject().position());
+    // The view the stations' panels take of their zones: 18 up, a little south.
+    const platform::Vec3 at = gameObject().position();
+    if (CameraHandler* cam = CameraHandler::of(g)) cam->focusZone({at.x, 18.0f, at.z - 4.0f});
   } else {
     panel->setActive(true);
   }

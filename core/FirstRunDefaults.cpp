@@ -33,7 +33,7 @@ constexpr auto kKeys = std::to_array<K>({
     I("insangelmehiziReklamSatiraktifmilestone", 1), I("SahilkapasiteSatiraktifmilestone", 1),
     I("KonforSezlongTipiSatiraktifmilestone", 1), I("CanKurtaranSatiraktifmilestone", 1),
     // the age and its statistics
-    I("AktifAge", 1), I("AcilanToplamBolge", 0), I("Sezlongtipi", 1), T("SimdiyeKadarKazanilanPara", "0"),
+    I("AktifAge", 1), I("AcilanToplamBolge", 0), I("AcilanToplamEser", 0), I("Sezlongtipi", 1), T("SimdiyeKadarKazanilanPara", "0"),
     I("SimdiyeKadarKesilenBilet", 0), T("GirisUcreti", "1"), I("BogulaninsanSayisi", 0), F("CanKurtaranHizi", 0.1f),
     B("CanKurtaranAlindimi", false),
     // permanent upgrades

@@ -85,6 +85,9 @@ enum class Purchase {
   ClinicSpeed,
   ClinicQueue,
   ClinicVet,
+  Monument,
+  MonumentWaitTime,
+  MonumentVariety,
 };
 
 // Money was spent on something and its effect applied. number is the

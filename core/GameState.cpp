@@ -33,6 +33,7 @@ void GameState::describe(std::vector<std::pair<std::string, std::string>>& out) 
   put("ReputationDeposu2", reputationStore2_);
 
   put("AcilanToplamBolge", openedStationCount);
+  put("AcilanToplamEser", openedMonumentCount);
   put("AgeNumarasi", currentAge);
   put("AgeKatlangac", ageMultiplier);
   put("HizmetverileninsanSayisi", servedVisitorCount);

@@ -63,6 +63,9 @@ class GameState {
 
   // ---- progress and counters ----
   std::int32_t openedStationCount = 0;
+  // Monuments open in this age; kept apart from the stations so the purchase
+  // list, the destinations and the zone pieces count stations only.
+  std::int32_t openedMonumentCount = 0;
   std::int32_t currentAge = 0;
   float ageMultiplier = 0;
   std::int32_t servedVisitorCount = 0;

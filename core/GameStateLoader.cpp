@@ -34,6 +34,7 @@ void GameStateLoader::load(Game& game) {
   };
 
   s.openedStationCount = count(keys::openedStationCount, 0, SavedCount::kMaxLevel);
+  s.openedMonumentCount = count(keys::openedMonumentCount, 0, SavedCount::kMaxLevel);
   s.totalMoneyEarned = loadMoneyText(game, keys::totalMoneyEarned);
   s.issuedTicketCount = count(keys::issuedTicketCount, 0, SavedCount::kMaxTotal);
   balances.loadMoney(loadMoneyText(game, keys::money));

@@ -82,13 +82,12 @@ inline constexpr char litterCleanedCount[] = "TemizlenmisCopSayisi";
 
 inline constexpr char currentAge[] = "AktifAge";                          // int: current age, 1 to 7
 inline constexpr char openedStationCount[] = "AcilanToplamBolge";         // int: stations bought in this age
+inline constexpr char openedMonumentCount[] = "AcilanToplamEser";         // int: monuments open in this age
 inline constexpr char totalMoneyEarned[] = "SimdiyeKadarKazanilanPara";   // text: money earned in this age, decimal
 inline constexpr char issuedTicketCount[] = "SimdiyeKadarKesilenBilet";   // int: tickets issued in this age
 inline constexpr char servedVisitorCount[] = "HizmetverileninsanSayisi";  // int: visitors served in this age
 inline constexpr char lastFreeParkingSpaces[] = "Soninsansayisi";         // int: free parking spaces as last counted
 inline constexpr char visitorsMayCome[] = "insanlargelebilir";            // bool: true from the second start on
-// int: monuments opened in this age; absent on a farm that never opened one
-inline constexpr char openedMonumentCount[] = "AcilanToplamAnit";
 // int: written as 1 by the age transition, never read
 inline constexpr char ageUpdateMarker[] = "YeniGuncelleme23082021";
 // Written by the age transition only; part of the file format.
@@ -348,6 +347,29 @@ inline std::string stationVarietyMilestoneRow(std::int32_t n) {
 // int: written as 1, never read
 inline std::string stationWaitTimeMilestoneRow(std::int32_t n) {
   return "AktifSatirMilestoneBolgeProccess" + std::to_string(n);
+}
+
+// ---------------------------------------------------------------- per monument key number n
+// A monument's keys carry its key number (Monument::keyNumber, the monument's
+// ordinal + 100), never a station number. It also keeps the station keys
+// SatinAlinanBolge, BolgeUnlocked, GenelUpgradeToplami, BolgeMegaKazancKacX,
+// BolgeMegaUpgradeEklenenPara and AktifSatirMilestoneMegaUpgrade under it.
+
+// float: seconds a guided group waits at the monument
+inline std::string monumentWaitSeconds(std::int32_t n) { return "BolgeManagerBeklemeSuresi" + std::to_string(n); }
+// int: variety level of the monument
+inline std::string monumentVariety(std::int32_t n) { return "BolgeCesitlilik" + std::to_string(n); }
+// int: wait steps counted on the monument's panel (1 when opened)
+inline std::string monumentWaitSteps(std::int32_t n) { return "bolgeBeklemeupgkac" + std::to_string(n); }
+// int: variety steps counted on the monument's panel (1 when opened)
+inline std::string monumentVarietySteps(std::int32_t n) { return "bolgeCesitlilikupgkac" + std::to_string(n); }
+// int: written as 1 when opened, never read
+inline std::string monumentWaitMilestoneRow(std::int32_t n) {
+  return "AktifSatirMilestonebolgeBekleme" + std::to_string(n);
+}
+// int: written as 1 when opened, never read
+inline std::string monumentVarietyMilestoneRow(std::int32_t n) {
+  return "AktifSatirMilestonebolgeCesitlilik" + std::to_string(n);
 }
 
 // Unlocking the zone of station (or monument) n.

@@ -25,7 +25,7 @@ class AgesPanelCondition {
   };
 
   // The monument part alone. Monuments keep their own count of those open
-  // (AcilanToplamAnit); a save without it has opened none. A farm without
+  // (AcilanToplamEser); a save without it has opened none. A farm without
   // monuments has nothing to open, whatever the count.
   static bool monumentsOpen(std::int32_t monumentCount, std::int32_t openedMonuments);
   // The saved count of open monuments, 0 when the key is absent.

@@ -48,7 +48,8 @@ AgesPanel* AgesPanelBuilder::build(Game& game, const nlohmann::json& farm, std::
   const nlohmann::json& target = farm.value("ages", nlohmann::json::object());
   ages->farm.servedTarget = target.value("makshizmet", 0);
   ages->farm.stationCount = count(farm, "stations");
-  ages->farm.monumentCount = count(farm, "monuments");
+  // Each farm lays out one monument ("monument"); a list of them counts whole.
+  ages->farm.monumentCount = farm.contains("monument") ? 1 : count(farm, "monuments");
   ages->farm.hasNextAge = game.scenes().has(BootSequence::farmSceneName(age + 1));
 
   auto& ui = ages->ui;

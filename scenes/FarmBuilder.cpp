@@ -28,6 +28,7 @@
 #include "scenes/GemStonesPageBuilder.h"
 #include "scenes/MarketListBuilder.h"
 #include "scenes/MineBuilder.h"
+#include "scenes/MonumentBuilder.h"
 #include "scenes/SeasideBuilder.h"
 
 namespace bc {
@@ -224,6 +225,7 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
   buildSeaside(g, farm, root);
   buildClinic(g, farm, root);
   buildAttractions(g, farm, root);
+  MonumentBuilder::build(g, farm, root);
 }
 
 void registerFarmOperations(Game& g) {
@@ -238,6 +240,7 @@ void registerFarmOperations(Game& g) {
   ops.add<FarmPanel>("KameraDuzelt", &FarmPanel::closePanel);
   ops.add<FarmPanel>("Kaydet", &FarmPanel::savePurchases);
   MineBuilder::registerOperations(g);
+  MonumentBuilder::registerOperations(g);
   registerGemStonesPageOperations(g);
   MarketListBuilder::registerOperations(g);
   registerClinicOperations(g);

@@ -40,20 +40,20 @@ void MonumentUnlockTimer::saveStart() {
   // Local time with its offset, so the text reads as the player's clock and
   // still parses back to the same instant.
   const auto offset = static_cast<std::int32_t>(engine().wallClock().utcOffsetSeconds());
-  game().save().saveText(keys::unlockTimerStart(monumentNumber), localToText(startedAt, offset));
+  game().save().saveText(keys::unlockTimerStart(keyed()), localToText(startedAt, offset));
 }
 
 void MonumentUnlockTimer::start() {
   crystalPrice = 100;
   if (std::int32_t s = unlockSeconds(monumentNumber)) unlockDurationSeconds = s;
   platform::SaveStore& save = game().save();
-  if (save.exists(keys::zoneUnlocked(monumentNumber))) {
+  if (save.exists(keys::zoneUnlocked(keyed()))) {
     gameObject().setActive(false);
     return;
   }
   std::optional<TimePoint> saved;
-  if (save.exists(keys::unlockTimerStarted(monumentNumber)) && save.exists(keys::unlockTimerStart(monumentNumber)))
-    saved = timeFromText(save.loadText(keys::unlockTimerStart(monumentNumber)));
+  if (save.exists(keys::unlockTimerStarted(keyed())) && save.exists(keys::unlockTimerStart(keyed())))
+    saved = timeFromText(save.loadText(keys::unlockTimerStart(keyed())));
   if (saved) {
     startedAt = *saved;
   } else {
@@ -61,7 +61,7 @@ void MonumentUnlockTimer::start() {
     startedAt = now();
     Checkout(game()).together([&] {
       saveStart();
-      save.saveInt(keys::unlockTimerStarted(monumentNumber), 1);
+      save.saveInt(keys::unlockTimerStarted(keyed()), 1);
     });
   }
   if (ui.bar) {
@@ -95,7 +95,7 @@ void MonumentUnlockTimer::Tick() {
   if (elapsedSeconds > unlockDurationSeconds) {
     // The unlock mark and what opening the monument saves land together.
     Checkout(game()).together([&] {
-      game().save().saveInt(keys::zoneUnlocked(monumentNumber), 1);
+      game().save().saveInt(keys::zoneUnlocked(keyed()), 1);
       if (openMonument) openMonument();
     });
     platform::GameObject* parent = gameObject().parent();

@@ -32,7 +32,10 @@ class MonumentUnlockTimer : public GameBehaviour {
   };
   Widgets ui;
 
-  std::int32_t monumentNumber = 0;       // the monument's number (scene-set)
+  std::int32_t monumentNumber = 0;       // the monument's number (scene-set): its unlock time
+  // The number its save keys carry; 0 = monumentNumber. A farm's monument
+  // gives its own key number so its marks never meet a station's.
+  std::int32_t keyNumber = 0;
   std::function<void()> openMonument;   // opens the monument
   std::int32_t unlockDurationSeconds = 0;   // unlock time; numbers above 6 keep the scene's
   TimePoint startedAt{};
@@ -62,6 +65,7 @@ class MonumentUnlockTimer : public GameBehaviour {
 
  private:
   TimePoint now() const;
+  std::int32_t keyed() const { return keyNumber != 0 ? keyNumber : monumentNumber; }
   void saveStart();
 };
 

@@ -30,14 +30,24 @@ std::int32_t TourGuide::groupSize() const {
   }));
 }
 
-bool TourGuide::allStopsVisited() const { return stopsVisited >= game().state().openedStationCount; }
+bool TourGuide::allStopsVisited() const {
+  const GameState& s = const_cast<TourGuide*>(this)->game().state();
+  return stopsVisited >= s.openedStationCount + s.openedMonumentCount;
+}
 
 void TourGuide::findNextStop() {
   if (allStopsVisited()) {
     nextStop = nullptr;  // the route is done: no stop to wait at again
     return;
   }
-  GameObject* o = route ? route->findChild("RehberDurak" + std::to_string(stopsVisited + 1)) : nullptr;
+  // The stations' stops first, then monuments 1 up to the number open, found
+  // by the name an open monument takes.
+  const std::int32_t stations = game().state().openedStationCount;
+  GameObject* o = stopsVisited < stations
+                      ? (route ? route->findChild("RehberDurak" + std::to_string(stopsVisited + 1)) : nullptr)
+                      : engine().find(kMonumentPrefix + std::to_string(stopsVisited - stations + 1));
+  // A monument keeps its stop on a child in front of it, on the path.
+  if (o && !o->getComponent<GuidedTourStop>()) o = o->findChild(kMonumentStop);
   GuidedTourStop* stop = o && o->activeInHierarchy() ? o->getComponent<GuidedTourStop>() : nullptr;
   if (!stop) {
     stopMissing = true;

@@ -23,9 +23,9 @@ class GuidedTourStop;
 // or when the next stop is missing, it brings them back to the hall and
 // sends them to the tour exit.
 //
-// The route ends at the hall for now. The monument, when the farm has one,
-// joins the route as its last stop: a GuidedTourStop on the monument, whose
-// visitorsBrought the monument turns into its earnings.
+// After the stations' stops come the open monuments, 1 up to the number
+// open, each found by its name "BolgeControl"<n> and carrying the
+// GuidedTourStop whose visitorsBrought the monument turns into earnings.
 class TourGuide : public GameBehaviour {
   BC_COMPONENT(TourGuide, "Calisanlar")
  public:
@@ -33,6 +33,8 @@ class TourGuide : public GameBehaviour {
   static constexpr float kTouchReach = 2.5f;  // a waiting follower beside the guide
   static constexpr float kHomeReach = 3;     // back at the hall
   static constexpr float kWalkSpeed = 2;
+  static constexpr const char* kMonumentPrefix = "BolgeControl";
+  static constexpr const char* kMonumentStop = "RehberDurak";
 
   platform::NavAgent* nav = nullptr;
   platform::GameObject* route = nullptr;      // parent of the stops

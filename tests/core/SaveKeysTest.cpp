@@ -22,7 +22,7 @@ std::vector<std::string> firstRunKeysByName() {
           keys::sunLoungerUpgrades, keys::lifeguardUpgrades, keys::visitorRateAdMilestoneRow,
           keys::seasideCapacityMilestoneRow, keys::sunLoungerMilestoneRow, keys::lifeguardMilestoneRow,
           // the age and its statistics
-          keys::currentAge, keys::openedStationCount, keys::sunLoungerType, keys::totalMoneyEarned,
+          keys::currentAge, keys::openedStationCount, keys::openedMonumentCount, keys::sunLoungerType, keys::totalMoneyEarned,
           keys::issuedTicketCount, keys::entranceFee, keys::drownedVisitorCount, keys::lifeguardSpeed,
           keys::lifeguardBought,
           // permanent upgrades

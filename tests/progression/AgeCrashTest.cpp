@@ -28,7 +28,7 @@ const char* const kSetup =
     "clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 3\n"
     "save.set CRYSTAL int 77\nsave.set PermanentpermanentKazancUpglevel int 3\n"
     "save.set ResolutionRenderScale float 0.75\nsave.set KasaSayisi int 3\nsave.set SatinAlinanBolge2 int 1\n"
-    "save.set HizmetverileninsanSayisi int 3000\nsave.set AcilanToplamBolge int 8\nrestart\nrun 7\n"
+    "save.set HizmetverileninsanSayisi int 3000\nsave.set AcilanToplamBolge int 8\nsave.set AcilanToplamEser int 1\nrestart\nrun 7\n"
     "tap CanvasPages/Row/Ages\nrun 1\npress AgesCanvas/AgeGecisUi/Gec\n";
 const char* const kAfter =
     "\ncrash\nrun 8\nscene\nsave.get AktifAge\nsave.get CRYSTAL\nsave.get PermanentpermanentKazancUpglevel\n"

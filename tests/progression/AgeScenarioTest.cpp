@@ -24,10 +24,10 @@ class AgeScenario : public ::testing::Test {
   AgeScenario() { play.sh("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 3\n"); }
   Game& game() { return play.game(); }
   platform::SaveStore& save() { return game().save(); }
-  // A farm whose visitors and stations are all done, after a relaunch.
+  // A farm whose visitors, stations and monument are all done, after a relaunch.
   void finishFarm(int served) {
     play.sh("save.set HizmetverileninsanSayisi int " + std::to_string(served) +
-            "\nsave.set AcilanToplamBolge int 8\nrestart\nrun 7\n");
+            "\nsave.set AcilanToplamBolge int 8\nsave.set AcilanToplamEser int 1\nrestart\nrun 7\n");
   }
   void openPage() { play.sh("tap CanvasPages/Row/Ages\nrun 1\n"); }
   void move() { play.sh("press " + kPage + "/Gec\nrun 6\n"); }

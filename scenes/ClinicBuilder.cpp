@@ -108,20 +108,20 @@ VetClinicPanel* buildPanel(Game& game, GameObject* root, const nlohmann::json& c
   ui->earningsText = label(game, panel, "Price", {-240, 500}, {460, 42});
   ui->queueText = label(game, panel, "Sira", {240, 500}, {460, 42});
 
-  struct LineSpec {
+  struct LinePlan {
     VetClinicPanel::Line line;
     const char* name;
     const char* op;
     bool care, speed;
   };
-  const LineSpec specs[] = {
+  const LinePlan plans[] = {
       {VetClinicPanel::CareLine, "Cesitlilik", "RestoranCesitlilikUpgYap", true, false},
       {VetClinicPanel::SpeedLine, "Hiz", "RestoranProccessUpgYap", false, true},
       {VetClinicPanel::QueueLine, "SiraUzat", "RestoranSiraUpgYap", false, false},
       {VetClinicPanel::VetLine, "Veteriner", "RestoranChefUpgYap", false, false},
   };
   float y = 340;
-  for (const LineSpec& s : specs) {
+  for (const LinePlan& s : plans) {
     GameObject* row = SceneWidgets::panel(game, s.name, panel, {0, y}, {940, 180});
     row->addComponent<platform::Image>()->sprite = "ui/row";
     auto& w = ui->lines[s.line];

@@ -148,7 +148,9 @@ GameObject* MainScreen::build(Game& game) {
   top->entranceText = text(game, "FarmName", widget(game, "Entrance", bar, {0.3f, 0}, {0, 28}, {420, 40}), 32);
   GameObject* exit = widget(game, "Exit", bar, {0.3f, 0}, {0, 28}, {420, 40});
   top->exitText = text(game, "ExitText", exit, 28);
-  exit->setActive(false);  // the exit gate shows it once the farm has one
+  // Hidden: the farm has its entrance gate, but its exit is still a bare point
+  // with no gate to carry this text; the exit gate shows it once built.
+  exit->setActive(false);
   hiddenFor(widget(game, "CashArrival", money, {0, 0.5f}, {50, 0}, {96, 96}), 0.4f);
   image(money->findChild("CashArrival"), 0xfff3b0a0);
   hiddenFor(widget(game, "CrystalArrival", crystals, {0, 0.5f}, {50, 0}, {96, 96}), 0.4f);

@@ -29,14 +29,14 @@ constexpr float kRowPitch = 236;
 // starting 30 % and the quests' rewards no time is cut to nothing. The
 // worker-speed stem has no row: nothing reads it on the farm, and a row that
 // takes crystals for no effect would be a trap.
-struct RowSpec {
+struct RowPlan {
   const char* variable;
   D drives;
   std::int32_t startPrice;
   float step;
   std::int32_t cap;
 };
-constexpr RowSpec kRowSpecs[] = {
+constexpr RowPlan kRowPlans[] = {
     {"permanentProccessUpg", D::Speed, 10, 2, 40},
     {"permanentKazancUpg", D::Earnings, 10, 5, 100},
     {"permanentReputationUpg", D::Reputation, 5, 10, 200},
@@ -53,15 +53,15 @@ platform::Text* label(platform::Engine& e, const std::string& name, GameObject* 
   return t;
 }
 
-void buildRow(Game& game, GameObject* rows, const RowSpec& spec, float y) {
-  GameObject* row = W::panel(game, spec.variable, rows, {0, y}, {940, kRowPitch - 16});
+void buildRow(Game& game, GameObject* rows, const RowPlan& plan, float y) {
+  GameObject* row = W::panel(game, plan.variable, rows, {0, y}, {940, kRowPitch - 16});
   row->addComponent<platform::Image>()->sprite = "ui/row";
   auto* up = row->addComponent<PermanentUpgrade>();
-  up->variableName = spec.variable;
-  up->drives = spec.drives;
-  up->startCrystalPrice = spec.startPrice;
-  up->stepPercent = spec.step;
-  up->maxPercent = spec.cap;
+  up->variableName = plan.variable;
+  up->drives = plan.drives;
+  up->startCrystalPrice = plan.startPrice;
+  up->stepPercent = plan.step;
+  up->maxPercent = plan.cap;
   auto& ui = up->ui;
   using A = platform::Text::Align;
   ui.title = label(game, "Baslik", row, {-140, 70}, {620, 56}, 40, kInk, A::Left);
@@ -96,7 +96,7 @@ GameObject* PermanentBuilder::build(Game& game) {
   close.getComponent<platform::Image>()->sprite = "ui/close";
   GameObject* rows = W::panel(game, "Satirlar", panel, {0, -90}, {960, 1240});
   float y = 2 * kRowPitch;
-  for (const RowSpec& r : kRowSpecs) {
+  for (const RowPlan& r : kRowPlans) {
     buildRow(game, rows, r, y);
     y -= kRowPitch;
   }

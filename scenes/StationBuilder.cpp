@@ -163,8 +163,9 @@ GameObject* makeStation(Game& game, GameObject* parent, const json& s, std::size
   station->motherDisplayArea = births->motherArea;
   station->noFoodSign = noFood;
   station->foodOnTheWaySign = onTheWay;
-  // The upgrade builder gives every station the upgrade panel; the gem-stone
-  // panel and the daily-quest tracker are set here once those exist.
+  // The upgrade builder gives every station the upgrade panel, whose gems
+  // page finds the station through the panel's shared record; the
+  // daily-quest tracker is set here once the quests exist.
   return st;
 }
 

@@ -323,7 +323,7 @@ void AnimalStation::openUpgradePanel() {
   p.shownVarietyFactor = varietyFactor;
   p.shownMilestoneMultiplier = milestoneMultiplier;
   if (upgradePanel) upgradePanel->setActive(true);
-  // The gem-stone panel takes this station as its target here once it exists.
+  // The gems page of the panel's add-on page works on shownStation, set above.
   if (auto* s = game().sound()) s->EffectSound(SoundManager::clickClip);
 }
 

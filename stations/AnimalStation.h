@@ -42,7 +42,6 @@ class AnimalStation : public GameBehaviour {
   platform::GameObject* noFoodSign = nullptr;      // no-food sign
   platform::GameObject* foodOnTheWaySign = nullptr;  // food-on-the-way sign
   platform::GameObject* upgradePanel = nullptr;
-  platform::GameObject* gemPanel = nullptr;
   platform::GameObject* dailyQuestTracker = nullptr;
 
   // ---- prices ----

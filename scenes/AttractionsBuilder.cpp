@@ -10,6 +10,7 @@
 #include "platform/Visual.h"
 #include "platform/ui/Slider.h"
 #include "scenes/FarmLayout.h"
+#include "scenes/SceneObjects.h"
 #include "stations/StationZone.h"
 #include "visitors/CleaningArea.h"
 #include "visitors/DisplayCarSeat.h"
@@ -39,25 +40,9 @@ constexpr std::uint32_t kCleaningRoof = 0x5DADE2FFu;
 constexpr std::uint32_t kGateRoof = 0x8D6E63FFu;
 constexpr std::uint32_t kHallRoof = 0x2E8B7AFFu;
 
-GameObject* child(Game& g, const std::string& name, GameObject* parent, Vec3 local = {}) {
-  GameObject* o = g.createObject(name, parent);
-  o->setLocalPosition(local);
-  return o;
-}
-
-GameObject* placed(Game& g, const std::string& name, GameObject* parent, Vec3 at) {
-  GameObject* o = g.createObject(name, parent);
-  o->setPosition(at);
-  return o;
-}
-
-Visual* look(GameObject* o, Visual::Shape shape, Vec3 size, std::uint32_t color = 0) {
-  auto* v = o->addComponent<Visual>();
-  v->shape = shape;
-  v->size = size;
-  v->color = color;
-  return v;
-}
+using SceneObjects::child;
+using SceneObjects::placed;
+using SceneObjects::look;
 
 platform::BoxCollider* tapBox(GameObject* o, Vec3 size) {
   auto* box = o->addComponent<platform::BoxCollider>();

@@ -18,6 +18,7 @@
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/FarmLayout.h"
+#include "scenes/SceneObjects.h"
 #include "scenes/SceneWidgets.h"
 
 namespace bc {
@@ -41,13 +42,7 @@ GameObject* pointAt(Game& game, GameObject* parent, const std::string& name, Vec
   return o;
 }
 
-Visual* look(GameObject* o, Visual::Shape shape, Vec3 size, std::uint32_t colour = 0) {
-  auto* v = o->addComponent<Visual>();
-  v->shape = shape;
-  v->size = size;
-  v->color = colour;
-  return v;
-}
+using SceneObjects::look;
 
 // One table: the visitor stands at the table object; its five children are
 // the bed, where the animal is put down, the vet's working point, the vet's

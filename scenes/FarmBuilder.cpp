@@ -29,6 +29,7 @@
 #include "scenes/MarketListBuilder.h"
 #include "scenes/MineBuilder.h"
 #include "scenes/MonumentBuilder.h"
+#include "scenes/SceneObjects.h"
 #include "scenes/SeasideBuilder.h"
 
 namespace bc {
@@ -41,19 +42,8 @@ namespace {
 
 Vec3 vec(const nlohmann::json& v) { return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()}; }
 
-GameObject* child(Game& g, const std::string& name, GameObject* parent, Vec3 local = {}) {
-  GameObject* o = g.createObject(name, parent);
-  o->setLocalPosition(local);
-  return o;
-}
-
-Visual* look(GameObject* o, Visual::Shape shape, Vec3 size, std::uint32_t color = 0) {
-  auto* v = o->addComponent<Visual>();
-  v->shape = shape;
-  v->size = size;
-  v->color = color;
-  return v;
-}
+using SceneObjects::child;
+using SceneObjects::look;
 
 // One wheat plot: model (animator), the point a farmer faces, the growth bar.
 void buildPlot(Game& g, GameObject* field, Vec3 local, float size, Barn* barn, FieldManager* manager,

@@ -16,6 +16,7 @@
 #include "platform/Visual.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/SceneObjects.h"
 
 namespace bc {
 
@@ -62,17 +63,10 @@ void buildEntrance(Game& g, const nlohmann::json& farm, GameObject* root, GameOb
   auto* box = mine->addComponent<platform::BoxCollider>();
   box->size = {8, 5, 7};
   box->center = {0, 2.5f, 0};
-  GameObject* locked = g.createObject("Oncesi", mine);
-  locked->setLocalPosition({0, 7, 0});
-  auto* lv = locked->addComponent<platform::Visual>();
-  lv->shape = platform::Visual::Shape::Effect;
-  lv->color = 0x9aa0a6ffu;
-  lv->size = {1.5f, 1.5f, 1.5f};
-  GameObject* ready = g.createObject("Show", mine);
-  ready->setLocalPosition({0, 7, 0});
-  auto* rv = ready->addComponent<platform::Visual>();
-  rv->shape = platform::Visual::Shape::Effect;
-  rv->size = {1.5f, 1.5f, 1.5f};
+  GameObject* locked = SceneObjects::child(g, "Oncesi", mine, {0, 7, 0});
+  SceneObjects::look(locked, platform::Visual::Shape::Effect, {1.5f, 1.5f, 1.5f}, 0x9aa0a6ffu);
+  GameObject* ready = SceneObjects::child(g, "Show", mine, {0, 7, 0});
+  SceneObjects::look(ready, platform::Visual::Shape::Effect, {1.5f, 1.5f, 1.5f});
   ready->setActive(false);
   auto* entrance = mine->addComponent<MineEntrance>();
   entrance->minePanel = panel;

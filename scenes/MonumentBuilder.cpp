@@ -19,6 +19,7 @@
 #include "stations/MonumentStepHold.h"
 #include "stations/MonumentUnlockTimer.h"
 #include "visitors/GuidedTourStop.h"
+#include "scenes/SceneObjects.h"
 
 namespace bc {
 
@@ -98,18 +99,10 @@ void MonumentBuilder::build(Game& g, const nlohmann::json& farm, GameObject* roo
   // The guide's route continues from the stations' stops; the wait follows
   // the monument's.
   stop->addComponent<GuidedTourStop>();
-  GameObject* locked = g.createObject("Iskele", site);
-  locked->setLocalPosition({0, 7, 0});
-  auto* lv = locked->addComponent<platform::Visual>();
-  lv->shape = platform::Visual::Shape::Effect;
-  lv->color = 0x9aa0a6ffu;
-  lv->size = {1.5f, 1.5f, 1.5f};
-  GameObject* coins = g.createObject("CoinEffect", site);
-  coins->setLocalPosition({0, 7, 0});
-  auto* cv = coins->addComponent<platform::Visual>();
-  cv->shape = platform::Visual::Shape::Effect;
-  cv->color = 0xffd54fffu;
-  cv->size = {1.2f, 1.2f, 1.2f};
+  GameObject* locked = SceneObjects::child(g, "Iskele", site, {0, 7, 0});
+  SceneObjects::look(locked, platform::Visual::Shape::Effect, {1.5f, 1.5f, 1.5f}, 0x9aa0a6ffu);
+  GameObject* coins = SceneObjects::child(g, "CoinEffect", site, {0, 7, 0});
+  SceneObjects::look(coins, platform::Visual::Shape::Effect, {1.2f, 1.2f, 1.2f}, 0xffd54fffu);
 
   auto* mon = site->addComponent<Monument>();
   mon->ordinal = n;

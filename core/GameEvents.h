@@ -98,4 +98,11 @@ struct PurchaseMade {
   std::int32_t number = 0;
 };
 
+// The day's grand chest was opened and its reward granted; chestsOpened is
+// the lifetime count (`gunlukgorevkackereyapildi`) after this one. Mascots
+// and guides listen for it.
+struct DailyChestOpened {
+  std::int32_t chestsOpened = 0;
+};
+
 }  // namespace bc

@@ -30,7 +30,8 @@ void listErase(std::vector<T*>& v, T* x) {
 }  // namespace
 
 Engine::Engine(std::uint32_t seed)
-    : random_(seed), scenes_(*this), app_(log_), audio_(std::make_unique<NullAudioDevice>()) {}
+    : random_(seed), scenes_(*this), app_(log_), audio_(std::make_unique<NullAudioDevice>()),
+      web_(std::make_unique<OfflineWebClient>()) {}
 
 Engine::~Engine() {
   // Tear down in reverse creation order without running game hooks that
@@ -357,6 +358,7 @@ void Engine::step(float dt) {
   const Snapshot& frame = snapshot_;
 
   inputRouter_.applyQueued();
+  web_->deliver();
 
   // Fixed steps at 50 Hz, at most a few per frame so a stall cannot snowball.
   fixedAccumulator_ += time_.deltaTime;

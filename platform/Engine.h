@@ -24,6 +24,7 @@
 #include "platform/SceneManager.h"
 #include "platform/ScreenSettings.h"
 #include "platform/WallClock.h"
+#include "platform/WebClient.h"
 
 namespace bc::platform {
 
@@ -133,6 +134,10 @@ class Engine {
   AdService& ads() { return ads_; }
   AudioDevice& audio() { return *audio_; }
   void setAudioDevice(std::unique_ptr<AudioDevice> d) { audio_ = std::move(d); }
+  // Web requests; completions are delivered at the start of each frame,
+  // before the behaviours' updates. An engine starts offline.
+  WebClient& web() { return *web_; }
+  void setWebClient(std::unique_ptr<WebClient> c) { web_ = std::move(c); }
   Camera* mainCamera() const;
 
   // Routes a tap at a screen point: UI first, then the nearest collider.
@@ -206,6 +211,7 @@ class Engine {
   ScreenSettings screen_;
   AdService ads_;
   std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<WebClient> web_;
 };
 
 }  // namespace bc::platform

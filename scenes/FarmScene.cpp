@@ -16,6 +16,7 @@
 #include "scenes/ReportsBuilder.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StationBuilder.h"
+#include "scenes/TaskChainBuilder.h"
 #include "scenes/TrafficBuilder.h"
 #include "scenes/UpgradeBuilder.h"
 #include "stations/EarningsSummary.h"
@@ -45,6 +46,7 @@ void FarmScene::build(Game& game, std::int32_t age) {
   AgesPanelBuilder::build(game, farm, age);
   PermanentBuilder::build(game);
   ReportsBuilder::build(game);
+  TaskChainBuilder::build(game, farm);
   game.createObject("GameManager")->addComponent<GameManager>(overlay);
 }
 
@@ -54,6 +56,7 @@ void FarmScene::registerOperations(Game& game) {
   registerUpgradeOperations(game);
   registerFarmOperations(game);
   ReportsBuilder::registerOperations(game);
+  TaskChainBuilder::registerOperations(game);
 }
 
 }  // namespace bc

@@ -84,6 +84,8 @@ void TaskChainPanel::GetDatasLive() {
     show(icons[static_cast<std::size_t>(kind_ - 1)], true);
   }
   setText(collectLabel, lang.Get("collectgorev"));
+  // A finished chain has nothing to collect: no greyed button to puzzle over.
+  show(collectButton ? &collectButton->gameObject() : nullptr, !finished_);
   if (active != before) game().save().saveInt(keys::activeTaskKind, active);
   refreshProgress();
 }
@@ -91,7 +93,7 @@ void TaskChainPanel::GetDatasLive() {
 void TaskChainPanel::refreshProgress() {
   const bool can = !finished_ && TaskChain::collectable(kind_, inputs());
   if (collectButton) collectButton->interactable = can;
-  show(lock, !can);
+  show(lock, !can && !finished_);
   if (finished_) return;
   const std::int32_t total = TaskChain::total(kind_, inputs());
   setText(progressText, std::to_string(total) + "/" + std::to_string(target_));

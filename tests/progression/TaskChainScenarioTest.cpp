@@ -148,7 +148,7 @@ TEST_F(TaskChainScenario, EveryKindInTurnWithItsTargetAndCrystalsUntilTheChainIs
   }
   EXPECT_TRUE(panel().finished());
   EXPECT_EQ(title(), "ALL TASKS DONE");
-  EXPECT_FALSE(collectEnabled());
+  EXPECT_FALSE(shown(kCollect)) << "nothing left to collect";
   const int done = game().state().crystal();
   pressCollectSpot();
   EXPECT_EQ(game().state().crystal(), done);

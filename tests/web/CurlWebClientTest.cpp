@@ -197,8 +197,10 @@ TEST_F(CurlWebClientTest, SendsOnlyHttpsAndRefusesTheRestBeforeConnecting) {
 TEST_F(CurlWebClientTest, DeliversAtTheFrameBoundaryInTheOrderSent) {
   TestServer server(dir.path / "server", good);
   CurlWebClient client(options());
+  ASSERT_TRUE(exchange(client, upload(server, "farm1234", "first")).ok());
+  // The requests run side by side; their completions still come in the order sent.
   std::vector<std::string> order;
-  client.send(upload(server, "farm1234", "first"), [&](const WebReply& r) { order.push_back("up " + r.body); });
+  client.send(upload(server, "other123", std::string(500000, 'y')), [&](const WebReply& r) { order.push_back("up " + r.body); });
   client.send(get("http://localhost/"), [&](const WebReply&) { order.push_back("refused"); });
   client.send(get(cloudUrl(server, "farm1234")), [&](const WebReply& r) { order.push_back("down " + r.body); });
   EXPECT_EQ(client.pending(), 3);

@@ -25,7 +25,7 @@ const char* usageText() {
          "  --secret-file FILE       the leaderboard's shared secret (first line)\n"
          "  --host ADDR              address to listen on (default 0.0.0.0)\n"
          "  --rate-limit N           requests per client address per minute (default 120, 0: off)\n"
-         "  --max-rep-per-second R   fastest believable reputation rise (default 200000)\n"
+         "  --max-rep-per-second R   fastest believable reputation rise (default 1000)\n"
          "  --lockout-guesses N      wrong PINs before an identifier is locked (default 10)\n"
          "  --lockout-seconds S      how long the lock lasts (default 3600)\n";
 }

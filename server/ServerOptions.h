@@ -16,8 +16,10 @@ struct ServerOptions {
   // Requests per address per minute; 0 switches the limit off.
   int requestsPerMinute = 120;
   // The fastest believable rise of a player's reputation, per second of
-  // server time since that player's last accepted post.
-  double maxReputationPerSecond = 200000.0;
+  // server time since that player's last accepted post. Two hours of the
+  // autoplay player gained 82 420 (about 11 a second); this leaves room for
+  // the speed boost, later farms and reputation upgrades.
+  double maxReputationPerSecond = 1000.0;
   int lockoutGuesses = 10;
   int lockoutSeconds = 3600;
   std::size_t maxUploadBytes = 8u * 1024u * 1024u;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <thread>
 
+#include <httplib.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/server/support/TestCertificates.h"
@@ -156,6 +158,33 @@ TEST_F(CurlWebClientTest, AReplyOverItsCapFailsAndKeepsNothing) {
   o.maxReplyBytes = save.size() - 1;
   CurlWebClient under(o);
   EXPECT_FALSE(exchange(under, get(cloudUrl(server, "farm1234"))).ok());
+}
+
+// A reply with no length that never ends: the cap, not the timeout, stops it.
+TEST_F(CurlWebClientTest, AnEndlessReplyIsCutOffAtTheCap) {
+  httplib::SSLServer endless(good.cert.c_str(), good.key.c_str());
+  ASSERT_TRUE(endless.is_valid());
+  endless.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
+      static constexpr char kBlock[4096] = {};
+      return sink.write(kBlock, sizeof kBlock);
+    });
+  });
+  const int port = endless.bind_to_any_port("127.0.0.1");
+  ASSERT_GT(port, 0);
+  std::thread serving([&] { endless.listen_after_bind(); });
+
+  CurlWebClient client(options(20));
+  WebRequest r = get("https://localhost:" + std::to_string(port) + "/endless");
+  r.maxReplyBytes = 1 << 20;
+  const auto start = Clock::now();
+  const WebReply reply = exchange(client, r);
+  const double took = std::chrono::duration<double>(Clock::now() - start).count();
+  endless.stop();
+  serving.join();
+  EXPECT_NE(reply.error.find("larger than 1048576"), std::string::npos) << reply.error;
+  EXPECT_TRUE(reply.body.empty());
+  EXPECT_LT(took, 20.0);
 }
 
 TEST_F(CurlWebClientTest, SendsOnlyHttpsAndRefusesTheRestBeforeConnecting) {

@@ -65,9 +65,10 @@ Options:
                      five minutes, a summary at the end, exit 4 when a check breaks
   --autoplay-out DIR where the autoplay writes pacing.csv and pacing.svg (default: the
                      current folder)
-  --farms N          with --autoplay: N farms at once on N threads, seeds N, N+1, ... from
-                     --seed, each in data-dir/farm-<i>; pacing-farms.csv and pacing-farms.svg
-                     plot them together
+  --farms N          with --autoplay: N farms at once on N threads with seeds S, S+1, ...
+                     from --seed S, each in DIR/farm-<i> of the data folder; a line per farm
+                     and the spread at the end; pacing-farms.csv and pacing-farms.svg plot
+                     them together
   --export-stats F  write the save's statistics history (money earned, visitors served,
                      reputation by minute, older hours by hour) to F as CSV and quit
   --showcase         a small farm of every visual and widget kind, for looking at the look

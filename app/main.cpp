@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include "app/GameVersion.h"
+#include "app/lib/AutoplayBatch.h"
 #include "app/lib/AutoplaySession.h"
 #include "app/lib/CrashingRunner.h"
 #include "app/lib/Paths.h"
@@ -34,6 +35,7 @@ Usage:
   brindlecove --headless [--data-dir DIR] [--seed N] [--script FILE] [--seconds S]
   brindlecove --headless --replay FILE [--data-dir DIR]
   brindlecove --headless --autoplay MINUTES [--autoplay-out DIR] [--seed N] [--data-dir DIR]
+              [--farms N]
   brindlecove --export-stats FILE.csv [--data-dir DIR]
   brindlecove --help | --version
   Each of the first three also takes --assets DIR and --settings FILE.
@@ -63,6 +65,10 @@ Options:
                      five minutes, a summary at the end, exit 4 when a check breaks
   --autoplay-out DIR where the autoplay writes pacing.csv and pacing.svg (default: the
                      current folder)
+  --farms N          with --autoplay: N farms at once on N threads with seeds S, S+1, ...
+                     from --seed S, each in DIR/farm-<i> of the data folder; a line per farm
+                     and the spread at the end; pacing-farms.csv and pacing-farms.svg plot
+                     them together
   --export-stats F  write the save's statistics history (money earned, visitors served,
                      reputation by minute, older hours by hour) to F as CSV and quit
   --showcase         a small farm of every visual and widget kind, for looking at the look
@@ -93,6 +99,7 @@ struct Options {
   bool showcase = false;
   double autoplayMinutes = 0;
   std::string autoplayOut = ".";
+  int farms = 0;
   bool windowOption = false;  // an option that only the window understands
   std::string exportStats;    // CSV file for --export-stats
   bool exportGiven = false;
@@ -182,6 +189,12 @@ Options parseArgs(int argc, char** argv) {
       o.autoplayMinutes = std::strtod(v.c_str(), &end);
       if (*end || v.empty() || !(o.autoplayMinutes > 0) || o.autoplayMinutes * 60 > bc::ScriptLimits::kMaxSeconds)
         usageError("--autoplay needs a number of minutes, at most 30 days");
+    } else if (a == "--farms") {
+      std::string v = value("--farms");
+      char* end = nullptr;
+      const long n = std::strtol(v.c_str(), &end, 10);
+      if (*end || v.empty() || n < 1 || n > 256) usageError("--farms needs a number of farms from 1 to 256");
+      o.farms = static_cast<int>(n);
     } else if (a == "--autoplay-out") {
       o.autoplayOut = value("--autoplay-out");
     } else if (a == "--replay") {
@@ -204,6 +217,7 @@ Options parseArgs(int argc, char** argv) {
   if (o.autoplayMinutes > 0 && (!o.replay.empty() || !o.script.empty() || o.seconds > 0))
     usageError("--autoplay does not go with --replay, --script or --seconds");
   if (o.autoplayOut != "." && o.autoplayMinutes <= 0) usageError("--autoplay-out goes with --autoplay MINUTES");
+  if (o.farms > 0 && o.autoplayMinutes <= 0) usageError("--farms goes with --autoplay MINUTES");
   if (!o.screenshot.empty() && o.quitAfter <= 0) usageError("--screenshot needs --quit-after SECONDS");
   if (!o.assets.empty() && !bc::Paths::isAssetDir(o.assets))
     usageError("--assets " + o.assets + " holds no lang/en.json and scenes/Bolum1.json");
@@ -296,6 +310,14 @@ int runAutoplay(const Options& o, const std::filesystem::path& assets) {
   bc::AutoplaySettings settings;
   settings.minutes = o.autoplayMinutes;
   try {
+    if (o.farms > 0) {
+      bc::AutoplayBatch b = bc::AutoplayBatch::run(go, settings, o.farms, go.dataDir, o.autoplayOut);
+      b.writeSummary(std::cout);
+      for (const auto& f : b.files) std::cout << "  wrote       " << f.string() << "\n";
+      for (const auto& f : b.farms)
+        if (!f.session.report.ok()) return 4;
+      return 0;
+    }
     bc::AutoplaySession s = bc::AutoplaySession::run(go, settings, o.autoplayOut, &std::cerr);
     s.report.writeSummary(std::cout, s.log);
     for (const auto& f : s.files) std::cout << "  wrote       " << f.string() << "\n";

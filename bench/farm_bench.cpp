@@ -128,6 +128,7 @@ void frames(benchmark::State& state, int visitors, bool busyClinic = false) {
 
 void BM_FarmFrame_Empty(benchmark::State& state) { frames(state, 0); }
 void BM_FarmFrame_300Visitors(benchmark::State& state) { frames(state, 300); }
+void BM_FarmFrame_1000Visitors(benchmark::State& state) { frames(state, 1000); }
 void BM_FarmFrame_300VisitorsBusyClinic(benchmark::State& state) { frames(state, 300, true); }
 
 // The crowds the farm brings itself: the first bus of the session (5 to 10
@@ -177,6 +178,7 @@ void BM_FarmFrame_BusAndShipCrowd(benchmark::State& state) {
 
 BENCHMARK(BM_FarmFrame_Empty)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarmFrame_300Visitors)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FarmFrame_1000Visitors)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarmFrame_BusAndShipCrowd)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarmFrame_300VisitorsBusyClinic)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 

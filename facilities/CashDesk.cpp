@@ -7,6 +7,7 @@
 #include "core/SaveKeys.h"
 #include "facilities/CashDeskPanel.h"
 #include "facilities/CashDeskManager.h"
+#include "platform/SaveBatch.h"
 #include "platform/SaveStore.h"
 #include "stations/Animal.h"
 #include "core/SoundManager.h"
@@ -144,8 +145,16 @@ platform::Task CashDesk::serve(platform::Ref<Visitor> served) {
   if (clerkAnimator) clerkAnimator->setBool("bakin", false);
   visitor->stepAwayFromDesk();
   const double bill = visitor->debt();
-  game().balances().earnMoney(bill, Income::Counted);
-  game().balances().saveEarnedMoney();
+  auto& s = game().state();
+  {
+    // Paying is one event on disk: the money earned and the visitor served
+    // are written in one commit, never one without the other.
+    platform::SaveBatch paid(game().save());
+    game().balances().earnMoney(bill, Income::Counted);
+    game().balances().saveEarnedMoney();
+    s.servedVisitorCount += 1;
+    game().save().saveInt(keys::servedVisitorCount, s.servedVisitorCount);
+  }
   // The info line and the top bar's highlight follow the event.
   game().events().publish(VisitorPaid{bill, deskNumber});
   if (SoundManager* sm = game().sound()) sm->CashSound(SoundManager::cashEarnedClip);
@@ -161,9 +170,6 @@ platform::Task CashDesk::serve(platform::Ref<Visitor> served) {
   // Paid already: a visitor gone by now still counts as served.
   if ((visitor = served.get())) visitor->finishAtDesk();
   serving = false;
-  auto& s = game().state();
-  s.servedVisitorCount += 1;
-  game().save().saveInt(keys::servedVisitorCount, s.servedVisitorCount);
   if (auto* sl = slider()) sl->setValueWithoutNotify(0);
   game().balances().gainReputation();
   game().events().publish(VisitorServed{deskNumber});

@@ -65,6 +65,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  markWorldDirty();
   if (keepWorld) {
     setPosition(wp);
     setRotation(wr);
@@ -117,20 +118,40 @@ std::string GameObject::path() const {
   return p;
 }
 
-Vec3 GameObject::position() const {
-  if (!parent_) return localPos_;
-  return parent_->transformPoint(localPos_);
+void GameObject::refreshWorld() const {
+  if (!parent_) {
+    world_ = {localPos_, localRot_, localScale_};
+  } else {
+    // The same operations in the same order as composing up the chain, so a
+    // cached position is bit for bit the one computed afresh.
+    const WorldTransform& p = parent_->world();
+    world_.pos = p.pos + p.rot.rotate(p.scale.mul(localPos_));
+    world_.rot = p.rot * localRot_;
+    world_.scale = p.scale.mul(localScale_);
+  }
+  worldDirty_ = false;
 }
 
-void GameObject::setPosition(Vec3 world) { localPos_ = parent_ ? parent_->inverseTransformPoint(world) : world; }
+void GameObject::markWorldDirty() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  for (GameObject* c : children_) c->markWorldDirty();
+}
 
-Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * localRot_ : localRot_; }
+void GameObject::setPosition(Vec3 world) {
+  localPos_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+  markWorldDirty();
+}
 
-void GameObject::setRotation(Quat world) { localRot_ = parent_ ? parent_->rotation().inverse() * world : world; }
+void GameObject::setRotation(Quat world) {
+  localRot_ = parent_ ? parent_->rotation().inverse() * world : world;
+  markWorldDirty();
+}
 
-Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale().mul(localScale_) : localScale_; }
-
-Vec3 GameObject::transformPoint(Vec3 local) const { return position() + rotation().rotate(lossyScale().mul(local)); }
+Vec3 GameObject::transformPoint(Vec3 local) const {
+  const WorldTransform& w = world();
+  return w.pos + w.rot.rotate(w.scale.mul(local));
+}
 
 Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
   Vec3 d = rotation().inverse().rotate(world - position());

@@ -53,16 +53,25 @@ class GameObject {
 
   // Transform. Local values are relative to the parent.
   Vec3 localPosition() const { return localPos_; }
-  void setLocalPosition(Vec3 p) { localPos_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPos_ = p;
+    markWorldDirty();
+  }
   Quat localRotation() const { return localRot_; }
-  void setLocalRotation(Quat q) { localRot_ = q; }
+  void setLocalRotation(Quat q) {
+    localRot_ = q;
+    markWorldDirty();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
-  Vec3 position() const;
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markWorldDirty();
+  }
+  Vec3 position() const { return world().pos; }
   void setPosition(Vec3 world);
-  Quat rotation() const;
+  Quat rotation() const { return world().rot; }
   void setRotation(Quat world);
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return world().scale; }
   Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
   Vec3 right() const { return rotation().rotate({1, 0, 0}); }
   Vec3 transformPoint(Vec3 local) const;
@@ -117,6 +126,20 @@ class GameObject {
   void attach(std::unique_ptr<Component> c);
   void refreshHierarchyActive();
 
+  // The world transform, kept until this object or a parent moves: reads are
+  // far more frequent than moves (every position of a crowd agent's parts).
+  struct WorldTransform {
+    Vec3 pos;
+    Quat rot;
+    Vec3 scale{1, 1, 1};
+  };
+  const WorldTransform& world() const {
+    if (worldDirty_) refreshWorld();
+    return world_;
+  }
+  void refreshWorld() const;
+  void markWorldDirty();
+
   Engine* engine_;
   std::uint64_t id_;
   std::string name_;
@@ -130,6 +153,10 @@ class GameObject {
   Vec3 localPos_;
   Quat localRot_;
   Vec3 localScale_{1, 1, 1};
+  // A dirty object's whole subtree is dirty too, so marking stops early at a
+  // child already dirty.
+  mutable WorldTransform world_;
+  mutable bool worldDirty_ = true;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

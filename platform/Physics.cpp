@@ -66,7 +66,10 @@ void Physics::dispatch2D(Collider2D* a, Collider2D* b, bool enter) {
 
 void Physics::fixedStep() {
   // Broad phase: bucket every collider into the grid cells its bounds cover.
-  for (auto& [k, v] : grid_) v.clear();
+  // Only the cells filled last step hold anything: the map keeps every cell
+  // ever touched, most of them empty.
+  for (auto* cell : touched_) cell->clear();
+  touched_.clear();
   std::vector<std::pair<Collider*, Collider*>> current;
   for (Collider* c : colliders_) {
     Vec3 p = c->worldCenter();
@@ -74,9 +77,15 @@ void Physics::fixedStep() {
     int x0 = static_cast<int>(std::floor((p.x - r) / cellSize)), x1 = static_cast<int>(std::floor((p.x + r) / cellSize));
     int z0 = static_cast<int>(std::floor((p.z - r) / cellSize)), z1 = static_cast<int>(std::floor((p.z + r) / cellSize));
     for (int x = x0; x <= x1; ++x)
-      for (int z = z0; z <= z1; ++z) grid_[(static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z)].push_back(c);
+      for (int z = z0; z <= z1; ++z) {
+        auto& cell = grid_[(static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z)];
+        if (cell.empty()) touched_.push_back(&cell);
+        cell.push_back(c);
+      }
   }
-  for (auto& [k, cell] : grid_) {
+  // Pairs are sorted below, so the cells' order does not matter.
+  for (auto* cellp : touched_) {
+    const auto& cell = *cellp;
     for (std::size_t i = 0; i < cell.size(); ++i)
       for (std::size_t j = i + 1; j < cell.size(); ++j) {
         Collider *a = cell[i], *b = cell[j];

@@ -44,6 +44,8 @@ class Physics {
   std::vector<std::pair<Collider*, Collider*>> previous_;
   std::vector<std::pair<Collider2D*, Collider2D*>> previous2D_;
   std::unordered_map<std::int64_t, std::vector<Collider*>> grid_;
+  // The cells holding colliders this step (map nodes keep their address).
+  std::vector<std::vector<Collider*>*> touched_;
 };
 
 }  // namespace bc::platform

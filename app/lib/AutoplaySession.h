@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "app/lib/AutoplayPlayer.h"
@@ -15,10 +16,13 @@ struct AutoplaySession {
   AutoplayReport report;
   PacingLog log;
   std::vector<std::filesystem::path> files;  // pacing.csv, pacing.svg
+  std::string hash;                          // the game state's digest at the end
 
   // `options.dataDir` should be an empty folder: the player starts a new game.
   static AutoplaySession run(const GameOptions& options, const AutoplaySettings& settings,
                              const std::filesystem::path& outDir, std::ostream* progress);
+  // The same play without writing files (a batch writes them for all farms).
+  static AutoplaySession play(const GameOptions& options, const AutoplaySettings& settings, std::ostream* progress);
 };
 
 }  // namespace bc

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <vector>
 
 namespace bc {
 
@@ -14,6 +16,14 @@ class PacingPlot {
   static constexpr int kWidth = 960;
   static constexpr int kHeight = 600;
   static void writeSvg(const PacingLog& log, std::ostream& out);
+
+  // Several farms on shared axes: money earned above and visitors served
+  // below, one colour per farm, so the spread of pacing shows at a glance.
+  struct Farm {
+    std::uint32_t seed = 0;
+    const PacingLog* log = nullptr;
+  };
+  static void writeFarmsSvg(const std::vector<Farm>& farms, std::ostream& out);
 };
 
 }  // namespace bc

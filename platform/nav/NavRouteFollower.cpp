@@ -90,7 +90,11 @@ void NavRouteFollower::halt(int idx) {
   dtVset(agent->dvel, 0, 0, 0);
   dtVset(agent->nvel, 0, 0, 0);
   dtVset(agent->vel, 0, 0, 0);
-  agent->desiredSpeed = 0;  // also keeps avoidance from sampling any velocity for it
+  agent->desiredSpeed = 0;
+  // A halted agent wants no velocity and avoidance would only sample zero
+  // for it: the crowd copies the zero desired velocity instead. Others still
+  // avoid it and push against it. setCorridor turns avoidance back on.
+  agent->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
   agent->ncorners = 0;
   agent->corridor.reset(agent->corridor.getFirstPoly(), agent->npos);
 }

@@ -107,6 +107,8 @@ NavWorld::Join NavWorld::joinCrowd(NavAgentState& agent) {
   const int index = crowd_->addAgent(nearest, &params);
   if (index < 0) return Join::Full;
   agent.crowdIndex = index;
+  // Standing until it has a route: no avoidance to sample (see halt).
+  follower_->setAvoidance(index, false);
   agent.position = toVec(nearest);
   agent.following = false;
   agent.resetProgress(agent.position);

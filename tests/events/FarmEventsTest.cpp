@@ -11,6 +11,8 @@
 
 #include "app/lib/ScriptRunner.h"
 #include "core/GameEvents.h"
+#include "core/SaveKeys.h"
+#include "platform/SaveStore.h"
 #include "stations/AnimalStation.h"
 #include "tests/support/ScriptedGame.h"
 #include "visitors/ComplaintReportShared.h"
@@ -59,6 +61,17 @@ TEST(FarmEvents, AListenerHearsWhatTheGameCounts) {
   Game& g = play.game();
   Tally t(g.events());
   auto sh = [&](const std::string& script) { play.sh(script); };
+  // What the save holds as each visitor pays: the money earned and the
+  // served count arrive together, never one without the other.
+  struct Saved {
+    std::int32_t served;
+    double earned, earnedInGame;
+  };
+  std::vector<Saved> savedAtPayment;
+  const EventSubscription onPaid = g.events().subscribe<VisitorPaid>([&](const VisitorPaid&) {
+    savedAtPayment.push_back({g.save().loadInt(keys::servedVisitorCount),
+                              std::stod("0" + g.save().loadText(keys::totalMoneyEarned)), g.state().totalMoneyEarned});
+  });
 
   sh("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 8\n");
   ASSERT_EQ(g.scenes().activeName(), "Bolum1");
@@ -102,6 +115,12 @@ TEST(FarmEvents, AListenerHearsWhatTheGameCounts) {
   EXPECT_DOUBLE_EQ(t.paid(), s.totalMoneyEarned);
   EXPECT_DOUBLE_EQ(s.money() - money0, t.paid() - t.spent()) << "every coin in or out was heard";
   for (const VisitorPaid& p : t.payments) EXPECT_EQ(p.deskNumber, 1);
+  ASSERT_EQ(savedAtPayment.size(), t.payments.size());
+  for (std::size_t i = 0; i < savedAtPayment.size(); ++i) {
+    EXPECT_EQ(savedAtPayment[i].served, static_cast<std::int32_t>(i + 1)) << "payment " << i;
+    EXPECT_NEAR(savedAtPayment[i].earned, savedAtPayment[i].earnedInGame, 1e-9 * savedAtPayment[i].earnedInGame)
+        << "payment " << i;
+  }
 
   // Each sale went on one visitor's bill: those who paid, paid exactly for
   // their animal; the rest still lead theirs around the farm unpaid.

@@ -1,6 +1,8 @@
 // Objects, hierarchy, lookups, pools, templates and scenes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Engine.h"
 #include "platform/Pool.h"
 
@@ -73,6 +75,61 @@ TEST(Objects, WorldTransformsComposeAndInvert) {
   child->setParent(nullptr);
   EXPECT_NEAR(child->position().y, 5, 1e-4);
   EXPECT_NEAR(child->localPosition().x, 0, 1e-4);
+}
+
+// World transforms are kept between moves: after any change to an object or
+// one of its parents, every object below must read what composing the chain
+// afresh gives, or a grandchild keeps a stale position.
+TEST(Objects, KeptWorldTransformsFollowEveryMoveAbove) {
+  Engine e;
+  GameObject* root = e.createObject("Root");
+  GameObject* mid = e.createObject("Mid", root);
+  GameObject* leaf = e.createObject("Leaf", mid);
+  GameObject* other = e.createObject("Other");
+  other->setLocalPosition({-4, 1, 3});
+  other->setLocalRotation(Quat::euler(0, -30, 0));
+  mid->setLocalPosition({1, 0, 2});
+  leaf->setLocalPosition({0, 0, 1});
+  leaf->setLocalScale({1, 2, 1});
+  // The chain composed from the top, as every read did before values were
+  // kept: the same operations, so equal bit for bit.
+  struct World {
+    Vec3 p;
+    Quat r;
+    Vec3 s;
+  };
+  std::function<World(const GameObject*)> fresh = [&](const GameObject* o) {
+    if (!o->parent()) return World{o->localPosition(), o->localRotation(), o->localScale()};
+    const World w = fresh(o->parent());
+    return World{w.p + w.r.rotate(w.s.mul(o->localPosition())), w.r * o->localRotation(), w.s.mul(o->localScale())};
+  };
+  const struct {
+    const char* move;
+    std::function<void()> apply;
+  } moves[] = {
+      {"root moved", [&] { root->setLocalPosition({5, 0, -2}); }},
+      {"root turned", [&] { root->setLocalRotation(Quat::euler(0, 90, 0)); }},
+      {"root scaled", [&] { root->setLocalScale({3, 3, 3}); }},
+      {"root placed in the world", [&] { root->setPosition({0, 2, 0}); }},
+      {"mid turned in the world", [&] { mid->setRotation(Quat::euler(0, 45, 0)); }},
+      {"mid moved under another parent", [&] { mid->setParent(other, false); }},
+      {"the new parent moved", [&] { other->setLocalPosition({7, 0, 7}); }},
+      {"mid back at the top keeping its place", [&] { mid->setParent(nullptr, true); }},
+      {"leaf moved in the world", [&] { leaf->setPosition({1, 1, 1}); }},
+  };
+  for (const auto& m : moves) {
+    (void)leaf->position();  // read first, so the kept values are the old ones
+    m.apply();
+    for (GameObject* o : {root, mid, leaf, other}) {
+      const auto [p, r, s] = fresh(o);
+      const Vec3 kept = o->position(), keptScale = o->lossyScale();
+      const Quat keptRot = o->rotation();
+      EXPECT_TRUE(kept.x == p.x && kept.y == p.y && kept.z == p.z) << m.move << ": " << o->name();
+      EXPECT_TRUE(keptRot.x == r.x && keptRot.y == r.y && keptRot.z == r.z && keptRot.w == r.w)
+          << m.move << ": " << o->name();
+      EXPECT_TRUE(keptScale.x == s.x && keptScale.y == s.y && keptScale.z == s.z) << m.move << ": " << o->name();
+    }
+  }
 }
 
 TEST(Objects, PoolsReuseInactiveChildren) {

@@ -65,6 +65,31 @@ TEST(Physics, HiddenCollidersLeaveSilentlyAndComeBackAsNewEntries) {
   EXPECT_EQ(log->events, (std::vector<std::string>{"enter Visitor", "enter Visitor"}));
 }
 
+// A walker crossing ground no collider has touched before: each step fills
+// fresh grid cells (the grid grows while it holds last step's cells), and
+// every gate along the way must still see it come and go exactly once.
+TEST(Physics, AWalkerOverFreshGroundMeetsEveryGateOnce) {
+  Engine e;
+  std::vector<TriggerLog*> gates;
+  for (int i = 0; i < 40; ++i) {
+    GameObject* gate = e.createObject("Gate" + std::to_string(i));
+    gate->setPosition({static_cast<float>(i) * 25.0f, 0, static_cast<float>(i % 3) * 9.0f});
+    auto* box = gate->addComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {2, 2, 2};
+    gates.push_back(gate->addComponent<TriggerLog>());
+  }
+  GameObject* walker = e.createObject("Walker");
+  walker->addComponent<SphereCollider>()->radius = 0.5f;
+  for (int i = 0; i < 40; ++i)
+    for (float dx : {-3.0f, 0.0f, 0.5f, 3.0f}) {
+      walker->setPosition({static_cast<float>(i) * 25.0f + dx, 0, static_cast<float>(i % 3) * 9.0f});
+      e.step(0.02f);
+    }
+  for (std::size_t i = 0; i < gates.size(); ++i)
+    EXPECT_EQ(gates[i]->events, (std::vector<std::string>{"enter Walker", "stay", "exit Walker"})) << "gate " << i;
+}
+
 TEST(Physics, Contacts2DInCanvasSpace) {
   Engine e;
   GameObject* hook = e.createObject("Hook");

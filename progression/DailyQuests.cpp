@@ -119,6 +119,22 @@ void DailyQuests::dayCheck() {
 void DailyQuests::resetDay() {
   iconsLoaded = false;
   ready = false;
+  counts.fill(0);
+  complete.fill(false);
+  allComplete = false;
+  chestOpened = false;
+  // The old day is gone even when no new one can be drawn yet.
+  if (!dayCleared_) {
+    platform::SaveStore& save = game().save();
+    Checkout(game()).together([&] {
+      for (int q = 1; q <= kAnimalQuests; ++q) save.saveInt(keys::dailyQuestProgress(q), 0);
+      save.saveInt(keys::dailyQuestVetProgress, 0);
+      for (int q = 1; q <= kQuestCount; ++q) save.saveBool(keys::miniQuestCollected(q), false);
+      save.saveBool(keys::dailyQuestsDone, false);
+      save.saveBool(keys::dailyRewardCollected, false);
+    });
+    dayCleared_ = true;
+  }
   generateDay();
 }
 
@@ -142,6 +158,7 @@ void DailyQuests::generateDay() {
     save.saveBool(keys::dailyRewardCollected, false);
   });
   startTime = now();
+  dayCleared_ = false;
   animalNames = *names;
   counts.fill(0);
   complete.fill(false);

@@ -116,6 +116,7 @@ class DailyQuests : public GameBehaviour {
   EventSubscription sold_;
   EventSubscription treated_;
   bool loading_ = false;
+  bool dayCleared_ = false;  // the old day's counts are saved as cleared
 };
 
 }  // namespace bc

@@ -10,6 +10,7 @@
 #include "platform/ui/Widgets.h"
 #include "progression/DailyQuests.h"
 #include "progression/DailyQuestsPanel.h"
+#include "progression/GrandChest.h"
 #include "scenes/SceneObjects.h"
 #include "scenes/SceneWidgets.h"
 
@@ -68,43 +69,46 @@ DailyQuestsPanel::Row makeRow(Game& g, GameObject* panel, int quest, float y) {
 GameObject* buildPanel(Game& g, DailyQuests* quests) {
   GameObject* canvas = W::canvas(g, "GunlukGorevCanvas");
   canvas->getComponent<platform::Canvas>()->sortOrder = 10;
-  // Below the top bar and its info lines, above the page buttons.
-  GameObject* panel = W::panel(g, "GunlukGorevUi", canvas, {0, -90}, {1000, 1500});
+  // Below the top bar and its info lines, clear of the page buttons along the bottom.
+  GameObject* panel = W::panel(g, "GunlukGorevUi", canvas, {0, -40}, {1000, 1440});
   panel->setActive(false);
   panel->addComponent<platform::Image>()->sprite = "ui/panel";
   auto* ui = panel->addComponent<DailyQuestsPanel>();
   ui->quests = quests;
   ui->animator = panel->addComponent<platform::Animator>();
-  ui->title = label(g, "Baslik", panel, {0, 680}, {760, 90}, 56, kInk);
-  ui->subtitle = label(g, "Altyazi", panel, {0, 600}, {900, 80}, 30, kSoftInk);
+  ui->title = label(g, "Baslik", panel, {0, 650}, {760, 90}, 56, kInk);
+  ui->subtitle = label(g, "Altyazi", panel, {0, 575}, {900, 70}, 30, kSoftInk);
   for (int q = 1; q <= DailyQuests::kQuestCount; ++q)
-    ui->rows[static_cast<std::size_t>(q - 1)] = makeRow(g, panel, q, 440.0f - 185.0f * static_cast<float>(q - 1));
+    ui->rows[static_cast<std::size_t>(q - 1)] = makeRow(g, panel, q, 425.0f - 182.0f * static_cast<float>(q - 1));
 
-  GameObject* chest = W::panel(g, "Sandik", panel, {0, -540}, {920, 230});
+  GameObject* chest = W::panel(g, "Sandik", panel, {0, -500}, {920, 220});
   ui->chestDisplay = chest;
   ui->chestButton = W::button(g, "Ac", chest, {-300, 0}, {220, 200}, call("GetbuyukOdulTopla"));
   ui->chestButton->gameObject().getComponent<platform::Image>()->sprite = "ui/box";
   ui->chestAnimator = ui->chestButton->gameObject().addComponent<platform::Animator>();
-  ui->missionText = label(g, "Gorev", chest, {130, 50}, {600, 100}, 34, kInk);
-  GameObject* heads = W::panel(g, "Kafalar", chest, {130, -60}, {600, 60});
+  ui->missionText = label(g, "Gorev", chest, {130, 45}, {600, 90}, 34, kInk);
+  GameObject* heads = W::panel(g, "Kafalar", chest, {40, -45}, {520, 60});
   for (int i = 0; i < 9; ++i)
-    image(g, "Kafa" + std::to_string(i + 1), heads, {-240.0f + 60.0f * static_cast<float>(i), 0}, {50, 50},
+    image(g, "Kafa" + std::to_string(i + 1), heads, {-220.0f + 55.0f * static_cast<float>(i), 0}, {48, 48},
           "ui/question")
         ->setActive(false);
   ui->headsRow = heads;
-  GameObject* late = W::panel(g, "Sayac", chest, {390, -60}, {80, 60});
-  image(g, "Bonuslu", late, {0, 0}, {50, 50}, "ui/permanent");
-  image(g, "Bonussuz", late, {0, 0}, {50, 50}, "ui/crystal")->setActive(false);
+  // What a chest adds besides its crystals and money: a bonus for the first
+  // nine, 100 crystals more from the tenth.
+  GameObject* late = W::panel(g, "Sayac", chest, {390, -45}, {160, 60});
+  label(g, "Bonuslu", late, {0, 0}, {160, 60}, 36, kGold)->text = "+3%";
+  label(g, "Bonussuz", late, {0, 0}, {160, 60}, 36, kGold)->text = "+" + std::to_string(GrandChest::kLateCrystals) + " <sprite=1>";
+  late->findChild("Bonussuz")->setActive(false);
   ui->lateDisplay = late;
 
-  GameObject* done = W::panel(g, "Tamam", panel, {0, -540}, {920, 230});
+  GameObject* done = W::panel(g, "Tamam", panel, {0, -500}, {920, 220});
   image(g, "Tik", done, {-300, 0}, {150, 150}, "ui/check");
   ui->allDoneText = label(g, "Yazi", done, {130, 0}, {600, 100}, 44, kGold);
   done->setActive(false);
   ui->allDoneCheck = done;
 
-  ui->countdown = label(g, "Sayim", panel, {0, -690}, {900, 60}, 34, kInk);
-  W::button(g, "Kapat", panel, {430, 680}, {110, 110}, call("Closeit"))
+  ui->countdown = label(g, "Sayim", panel, {0, -660}, {900, 60}, 34, kInk);
+  W::button(g, "Kapat", panel, {430, 650}, {110, 110}, call("Closeit"))
       ->gameObject()
       .getComponent<platform::Image>()
       ->sprite = "ui/close";

@@ -142,7 +142,14 @@ void DailyQuests::generateDay() {
   platform::SaveStore& save = game().save();
   PenLists lists{save.loadList(keys::bigPenKinds), save.loadList(keys::roundPenKinds),
                  save.loadList(keys::wetPenKinds), save.loadList(keys::smallPenKinds)};
-  const std::optional<Names> names = draw(game().random(), lists, save.loadList(keys::ownedKinds));
+  // The day's draw has its own stream, seeded from the game's seed and the
+  // day's start, so that making a day never shifts what the farm draws next
+  // (visitors, choices): a replay of the farm plays the same with or without
+  // the quests, and the same day is drawn for the same seed and time.
+  const std::int64_t t = now();
+  platform::Random dayRandom(game().random().seed() * 2654435761u ^ static_cast<std::uint32_t>(t) ^
+                             static_cast<std::uint32_t>(static_cast<std::uint64_t>(t) >> 32));
+  const std::optional<Names> names = draw(dayRandom, lists, save.loadList(keys::ownedKinds));
   // Nothing to draw from: no day is saved and the next check tries again.
   if (!names) return;
   const auto nowTime = game().wallClock().nowUtc();

@@ -3,10 +3,13 @@
 // what a loaded day counts from the sales and treatments it hears.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/GameEvents.h"
 #include "core/Lang.h"
@@ -199,6 +202,36 @@ TEST_F(LoadedDay, ALostFirstNameStartsANewDay) {
   EXPECT_EQ(quests().animalNames[3], "chicken");
   EXPECT_EQ(saved("GunlukSatilan4"), 0);
   EXPECT_NE(play.game().save().loadText("GunlukGorevSaat"), "2026-12-22T09:00:00Z");
+}
+
+}  // namespace
+}  // namespace bc
+
+namespace bc {
+namespace {
+
+// The giver stands off every walk area and clear of the pens and buildings
+// on each farm: on a path, visitors would walk through it and take the taps
+// meant for it.
+TEST(QuestGiverSpot, EveryFarmHasOneOffThePathsAndClearOfEverything) {
+  for (int farm = 1; farm <= 7; ++farm) {
+    SCOPED_TRACE("Bolum" + std::to_string(farm));
+    std::ifstream in(std::string(BC_SOURCE_ASSET_DIR) + "/scenes/Bolum" + std::to_string(farm) + ".json");
+    ASSERT_TRUE(in);
+    const nlohmann::json layout = nlohmann::json::parse(in);
+    ASSERT_TRUE(layout.contains("questGiver"));
+    const auto& g = layout["questGiver"];
+    EXPECT_EQ(g["position"], layout["reserved"]["questGiver"]);
+    const float x = g["position"][0], z = g["position"][2], hx = g["size"][0].get<float>() / 2,
+                hz = g["size"][2].get<float>() / 2;
+    const auto overlaps = [&](const nlohmann::json& r) {
+      return x + hx > r[0].get<float>() && x - hx < r[2].get<float>() && z + hz > r[1].get<float>() &&
+             z - hz < r[3].get<float>();
+    };
+    for (const auto& w : layout["walk"]) EXPECT_FALSE(overlaps(w["rect"])) << w["kind"] << " " << w["rect"];
+    for (const auto& o : layout["obstacles"]) EXPECT_FALSE(overlaps(o)) << o;
+    for (const auto& s : layout["stations"]) EXPECT_FALSE(overlaps(s["pen"])) << s["pen"];
+  }
 }
 
 }  // namespace

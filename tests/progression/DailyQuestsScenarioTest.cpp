@@ -6,6 +6,7 @@
 // press: the reward is on disk whole or not at all.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -174,50 +175,70 @@ std::vector<nlohmann::json> jsonLines(const std::string& text) {
   return out;
 }
 
-TEST(QuestChestCrash, AKillAroundTheChestsPressLeavesItsWholeRewardOrAChestStillDue) {
-  // A day complete and its small rewards unclaimed; the panel is open on the chest.
+TEST(QuestChestCrash, AKillAroundTheChestsPressNeverLosesNorDoublesItsReward) {
+  // A day complete, its chest due, the panel open on it.
   const std::string setup =
       "clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 3\n" + kBuyFirstStation +
       "run 32\nsave.set GunlukSatilan1 int 900\nsave.set GunlukSatilan2 int 800\nsave.set GunlukSatilan3 int 800\n"
       "save.set GunlukSatilan4 int 700\nsave.set GunlukSatilanveteriner int 500\nsave.set CRYSTAL int 40\n"
       "save.set PermanentpermanentAdsUpgyuzde float 25\nsave.set gunlukgorevkackereyapildi int 2\nrestart\nrun 8\n"
-      "pan Farm/GunlukGorev\ntap Farm/GunlukGorev\nrun 0.5\npress " + kPanel + "/Sandik/Ac\n";
-  const std::string after =
-      "\ncrash\nrun 8\nsave.get CRYSTAL\nsave.get Para\nsave.get gunlukgorevkackereyapildi\n"
-      "save.get gunlukgorevtoplandi\nsave.get PermanentpermanentAdsUpgyuzde\n";
+      "pan Farm/GunlukGorev\ntap Farm/GunlukGorev\nrun 0.5\n";
+  const std::string press = "press " + kPanel + "/Sandik/Ac\n";
+  const std::string query =
+      "save.get CRYSTAL\nsave.get Para\nsave.get gunlukgorevkackereyapildi\nsave.get gunlukgorevtoplandi\n"
+      "save.get PermanentpermanentAdsUpgyuzde\n";
+  // After the reboot the player opens the panel again and clicks where the
+  // chest was: a chest still due pays now, an opened one is not there.
+  const std::string retry = "pan Farm/GunlukGorev\ntap Farm/GunlukGorev\nrun 0.5\nclick 240 1500\nrun 0.5\n";
   int opened = 0, due = 0;
-  for (int frames = 0; frames <= 30; frames += 3) {
-    SCOPED_TRACE("killed " + std::to_string(frames) + " frames after the press");
+  for (int frames = -30; frames <= 30; frames += 6) {
+    SCOPED_TRACE("killed " + std::to_string(frames) + " frames from the press");
+    const std::string wait = "run " + std::to_string(std::abs(frames) / 60.0) + "\n";
+    const std::string beforeKill = frames < 0 ? wait : press + wait;
     testing::TempDir d("bc-chestcrash");
     std::ostringstream out;
     GameOptions o;
     o.dataDir = d.path;
     o.seed = 9;
     CrashingRunner runner(o, out);
-    runner.run(ScriptRunner::parse(setup + "run " + std::to_string(frames / 60.0) + after, "t"), "t");
+    runner.run(ScriptRunner::parse(setup + beforeKill + "crash\nrun 8\n" + query + retry + query, "t"), "t");
     const auto got = jsonLines(out.str());
-    ASSERT_EQ(got.size(), 5u) << out.str();
-    const int crystals = got[0]["value"].get<int>();
-    const double money = std::stod(got[1]["value"].get<std::string>());
-    const int chests = got[2]["value"].get<int>();
-    const bool taken = got[3]["value"].get<bool>();
-    const float ads = got[4]["value"].get<float>();
-    if (chests == 3) {
+    ASSERT_EQ(got.size(), 10u) << out.str();
+    const auto read = [&](std::size_t from) {
+      struct Saved {
+        int crystals;
+        double money;
+        int chests;
+        bool taken;
+        float ads;
+      };
+      return Saved{got[from]["value"].get<int>(), std::stod(got[from + 1]["value"].get<std::string>()),
+                   got[from + 2]["value"].get<int>(), got[from + 3]["value"].get<bool>(),
+                   got[from + 4]["value"].get<float>()};
+    };
+    const auto atBoot = read(0);
+    if (atBoot.chests == 3) {
       ++opened;
-      EXPECT_TRUE(taken);
-      EXPECT_EQ(crystals, 40 + 250);
-      EXPECT_GE(money, 250000);
-      EXPECT_FLOAT_EQ(ads, 28) << "the third chest's advertising bonus";
+      EXPECT_TRUE(atBoot.taken);
+      EXPECT_EQ(atBoot.crystals, 40 + 250);
+      EXPECT_GE(atBoot.money, 250000);
+      EXPECT_FLOAT_EQ(atBoot.ads, 28) << "the third chest's advertising bonus";
     } else {
       ++due;
-      EXPECT_EQ(chests, 2) << out.str();
-      EXPECT_FALSE(taken) << "the chest is still due";
-      EXPECT_EQ(crystals, 40);
-      EXPECT_LT(money, 250000);
-      EXPECT_FLOAT_EQ(ads, 25);
+      EXPECT_EQ(atBoot.chests, 2) << out.str();
+      EXPECT_FALSE(atBoot.taken) << "the chest is still due";
+      EXPECT_EQ(atBoot.crystals, 40);
+      EXPECT_LT(atBoot.money, 250000);
+      EXPECT_FLOAT_EQ(atBoot.ads, 25);
     }
+    const auto afterRetry = read(5);
+    EXPECT_EQ(afterRetry.chests, 3) << "one chest opened in all";
+    EXPECT_TRUE(afterRetry.taken);
+    EXPECT_EQ(afterRetry.crystals, 40 + 250) << "paid once";
+    EXPECT_FLOAT_EQ(afterRetry.ads, 28);
   }
   EXPECT_GT(opened, 0);
+  EXPECT_GT(due, 0);
   std::cout << "kills: " << opened + due << ", chest opened whole: " << opened << ", chest still due: " << due << "\n";
 }
 

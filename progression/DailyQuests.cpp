@@ -182,14 +182,16 @@ void DailyQuests::completionCheck() {
     resetDay();
     return;
   }
+  // The marker over the giver says there is something to take: a quest's
+  // crystals or the chest, not a reward already taken before a restart.
   if (!allComplete && everyQuestComplete()) {
     allComplete = true;
-    showNotice(true);
+    if (!chestOpened) showNotice(true);
   }
   for (int q = 1; q <= kQuestCount; ++q)
     if (questComplete(q) && !complete[at(q)]) {
       complete[at(q)] = true;
-      showNotice(true);
+      if (!smallRewardTaken(q)) showNotice(true);
     }
 }
 

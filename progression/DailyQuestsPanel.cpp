@@ -58,6 +58,7 @@ void DailyQuestsPanel::setTexts() {
   setText(missionText, lang.Get("completealltasks"));
   setText(allDoneText, lang.Get("gunlukgorevtamam"));
   setText(rewardTitle, lang.Get("kutlarim"));
+  setText(rewardButtonText, lang.Get("collectgorev"));
   if (!quests) return;
   for (int q = 1; q <= DailyQuests::kAnimalQuests; ++q) {
     const std::string& name = quests->animalNames[static_cast<std::size_t>(q - 1)];

@@ -52,6 +52,7 @@ class DailyQuestsPanel : public GameBehaviour {
   platform::Text* rewardTitle = nullptr;
   platform::Text* rewardText = nullptr;
   platform::Text* bonusText = nullptr;
+  platform::Text* rewardButtonText = nullptr;  // on the button that closes the reward display
   platform::GameObject* headsRow = nullptr;    // one child per bonus chest, 1 to 9
   platform::GameObject* lateDisplay = nullptr;  // two children: before and from the tenth chest
   platform::Animator* animator = nullptr;      // bool "close"

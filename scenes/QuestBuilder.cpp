@@ -119,7 +119,7 @@ GameObject* buildPanel(Game& g, DailyQuests* quests) {
   ui->rewardText = label(g, "Miktar", reward, {0, 80}, {780, 90}, 52, 0x2e7d32ff);
   ui->bonusText = label(g, "Bonus", reward, {0, -40}, {780, 80}, 44, kGold);
   W::button(g, "Tamam", reward, {0, -220}, {320, 120}, call("CloseShowOdul"));
-  label(g, "Yazi", reward->findChild("Tamam"), {0, 0}, {300, 110}, 44, 0xffffffffu)->text = "OK";
+  ui->rewardButtonText = label(g, "Yazi", reward->findChild("Tamam"), {0, 0}, {300, 110}, 44, 0xffffffffu);
   reward->setActive(false);
   ui->rewardDisplay = reward;
   return panel;

@@ -192,6 +192,18 @@ TEST_F(LoadedDay, NothingCountsBeforeTheDayIsLoadedThenEachSaleCountsForEveryQue
   play.sh("resume\n");
 }
 
+TEST_F(LoadedDay, BackAfterThirtyHoursTheFirstCheckStartsANewDayAndTheOldCountsAreGone) {
+  untilFarm();
+  play.sh("run 1\nclock 2026-12-23T15:00:00Z\nrestart\n");
+  untilFarm();
+  play.sh("run 1.5\n");
+  ASSERT_TRUE(quests().ready);
+  EXPECT_EQ(quests().counts, (std::array<std::int32_t, 5>{}));
+  EXPECT_EQ(saved("GunlukSatilan4"), 0);
+  EXPECT_EQ(saved("GunlukSatilanveteriner"), 0);
+  EXPECT_EQ(play.game().save().loadText("GunlukGorevSaat").substr(0, 13), "2026-12-23T15");
+}
+
 TEST_F(LoadedDay, ALostFirstNameStartsANewDay) {
   untilFarm();
   play.sh("run 1\nsave.set GunlukGorev1 text \"\"\n");

@@ -113,8 +113,9 @@ GameObject* buildPanel(Game& g, DailyQuests* quests) {
       .getComponent<platform::Image>()
       ->sprite = "ui/close";
 
-  // The reward display covers the quests while it shows what the chest paid.
-  GameObject* reward = image(g, "OdulGoster", panel, {0, 0}, {860, 700}, "ui/panel");
+  // The reward display covers the quest rows while it shows what the chest
+  // paid, so none of their buttons shows through.
+  GameObject* reward = image(g, "OdulGoster", panel, {0, 60}, {940, 920}, "ui/panel");
   ui->rewardTitle = label(g, "Baslik", reward, {0, 230}, {760, 90}, 56, kInk);
   ui->rewardText = label(g, "Miktar", reward, {0, 80}, {780, 90}, 52, 0x2e7d32ff);
   ui->bonusText = label(g, "Bonus", reward, {0, -40}, {780, 80}, 44, kGold);

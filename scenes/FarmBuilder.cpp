@@ -29,6 +29,7 @@
 #include "scenes/MarketListBuilder.h"
 #include "scenes/MineBuilder.h"
 #include "scenes/MonumentBuilder.h"
+#include "scenes/QuestBuilder.h"
 #include "scenes/SceneObjects.h"
 #include "scenes/SeasideBuilder.h"
 
@@ -216,6 +217,7 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
   buildClinic(g, farm, root);
   buildAttractions(g, farm, root);
   MonumentBuilder::build(g, farm, root);
+  QuestBuilder::build(g, farm, root);
 }
 
 void registerFarmOperations(Game& g) {
@@ -235,6 +237,7 @@ void registerFarmOperations(Game& g) {
   MarketListBuilder::registerOperations(g);
   registerClinicOperations(g);
   registerAttractionOperations(g);
+  QuestBuilder::registerOperations(g);
 
   auto& sh = g.shared<BarnShared>();
   if (sh.stateDescriberAdded) return;

@@ -165,7 +165,7 @@ GameObject* makeStation(Game& game, GameObject* parent, const json& s, std::size
   station->foodOnTheWaySign = onTheWay;
   // The upgrade builder gives every station the upgrade panel, whose gems
   // page finds the station through the panel's shared record; the
-  // daily-quest tracker is set here once the quests exist.
+  // daily quests count its sales through the game events.
   return st;
 }
 

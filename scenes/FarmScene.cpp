@@ -13,10 +13,12 @@
 #include "scenes/FarmLayout.h"
 #include "scenes/MainScreen.h"
 #include "scenes/PermanentBuilder.h"
+#include "scenes/PromptsBuilder.h"
 #include "scenes/ReportsBuilder.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StationBuilder.h"
 #include "scenes/TrafficBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/UpgradeBuilder.h"
 #include "stations/EarningsSummary.h"
 
@@ -45,6 +47,8 @@ void FarmScene::build(Game& game, std::int32_t age) {
   AgesPanelBuilder::build(game, farm, age);
   PermanentBuilder::build(game);
   ReportsBuilder::build(game);
+  PromptsBuilder::build(game);
+  TutorialBuilder::build(game, farm);
   game.createObject("GameManager")->addComponent<GameManager>(overlay);
 }
 
@@ -54,6 +58,8 @@ void FarmScene::registerOperations(Game& game) {
   registerUpgradeOperations(game);
   registerFarmOperations(game);
   ReportsBuilder::registerOperations(game);
+  PromptsBuilder::registerOperations(game);
+  TutorialBuilder::registerOperations(game);
 }
 
 }  // namespace bc

@@ -17,6 +17,7 @@ TEST(Autoplay, TwentyMinutesOnTheFirstFarmThroughClicksWithEveryCheckHolding) {
   testing::TempDir data("bc-autoplay");
   testing::TempDir out("bc-autoplay-out");
   GameOptions options;
+  options.skipTutorial = true;  // not about the first-play tutorial
   options.dataDir = data.path;
   options.seed = 1;
   AutoplaySettings settings;

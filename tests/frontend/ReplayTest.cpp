@@ -54,6 +54,7 @@ Played play(const std::filesystem::path& dir, std::uint32_t seed, const ReplayPl
             const std::function<Frame(Game&, int)>& frameFor) {
   std::stringstream out;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
   o.dataDir = dir;
   o.seed = seed;
   o.headless = false;
@@ -88,6 +89,7 @@ ReplayResult replay(const std::string& recording, const ReplayPlayer::Setup& set
   TempFolder dir;
   std::istringstream in(recording);
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
   o.dataDir = dir.path();
   return ReplayPlayer::play(o, in, [&](Game& g) {
     g.log().setSink([](const std::string&) {});
@@ -355,6 +357,7 @@ TEST(Replay, NeverRunsOverAnExistingSave) {
   std::istringstream in(
       R"({"recording":"brindlecove","version":1,"seed":1,"clock":"2026-12-22T10:00:00Z","utcOffset":0,"size":[540,960],"save":null})");
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
   o.dataDir = dir.path();
   EXPECT_THROW(ReplayPlayer::play(o, in), std::runtime_error);
 }

@@ -116,7 +116,7 @@ TEST(Window, TheFirstFarmShowsTheTopBarTheFarmAndItsVisitors) {
                            // The window runs on today's clock, days after this one: with no
                            // money a second to pay for, no welcome-back panel covers the farm.
                            "save.set SecondlyCash text 0\n";
-  const Outcome setup = run(quoted(BC_BRINDLECOVE_EXE) + " --headless --data-dir " + quoted((dir / "data").string()) +
+  const Outcome setup = run(quoted(BC_BRINDLECOVE_EXE) + " --headless --skip-tutorial --data-dir " + quoted((dir / "data").string()) +
                             " --script " + quoted(script.string()));
   ASSERT_EQ(setup.code, 0) << setup.output;
   ASSERT_NE(setup.output.find("\"AcilanToplamBolge\":1"), std::string::npos) << setup.output;

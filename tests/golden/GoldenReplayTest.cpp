@@ -78,6 +78,7 @@ TEST(GoldenReplay, FirstMinutesEndInTheCheckedInStateAndPlayWhatTheyClaim) {
 
   testing::TempDir dir("bc-golden");
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
   o.dataDir = dir.path;
   Story story;
   long frame = 0;

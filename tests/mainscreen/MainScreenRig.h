@@ -40,6 +40,7 @@ class MainScreenRig {
   void relaunch() {
     game.reset();
     GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
     o.dataDir = dir_;
     o.saveVfs = saveVfs_;
     game = GameFactory::make(o);

@@ -115,6 +115,7 @@ TEST(RestoredSave, APlayerRestartingOntoADamagedSaveIsToldOnceAndKeepsTheBackups
   bool damageNext = false;
   std::ostringstream out;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
   o.dataDir = dir.path;
   o.seed = 4;
   ScriptRunner play(o, out, [&](Game&) {

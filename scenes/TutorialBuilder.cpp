@@ -1,0 +1,97 @@
+#include "scenes/TutorialBuilder.h"
+
+#include <string>
+
+#include "core/Game.h"
+#include "core/Lang.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/FarmLayout.h"
+#include "scenes/SceneObjects.h"
+#include "scenes/SceneWidgets.h"
+#include "scenes/UpgradeBuilder.h"
+#include "ui/FirstPlayTutorial.h"
+#include "ui/PageButtonLayer.h"
+
+namespace bc {
+
+using platform::GameObject;
+
+namespace {
+
+constexpr const char* kTutorialPath = "GuideManager2";
+constexpr const char* kOps[5] = {"1_BolgeAnlatimKapandi", "5_MusteriGeldiKapandi", "6_TarlaYazisiKapandi",
+                                 "10_CiftlikYazisiKapat", "11_SonAnlatim"};
+
+// A pointing hand laid over a button: it lets the tap through to the button.
+GameObject* hand(Game& g, const std::string& buttonPath) {
+  GameObject* button = g.findPath(buttonPath);
+  if (!button) return nullptr;
+  GameObject* h = SceneWidgets::panel(g, "TutorialHand", button, {60, -70}, {110, 110});
+  auto* img = h->addComponent<platform::Image>();
+  img->sprite = "ui/hand";
+  img->raycastTarget = false;
+  h->setActive(false);
+  return h;
+}
+
+// A marker bobbing over a farm object; the object itself takes the tap.
+GameObject* pointer(Game& g, GameObject* over, float height) {
+  if (!over) return nullptr;
+  GameObject* p = SceneObjects::child(g, "TutorialPointer", over, {0, height, 0});
+  SceneObjects::look(p, platform::Visual::Shape::Effect, {2.5f, 2.5f, 2.5f}, 0xffd23cffu);
+  p->setActive(false);
+  return p;
+}
+
+}  // namespace
+
+void TutorialBuilder::build(Game& g, const nlohmann::json& farm) {
+  if (!FirstPlayTutorial::due(g)) return;  // nothing to build for a farm past it
+  GameObject* root = g.createObject(kTutorialPath);
+  auto* t = root->addComponent<FirstPlayTutorial>();
+
+  // Drawn over every panel: the texts must show over the station list.
+  GameObject* canvas = SceneWidgets::canvas(g, "GuideCanvas");
+  canvas->getComponent<platform::Canvas>()->sortOrder = 40;
+  GameObject* area = SceneWidgets::panel(g, "GuideArea", canvas, {0, 0}, {1080, 1920});
+  area->getComponent<platform::RectTransform>()->stretch();
+  // The dimmed backdrop takes every tap: the farm below waits for the text.
+  area->addComponent<platform::Image>()->sprite = "ui/dim";
+  GameObject* box = SceneWidgets::panel(g, "Kutu", area, {0, -560}, {1000, 560});
+  box->addComponent<platform::Image>()->sprite = "ui/panel";
+  auto* who = SceneWidgets::text(g, "Asistan", box, {-300, 220}, {360, 70}, g.lang().Get("asistan"));
+  who->fontSize = 44;
+  for (int i = 0; i < 5; ++i) {
+    const std::string key = "guidetext" + std::to_string(i + 1);
+    GameObject* text = SceneWidgets::panel(g, "GuideText" + std::to_string(i + 1), box, {0, 0}, {1000, 560});
+    auto* words = SceneWidgets::text(g, "Yazi", text, {0, 30}, {900, 300}, g.lang().Get(key));
+    words->fontSize = 40;
+    platform::OperationBinding next{std::string(kTutorialPath), std::string(FirstPlayTutorial::kTypeName) + "::" + kOps[i], {}};
+    platform::Button* ok = SceneWidgets::button(g, "Tamam", text, {300, -200}, {300, 110}, next);
+    SceneWidgets::text(g, "Label", &ok->gameObject(), {0, 0}, {280, 100}, g.lang().Get("sonraki"))->fontSize = 40;
+    text->setActive(false);
+    t->guideTexts[static_cast<std::size_t>(i)] = text;
+  }
+  area->setActive(false);
+  t->guideArea = area;
+
+  GameObject* farmRoot = g.find("Farm");
+  t->centralPointer = pointer(g, farmRoot ? farmRoot->findChild("MerkezUpgrades") : nullptr, 9);
+  t->fieldPointer = pointer(g, farmRoot ? farmRoot->findChild("FarmerArea") : nullptr, 6);
+  const std::string list = UpgradeBuilder::kList;
+  t->buyHand = hand(g, list + "/Satirlar/Satir1/SatinAl");
+  t->buyCloseButton = g.findPath(list + "/Kapat");
+  t->buyCloseHand = hand(g, list + "/Kapat");
+  t->capacityHand = hand(g, "TarlaCanvas/FarmPanel/Satinal/Button");
+  t->farmCloseButton = g.findPath("TarlaCanvas/FarmPanel/Close");
+  t->farmCloseHand = hand(g, "TarlaCanvas/FarmPanel/Close");
+  t->topBar = g.findPath("MainCanvas/TopBar");
+  t->bottomBar = g.find(PageButtonLayer::kObjectName);
+
+  const auto& points = farm.at("tutorial").at("cameraPoints");
+  for (std::size_t i = 0; i < t->cameraPoints.size(); ++i) t->cameraPoints[i] = FarmLayout::vec(points.at(i));
+}
+
+void TutorialBuilder::registerOperations(Game& g) { FirstPlayTutorial::registerOperations(g.operations()); }
+
+}  // namespace bc

@@ -3,6 +3,7 @@
 // tutorial, each done by tapping what the step points at. Then a restart.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/SaveKeys.h"
@@ -107,6 +108,51 @@ TEST_F(FirstStartTutorial, ANewPlayerIsLedThroughTheFarmOnceAndNeverAgain) {
   EXPECT_FALSE(game().findPath("GuideCanvas"));
   EXPECT_FALSE(game().shared<TutorialLocks>().any());
   EXPECT_FALSE(game().ads().consent());
+}
+
+// While a step points at one building, the others refuse taps, and the
+// guide's text (which holds the panel flag like any panel) does not stop
+// the camera from moving to the stage it shows.
+TEST_F(FirstStartTutorial, LockedBuildingsRefuseTapsAndTheCameraMovesUnderTheGuideText) {
+  firstScreens();
+  doStep(0, guideButton(1));
+  // The step points at the central building; the field and the barn beside
+  // it show on screen too, and are held.
+  for (const char* building : {"Farm/FarmerArea", "Farm/AlisverisSepeti"}) {
+    play.sh(std::string("tap ") + building + "\nrun 1\n");
+    EXPECT_FALSE(game().panels().anyOpen()) << building << " opened a panel during the tutorial";
+    EXPECT_EQ(tutorial()->step, 1) << building;
+  }
+  doStep(1, "Farm/MerkezUpgrades", 1);
+  doStep(2, "UpgradeCanvas/BuyStationList/Satirlar/Satir1/SatinAl", 1);
+  doStep(3, "UpgradeCanvas/BuyStationList/Kapat", 0.4);
+  ASSERT_TRUE(game().panels().anyOpen()) << "the guide's text holds the farm's taps";
+  const platform::Vec3 goal = tutorial()->cameraPoints[1];
+  auto distance = [&] {
+    const platform::Vec3 d = CameraHandler::of(game())->gameObject().position() - goal;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  };
+  const float before = distance();
+  play.sh("run 3\n");
+  EXPECT_LT(distance(), before * 0.2f) << "the camera went on to the visitors' stage under the text";
+  EXPECT_TRUE(game().panels().anyOpen());
+}
+
+// A restart after the first zone was bought: the farm counts the tutorial as
+// done, so it never comes back half-way, and nothing stays locked.
+TEST_F(FirstStartTutorial, ARestartAfterTheFirstZoneEndsTheTutorial) {
+  firstScreens();
+  doStep(0, guideButton(1));
+  doStep(1, "Farm/MerkezUpgrades", 1);
+  doStep(2, "UpgradeCanvas/BuyStationList/Satirlar/Satir1/SatinAl", 1);
+  play.sh("restart\nrun 6\n");
+  ASSERT_EQ(game().scenes().activeName(), "Bolum1");
+  EXPECT_FALSE(tutorial());
+  EXPECT_EQ(game().state().guideDone, 1);
+  EXPECT_FALSE(game().shared<TutorialLocks>().any());
+  EXPECT_TRUE(shown("MainCanvas/TopBar"));
+  play.sh("pan Farm/YazarKasaAyarlayici\ntap Farm/YazarKasaAyarlayici\nrun 1\n");
+  EXPECT_TRUE(game().panels().anyOpen()) << "the desks' panel opens";
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ Options:
   --autoplay MIN     play a new game for MIN simulated minutes through clicks only, checking
                      every second that the farm still plays; a progress line on stderr every
                      five minutes, a summary at the end, exit 4 when a check breaks
-  --skip-tutorial    a new farm starts with the first-play tutorial finished
+  --skip-tutorial    a new farm starts with the first-play tutorial finished and the rating
+                     prompt answered (runs that are not about them)
   --play-tutorial    with --autoplay: play the first-play tutorial too (the autoplay skips it
                      unless asked)
   --autoplay-out DIR where the autoplay writes pacing.csv and pacing.svg (default: the
@@ -277,7 +278,7 @@ int runReplay(const Options& o, const std::filesystem::path& assets) {
   go.headless = true;
   go.assetDir = assets;
   go.settings = readSettings(o);
-  go.skipTutorial = o.skipTutorial;
+  go.skipTutorial = go.ratingAnswered = o.skipTutorial;
   try {
     bc::ReplayResult r = bc::ReplayPlayer::play(go, in);
     std::printf("{\"hash\":\"%s\",\"recorded\":%s,\"frames\":%ld,\"match\":%s}\n", r.hash.c_str(),
@@ -308,6 +309,7 @@ int runAutoplay(const Options& o, const std::filesystem::path& assets) {
   go.settings = readSettings(o);
   // The autoplay player is about the farm's pacing: the tutorial only when asked.
   go.skipTutorial = !o.playTutorial;
+  go.ratingAnswered = true;
   bc::AutoplaySettings settings;
   settings.minutes = o.autoplayMinutes;
   try {
@@ -333,7 +335,7 @@ int runWindow(const Options& o, const std::filesystem::path& assets) {
   w.game.headless = false;
   w.game.assetDir = assets;
   w.game.settings = readSettings(o);
-  w.game.skipTutorial = o.skipTutorial;
+  w.game.skipTutorial = w.game.ratingAnswered = o.skipTutorial;
   w.width = o.width;
   w.height = o.height;
   w.fullscreen = o.fullscreen;
@@ -363,7 +365,7 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
   go.headless = true;
   go.assetDir = assets;
   go.settings = readSettings(o);
-  go.skipTutorial = o.skipTutorial;
+  go.skipTutorial = go.ratingAnswered = o.skipTutorial;
   std::vector<bc::ScriptCommand> cmds;
   std::string name = o.script == "-" ? "<stdin>" : o.script;
   try {

@@ -38,6 +38,7 @@ class BootFixture {
     dir_ = mkdtemp(tmpl.data());
     bc::GameOptions o;
     o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir_;
     game_ = bc::GameFactory::make(o);
     game_->log().setSink([](const std::string&) {});

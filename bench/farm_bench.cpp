@@ -39,6 +39,7 @@ struct Farm {
     dir = mkdtemp(tmpl);
     GameOptions o;
     o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir;
     o.seed = 99;
     runner = std::make_unique<ScriptRunner>(o, out);

@@ -53,6 +53,7 @@ platform::Task BootSequence::sequence() {
   } else {
     FirstRunDefaults::write(save, g.random(), g.wallClock().nowUtc());
     if (g.options().skipTutorial) save.saveInt(keys::tutorialDone, 1);
+    if (g.options().ratingAnswered) save.saveInt(keys::rated, 2);
   }
   co_await platform::wait(0.7f);
 

@@ -26,7 +26,8 @@ constexpr const char* kOps[5] = {"1_BolgeAnlatimKapandi", "5_MusteriGeldiKapandi
 GameObject* hand(Game& g, const std::string& buttonPath) {
   GameObject* button = g.findPath(buttonPath);
   if (!button) return nullptr;
-  GameObject* h = SceneWidgets::panel(g, "TutorialHand", button, {60, -70}, {110, 110});
+  // Below and right of the button's centre, its tip on the button.
+  GameObject* h = SceneWidgets::panel(g, "TutorialHand", button, {70, -60}, {120, 120});
   auto* img = h->addComponent<platform::Image>();
   img->sprite = "ui/hand";
   img->raycastTarget = false;
@@ -34,11 +35,12 @@ GameObject* hand(Game& g, const std::string& buttonPath) {
   return h;
 }
 
-// A marker bobbing over a farm object; the object itself takes the tap.
+// A big spinning coin over a farm object, so the eye finds it from afar;
+// the object itself takes the tap.
 GameObject* pointer(Game& g, GameObject* over, float height) {
   if (!over) return nullptr;
   GameObject* p = SceneObjects::child(g, "TutorialPointer", over, {0, height, 0});
-  SceneObjects::look(p, platform::Visual::Shape::Effect, {2.5f, 2.5f, 2.5f}, 0xffd23cffu);
+  SceneObjects::look(p, platform::Visual::Shape::Coin, {4, 4, 4}, 0xffd23cffu);
   p->setActive(false);
   return p;
 }
@@ -55,8 +57,11 @@ void TutorialBuilder::build(Game& g, const nlohmann::json& farm) {
   canvas->getComponent<platform::Canvas>()->sortOrder = 40;
   GameObject* area = SceneWidgets::panel(g, "GuideArea", canvas, {0, 0}, {1080, 1920});
   area->getComponent<platform::RectTransform>()->stretch();
-  // The dimmed backdrop takes every tap: the farm below waits for the text.
-  area->addComponent<platform::Image>()->sprite = "ui/dim";
+  // A see-through shade over the farm takes every tap: the farm below shows
+  // (the camera moves to what the text speaks of) but waits for the text.
+  auto* shade = area->addComponent<platform::Image>();
+  shade->sprite.clear();
+  shade->color = 0x1e140a59u;
   GameObject* box = SceneWidgets::panel(g, "Kutu", area, {0, -560}, {1000, 560});
   box->addComponent<platform::Image>()->sprite = "ui/panel";
   auto* who = SceneWidgets::text(g, "Asistan", box, {-300, 220}, {360, 70}, g.lang().Get("asistan"));

@@ -8,6 +8,7 @@
 #include "app/lib/AutoplayVisits.h"
 #include "core/Game.h"
 #include "core/GameEvents.h"
+#include "ui/FirstPlayTutorial.h"
 #include "platform/Camera.h"
 
 namespace bc {
@@ -125,6 +126,21 @@ void AutoplayPlayer::boot() {
   if (game_.scenes().activeName().rfind("Bolum", 0) != 0)
     throw AutoplayFailure("the first farm never came up after choosing English (scene " +
                           game_.scenes().activeName() + ")");
+  followTutorial();
+}
+
+// Taps what each step points at, as a new player does; a step that asks for
+// money (the field's upgrade) waits for the first visitors' pay.
+void AutoplayPlayer::followTutorial() {
+  wait(1);
+  for (int tries = 0; tries < kTutorialTries; ++tries) {
+    FirstPlayTutorial* t = game_.findObjectOfType<FirstPlayTutorial>();
+    if (!t) return;
+    if (platform::GameObject* target = t->target()) clicker_.click(*target);
+    wait(1);
+  }
+  throw AutoplayFailure("the first-play tutorial never ended (step " +
+                        std::to_string(game_.findObjectOfType<FirstPlayTutorial>()->step) + " of 11)");
 }
 
 AutoplayReport AutoplayPlayer::play() {

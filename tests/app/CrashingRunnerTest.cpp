@@ -38,6 +38,7 @@ TEST(Crash, RightAfterASaveTheValueIsOnlyInTheLogAndTheNextLifeReadsItBack) {
   std::ostringstream out;
   GameOptions o;
   o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = d.path;
   bool looked = false;
   CrashingRunner runner(o, out, {}, [&](int line) {
@@ -69,6 +70,7 @@ TEST(Crash, AStationBoughtTheFrameBeforeTheKillIsThereAfterIt) {
   std::ostringstream out;
   GameOptions o;
   o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = d.path;
   CrashingRunner runner(o, out);
   runner.run(ScriptRunner::parse("clock 2026-12-22T10:00:00Z\nsave.set Dilimiz int 1\nboot\nrun 5\n"
@@ -90,6 +92,7 @@ TEST(Crash, SameSeedAndScriptWithCrashesSameHash) {
     std::ostringstream out;
     GameOptions o;
     o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = d.path;
     o.seed = 9;
     CrashingRunner runner(o, out, demo::install);

@@ -28,6 +28,7 @@ std::vector<nlohmann::json> runDemo(const std::string& script, std::uint32_t see
   std::ostringstream out;
   GameOptions o;
   o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir;
   o.seed = seed;
   ScriptRunner r(o, out, demo::install);
@@ -135,6 +136,7 @@ TEST(Runner, TheBinaryExitsWithTwoAndSavesNothingAfterTheError) {
   std::ostringstream out;
   GameOptions o;
   o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = d.path / "data";
   ScriptRunner r(o, out);
   r.run(ScriptRunner::parse("save.get Before\nsave.get After\n", "check"), "check");

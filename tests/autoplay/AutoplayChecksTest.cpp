@@ -91,6 +91,7 @@ TEST(AutoplayChecks, BalancesSavesAndVisitorCountsStopTheRunWhenTheyDisagree) {
     testing::TempDir dir("bc-autoplay-checks");
     GameOptions o;
     o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir.path;
     auto game = GameFactory::make(o);
     c.setup(*game);
@@ -140,6 +141,7 @@ TEST(AutoplayChecks, APanelHiddenWithoutClosingIsCaughtByTheGameAndStopsTheRun) 
   testing::TempDir dir("bc-autoplay-panel");
   GameOptions o;
   o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir.path;
   std::ostringstream out;
   ScriptRunner runner(o, out);

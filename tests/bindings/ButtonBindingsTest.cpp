@@ -71,6 +71,7 @@ TEST(ButtonBindings, EveryBindingInEverySceneReachesAnOperation) {
     testing::TempDir dir("bc-bindings");
     GameOptions o;
     o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir.path;
     scenes = GameFactory::make(o)->scenes().names();
   }
@@ -87,6 +88,7 @@ TEST(ButtonBindings, EveryBindingInEverySceneReachesAnOperation) {
     testing::TempDir dir("bc-bindings");
     GameOptions o;
     o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir.path;
     auto made = GameFactory::make(o);
     Game& game = *made;

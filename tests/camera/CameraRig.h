@@ -26,6 +26,7 @@ class CameraRig {
     dir_ = mkdtemp(tmpl.data());
     GameOptions o;
     o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir_;
     game = GameFactory::make(o);
     game->screen().width = 1080;

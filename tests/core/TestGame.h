@@ -48,6 +48,7 @@ class TestGame {
     game_.reset();
     GameOptions o;
     o.skipTutorial = tutorial_ == Tutorial::Skip;
+    o.ratingAnswered = true;  // the rating prompt has tests of its own
     o.dataDir = dir_;
     game_ = GameFactory::make(o);
     game_->log().setSink([](const std::string&) {});

@@ -41,6 +41,7 @@ class MainScreenRig {
     game.reset();
     GameOptions o;
     o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir_;
     o.saveVfs = saveVfs_;
     game = GameFactory::make(o);

@@ -58,6 +58,7 @@ class BuyingFarm {
   explicit BuyingFarm(const fs::path& dir) : layout_(FarmLayout::load(BC_SOURCE_ASSET_DIR, 1)) {
     GameOptions o;
     o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir;
     game_ = GameFactory::make(o);
     game_->log().setSink([](const std::string&) {});
@@ -358,6 +359,7 @@ TEST_P(KillInChange, KeepsAllOrNothing) {
   {
     GameOptions o;
     o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir.dir();
     auto g = GameFactory::make(o);
     g->balances().setMoneyStores(100, 0);
@@ -370,6 +372,7 @@ TEST_P(KillInChange, KeepsAllOrNothing) {
   if (pid == 0) {
     GameOptions o;
     o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir.dir();
     auto g = GameFactory::make(o);
     g->balances().loadMoney(std::stod(g->save().loadText(keys::money)));
@@ -427,6 +430,7 @@ TEST(Checkout, ARefusedPurchaseLeavesEverythingAsItWas) {
   TempFolder dir;
   GameOptions o;
   o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir.dir();
   auto g = GameFactory::make(o);
   g->balances().setMoneyStores(29, 0);

@@ -57,6 +57,7 @@ TEST(FarmLoop, TenMinutesOfANewFarmWithItsFirstStation) {
   std::ostringstream out;
   GameOptions o;
   o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir.path;
   o.seed = 17;
   ScriptRunner r(o, out);

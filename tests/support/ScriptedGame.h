@@ -25,6 +25,7 @@ class ScriptedGame {
       : dir_(folderPrefix) {
     GameOptions o;
     o.skipTutorial = tutorial == Tutorial::Skip;
+    o.ratingAnswered = true;  // the rating prompt has tests of its own
     o.dataDir = dir_.path;
     o.seed = seed;
     runner_ = std::make_unique<ScriptRunner>(o, out_);

@@ -20,7 +20,11 @@ constexpr const char* kSocialIcon = "CanvasPages/SosyalIkon";
 class Prompts : public ::testing::Test {
  protected:
   ScriptedGame play{"bc-prompts", 4};
-  Prompts() { play.sh("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 3\n"); }
+  // A farm whose player has not been asked to rate yet.
+  Prompts() {
+    play.sh("clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 3\n"
+            "save.set Feedlendi int 0\nrestart\nrun 6\n");
+  }
   Game& game() { return play.game(); }
   bool shown(const std::string& path) {
     platform::GameObject* o = game().findPath(path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace bc {
 
 // What the first-play tutorial holds back while it leads a new player: each
@@ -15,10 +17,19 @@ struct TutorialLocks {
   bool parking = false;          // the parking building
   bool shop = false;             // the pens' upgrade panels
 
+  // The path of what the tutorial's current step asks the player to tap,
+  // empty between steps and once it is over (the autoplay player follows it).
+  std::string pointedAt;
+  bool running = false;
+
   void setAll(bool on) { centralBuilding = cashDesks = farmHut = field = parking = shop = on; }
   bool any() const { return centralBuilding || cashDesks || farmHut || field || parking || shop; }
   // A new scene starts with nothing held; its tutorial sets what it needs.
-  void clearSceneState() { setAll(false); }
+  void clearSceneState() {
+    setAll(false);
+    pointedAt.clear();
+    running = false;
+  }
 };
 
 }  // namespace bc

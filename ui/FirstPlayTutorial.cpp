@@ -63,6 +63,7 @@ void FirstPlayTutorial::start() {
   show(topBar, false);
   show(bottomBar, false);
   g.shared<TutorialLocks>().setAll(true);
+  g.shared<TutorialLocks>().running = true;
   show(buyCloseButton, false);
   show(farmCloseButton, false);
   showGuide(0);
@@ -186,7 +187,10 @@ void FirstPlayTutorial::lastWords() {
 platform::Task FirstPlayTutorial::finish() {
   co_await platform::wait(0.3f);
   Game& g = game();
-  g.shared<TutorialLocks>().setAll(false);
+  TutorialLocks& locks = g.shared<TutorialLocks>();
+  locks.setAll(false);
+  locks.pointedAt.clear();
+  locks.running = false;
   if (CameraHandler* cam = CameraHandler::of(g)) {
     // The camera stays where the last stage took it.
     cam->tapsBlocked = false;
@@ -216,6 +220,10 @@ platform::GameObject* FirstPlayTutorial::target() const {
 
 void FirstPlayTutorial::update() {
   Game& g = game();
+  if (step < kSteps) {
+    const platform::GameObject* pointed = target();
+    g.shared<TutorialLocks>().pointedAt = pointed ? pointed->path() : std::string();
+  }
   CameraHandler* cam = CameraHandler::of(g);
   if (!cam || step >= kSteps) return;
   // The farm's buildings ask for a settled camera; the tutorial's camera is

@@ -26,6 +26,9 @@ void Mascot::update() {
     timer = 0;
     pickDestination();
   }
+}
+
+void Mascot::lateUpdate() {
   const auto* nav = gameObject().getComponent<platform::NavAgent>();
   if (auto* anim = gameObject().getComponent<platform::Animator>(); anim && nav) {
     const platform::Vec3 v = nav->velocity();

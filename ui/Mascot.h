@@ -19,6 +19,8 @@ class Mascot : public GameBehaviour {
  protected:
   void onEnable() override;
   void update() override;
+  // After the navigation step, so the dance follows this frame's speed.
+  void lateUpdate() override;
 
  private:
   void pickDestination();

@@ -8,7 +8,7 @@
 #include "app/lib/AutoplayVisits.h"
 #include "core/Game.h"
 #include "core/GameEvents.h"
-#include "ui/FirstPlayTutorial.h"
+#include "core/TutorialLocks.h"
 #include "platform/Camera.h"
 
 namespace bc {
@@ -133,14 +133,14 @@ void AutoplayPlayer::boot() {
 // money (the field's upgrade) waits for the first visitors' pay.
 void AutoplayPlayer::followTutorial() {
   wait(1);
+  const TutorialLocks& tutorial = game_.shared<TutorialLocks>();
   for (int tries = 0; tries < kTutorialTries; ++tries) {
-    FirstPlayTutorial* t = game_.findObjectOfType<FirstPlayTutorial>();
-    if (!t) return;
-    if (platform::GameObject* target = t->target()) clicker_.click(*target);
+    if (!tutorial.running) return;
+    if (!tutorial.pointedAt.empty())
+      if (platform::GameObject* target = game_.findPath(tutorial.pointedAt)) clicker_.click(*target);
     wait(1);
   }
-  throw AutoplayFailure("the first-play tutorial never ended (step " +
-                        std::to_string(game_.findObjectOfType<FirstPlayTutorial>()->step) + " of 11)");
+  throw AutoplayFailure("the first-play tutorial never ended (last pointing at '" + tutorial.pointedAt + "')");
 }
 
 AutoplayReport AutoplayPlayer::play() {

@@ -10,6 +10,7 @@
 #include "scenes/SceneWidgets.h"
 #include "scenes/UpgradeBuilder.h"
 #include "ui/FirstPlayTutorial.h"
+#include "ui/HideTimer.h"
 #include "ui/PageButtonLayer.h"
 
 namespace bc {
@@ -42,6 +43,19 @@ GameObject* pointer(Game& g, GameObject* over, float height) {
   GameObject* p = SceneObjects::child(g, "TutorialPointer", over, {0, height, 0});
   SceneObjects::look(p, platform::Visual::Shape::Coin, {4, 4, 4}, 0xffd23cffu);
   p->setActive(false);
+  return p;
+}
+
+// A pointer the last step leaves over a building for a few seconds, after
+// the tutorial itself is gone: what to look at next.
+GameObject* endHand(Game& g, GameObject* over) {
+  GameObject* p = pointer(g, over, 10);
+  if (!p) return nullptr;
+  p->setName("TutorialEndPointer");
+  auto* timer = p->addComponent<HideTimer>();
+  timer->delaySeconds = 8;
+  timer->destroy = true;
+  timer->hidesObject = false;
   return p;
 }
 
@@ -90,6 +104,15 @@ void TutorialBuilder::build(Game& g, const nlohmann::json& farm) {
   t->capacityHand = hand(g, "TarlaCanvas/FarmPanel/Satinal/Button");
   t->farmCloseButton = g.findPath("TarlaCanvas/FarmPanel/Close");
   t->farmCloseHand = hand(g, "TarlaCanvas/FarmPanel/Close");
+  // The cow barn (the first barn on a farm without cows), the parking and the vet.
+  std::size_t cowBarn = 0;
+  if (farm.contains("animalKinds"))
+    for (std::size_t i = 0; i < farm["animalKinds"].size(); ++i)
+      if (farm["animalKinds"][i] == "cow") cowBarn = i;
+  GameObject* stations = farmRoot ? farmRoot->findChild("Istasyonlar") : nullptr;
+  t->endHands = {endHand(g, stations ? stations->child(cowBarn) : nullptr),
+                 endHand(g, farmRoot ? farmRoot->findChild("Parkbina") : nullptr),
+                 endHand(g, farmRoot ? farmRoot->findChild("Restoran") : nullptr)};
   t->topBar = g.findPath("MainCanvas/TopBar");
   t->bottomBar = g.find(PageButtonLayer::kObjectName);
 

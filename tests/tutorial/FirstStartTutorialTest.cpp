@@ -98,6 +98,10 @@ TEST_F(FirstStartTutorial, ANewPlayerIsLedThroughTheFarmOnceAndNeverAgain) {
   EXPECT_TRUE(shown("MainCanvas/TopBar"));
   EXPECT_TRUE(shown("CanvasPages"));
   EXPECT_FALSE(game().panels().anyOpen());
+  for (const char* next : {"Farm/Parkbina/TutorialEndPointer", "Farm/Restoran/TutorialEndPointer"})
+    EXPECT_TRUE(shown(next)) << "the last step points at " << next;
+  play.sh("run 9\n");
+  EXPECT_FALSE(game().findPath("Farm/Parkbina/TutorialEndPointer")) << "and the pointers go by themselves";
   // The farm takes taps again: the desk manager's office opens its panel.
   play.sh("pan Farm/YazarKasaAyarlayici\ntap Farm/YazarKasaAyarlayici\nrun 1\n");
   EXPECT_TRUE(game().panels().anyOpen()) << "the desks' panel opened after the tutorial";

@@ -34,11 +34,11 @@ Usage:
               [--showcase]
   brindlecove --headless [--data-dir DIR] [--seed N] [--script FILE] [--seconds S]
   brindlecove --headless --replay FILE [--data-dir DIR]
-  brindlecove --headless --autoplay MINUTES [--autoplay-out DIR] [--seed N] [--data-dir DIR]
-              [--farms N]
+  brindlecove --headless --autoplay MINUTES [--autoplay-out DIR] [--play-tutorial] [--seed N]
+              [--data-dir DIR] [--farms N]
   brindlecove --export-stats FILE.csv [--data-dir DIR]
   brindlecove --help | --version
-  Each of the first three also takes --assets DIR and --settings FILE.
+  Each of the first three also takes --assets DIR, --settings FILE and --skip-tutorial.
 
 Options:
   --headless         run without a window at fixed 1/60 s frames
@@ -63,6 +63,10 @@ Options:
   --autoplay MIN     play a new game for MIN simulated minutes through clicks only, checking
                      every second that the farm still plays; a progress line on stderr every
                      five minutes, a summary at the end, exit 4 when a check breaks
+  --skip-tutorial    a new farm starts with the first-play tutorial finished and the rating
+                     prompt answered (runs that are not about them)
+  --play-tutorial    with --autoplay: play the first-play tutorial too (the autoplay skips it
+                     unless asked)
   --autoplay-out DIR where the autoplay writes pacing.csv and pacing.svg (default: the
                      current folder)
   --farms N          with --autoplay: N farms at once on N threads with seeds S, S+1, ...
@@ -100,6 +104,8 @@ struct Options {
   double autoplayMinutes = 0;
   std::string autoplayOut = ".";
   int farms = 0;
+  bool skipTutorial = false;
+  bool playTutorial = false;  // the autoplay's choice
   bool windowOption = false;  // an option that only the window understands
   std::string exportStats;    // CSV file for --export-stats
   bool exportGiven = false;
@@ -195,6 +201,10 @@ Options parseArgs(int argc, char** argv) {
       const long n = std::strtol(v.c_str(), &end, 10);
       if (*end || v.empty() || n < 1 || n > 256) usageError("--farms needs a number of farms from 1 to 256");
       o.farms = static_cast<int>(n);
+    } else if (a == "--skip-tutorial") {
+      o.skipTutorial = true;
+    } else if (a == "--play-tutorial") {
+      o.playTutorial = true;
     } else if (a == "--autoplay-out") {
       o.autoplayOut = value("--autoplay-out");
     } else if (a == "--replay") {
@@ -218,6 +228,8 @@ Options parseArgs(int argc, char** argv) {
     usageError("--autoplay does not go with --replay, --script or --seconds");
   if (o.autoplayOut != "." && o.autoplayMinutes <= 0) usageError("--autoplay-out goes with --autoplay MINUTES");
   if (o.farms > 0 && o.autoplayMinutes <= 0) usageError("--farms goes with --autoplay MINUTES");
+  if (o.playTutorial && o.autoplayMinutes <= 0) usageError("--play-tutorial goes with --autoplay MINUTES");
+  if (o.playTutorial && o.skipTutorial) usageError("--play-tutorial and --skip-tutorial contradict each other");
   if (!o.screenshot.empty() && o.quitAfter <= 0) usageError("--screenshot needs --quit-after SECONDS");
   if (!o.assets.empty() && !bc::Paths::isAssetDir(o.assets))
     usageError("--assets " + o.assets + " holds no lang/en.json and scenes/Bolum1.json");
@@ -279,6 +291,7 @@ int runReplay(const Options& o, const std::filesystem::path& assets) {
   go.headless = true;
   go.assetDir = assets;
   go.settings = readSettings(o);
+  go.skipTutorial = go.ratingAnswered = o.skipTutorial;
   try {
     bc::ReplayResult r = bc::ReplayPlayer::play(go, in);
     std::printf("{\"hash\":\"%s\",\"recorded\":%s,\"frames\":%ld,\"match\":%s}\n", r.hash.c_str(),
@@ -307,6 +320,9 @@ int runAutoplay(const Options& o, const std::filesystem::path& assets) {
   go.headless = true;
   go.assetDir = assets;
   go.settings = readSettings(o);
+  // The autoplay player is about the farm's pacing: the tutorial only when asked.
+  go.skipTutorial = !o.playTutorial;
+  go.ratingAnswered = true;
   bc::AutoplaySettings settings;
   settings.minutes = o.autoplayMinutes;
   try {
@@ -340,6 +356,7 @@ int runWindow(const Options& o, const std::filesystem::path& assets) {
   w.game.headless = false;
   w.game.assetDir = assets;
   w.game.settings = readSettings(o);
+  w.game.skipTutorial = w.game.ratingAnswered = o.skipTutorial;
   w.width = o.width;
   w.height = o.height;
   w.fullscreen = o.fullscreen;
@@ -369,6 +386,7 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
   go.headless = true;
   go.assetDir = assets;
   go.settings = readSettings(o);
+  go.skipTutorial = go.ratingAnswered = o.skipTutorial;
   std::vector<bc::ScriptCommand> cmds;
   std::string name = o.script == "-" ? "<stdin>" : o.script;
   try {

@@ -37,6 +37,8 @@ class BootFixture {
     std::string tmpl = ((root ? fs::path(root) : fs::temp_directory_path()) / "bc_boot_bench_XXXXXX").string();
     dir_ = mkdtemp(tmpl.data());
     bc::GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir_;
     game_ = bc::GameFactory::make(o);
     game_->log().setSink([](const std::string&) {});

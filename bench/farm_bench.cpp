@@ -38,6 +38,8 @@ struct Farm {
     char tmpl[] = "/tmp/bc-farm-bench-XXXXXX";
     dir = mkdtemp(tmpl);
     GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir;
     o.seed = 99;
     runner = std::make_unique<ScriptRunner>(o, out);

@@ -27,6 +27,8 @@ using bc::bench::BenchDir;
 
 std::unique_ptr<bc::Game> gameIn(const fs::path& dir) {
   bc::GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir;
   auto g = bc::GameFactory::make(o);
   g->log().setSink([](const std::string&) {});

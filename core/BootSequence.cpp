@@ -52,6 +52,8 @@ platform::Task BootSequence::sequence() {
       g.log().info("Loading: " + std::to_string(n) + " new-game keys were missing and have been written again");
   } else {
     FirstRunDefaults::write(save, g.random(), g.wallClock().nowUtc());
+    if (g.options().skipTutorial) save.saveInt(keys::tutorialDone, 1);
+    if (g.options().ratingAnswered) save.saveInt(keys::rated, 2);
   }
   co_await platform::wait(0.7f);
 

@@ -25,7 +25,7 @@ constexpr K Id(std::string_view key) { return K{key, Kind::PlayerId, 0, 0, false
 
 constexpr auto kKeys = std::to_array<K>({
     // settings and identity
-    B("SetUserConsent", true), T("PlayerBusinessName", "Farm"), Id("Playerid"), I("grafikresolution", 1),
+    B("SetUserConsent", false), T("PlayerBusinessName", "Farm"), Id("Playerid"), I("grafikresolution", 1),
     I("grafikayar", 2), I("ilkkezgirisyaptim", 1), I("AllGuidesDone", 0), F("reklamyuzdesi", 100),
     // seaside leftovers kept in the file format
     I("Sahilkapasitesi", 20), B("ArastirmaBasladi", false), I("insangelmehiziReklamupgkac", 1),

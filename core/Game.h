@@ -32,6 +32,12 @@ struct GameOptions {
   bool headless = true;
   Settings settings;  // from the player's settings file, read once at start
   std::string saveVfs;  // SQLite VFS for the save file, the default when empty (tests inject disk faults)
+  // A new farm starts with the first-play tutorial already finished: for
+  // tests, benchmarks and the autoplay player that are not about it.
+  bool skipTutorial = false;
+  // A new farm starts with the rating prompt answered (declined), so a long
+  // scenario that is not about it is not stopped by it after 100 visitors.
+  bool ratingAnswered = false;
 };
 
 // One game: the engine with its scenes, plus everything the game shares

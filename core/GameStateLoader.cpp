@@ -54,7 +54,10 @@ void GameStateLoader::load(Game& game) {
   s.completedTaskCount = count(keys::completedTaskCount, 0, SavedCount::kMaxTotal);
   s.advertisingLevel = save.loadFloat(keys::advertisingLevel);
   if (save.exists(keys::language)) s.language = save.loadInt(keys::language);
-  if (save.exists(keys::adConsent)) game.ads().setPersonalizedConsent(save.loadBool(keys::adConsent));
+  // Consent counts only once the player has seen the consent screen and
+  // agreed: a save from before it (or one the first run wrote) says no.
+  const bool privacyAccepted = save.exists(keys::privacyAccepted) && save.loadBool(keys::privacyAccepted);
+  game.ads().setPersonalizedConsent(privacyAccepted && save.exists(keys::adConsent) && save.loadBool(keys::adConsent));
   s.mineStock.gold = count(keys::mineGold, 0, SavedCount::kMaxTotal);
   s.mineStock.silver = count(keys::mineSilver, 0, SavedCount::kMaxTotal);
   s.mineStock.ruby = count(keys::mineRuby, 0, SavedCount::kMaxTotal);

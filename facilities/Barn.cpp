@@ -1,5 +1,7 @@
 #include "facilities/Barn.h"
 
+#include "core/TutorialLocks.h"
+
 #include <algorithm>
 #include <string>
 
@@ -156,8 +158,7 @@ platform::Task Barn::tapSequence() {
   co_await platform::wait(0.05f);
   auto& sh = shared();
   CameraHandler* cam = CameraHandler::of(game());
-  // The tutorial's feed-tap blocker joins this check once the tutorial exists.
-  if (game().state().panelOpen || (cam && cam->zoneFocused)) co_return;
+  if (game().state().panelOpen || (cam && cam->zoneFocused) || game().shared<TutorialLocks>().farmHut) co_return;
   if (sh.balesInStock > 0) {
     sendIdleCarrier();
     if (barnAnimator) barnAnimator->play("Base Layer.AnimKulubeTarla");

@@ -1,5 +1,6 @@
 #include "facilities/CashDeskManager.h"
 
+#include "core/TutorialLocks.h"
 #include "core/SoundManager.h"
 #include "facilities/CashDesk.h"
 #include "facilities/CashDeskPanel.h"
@@ -46,8 +47,7 @@ platform::Task CashDeskManager::tapped() {
   co_await platform::wait(0.05f);
   auto& s = game().state();
   if (s.panelOpen) co_return;
-  // The tutorial's desk-tap filter joins this check once the tutorial exists.
-  if (!CameraHandler::tapAccepted(game())) co_return;
+  if (game().shared<TutorialLocks>().cashDesks || !CameraHandler::tapAccepted(game())) co_return;
   if (!game().panels().open(panelObject)) co_return;
   panelObject->setActive(true);
   if (panelUi && panelUi->animator) panelUi->animator->setBool("close", false);

@@ -1,5 +1,6 @@
 #include "facilities/FarmerAreaClick.h"
 
+#include "core/TutorialLocks.h"
 #include "core/SoundManager.h"
 #include "ui/CameraHandler.h"
 
@@ -9,9 +10,7 @@ void FarmerAreaClick::onTap() { startTask(tapSequence()); }
 
 platform::Task FarmerAreaClick::tapSequence() {
   co_await platform::wait(0.05f);
-  // The tutorial's field-tap blocker and its field step join here once the
-  // tutorial exists.
-  if (!CameraHandler::tapAccepted(game())) co_return;
+  if (game().shared<TutorialLocks>().field || !CameraHandler::tapAccepted(game())) co_return;
   if (!game().panels().open(farmPanelObject)) co_return;
   farmPanelObject->setActive(true);
   if (SoundManager* snd = game().sound()) snd->EffectSound(SoundManager::clickClip);

@@ -10,7 +10,6 @@ class FarmerAreaClick : public GameBehaviour {
   BC_COMPONENT(FarmerAreaClick)
  public:
   platform::GameObject* farmPanelObject = nullptr;  // the farm panel
-  platform::GameObject* tutorial = nullptr;      // the tutorial, may be absent
 
  protected:
   void onTap() override;

@@ -28,7 +28,7 @@ constexpr AnimalLook L(B body, std::uint32_t main, std::uint32_t accent, float s
   return l;
 }
 
-const std::array<Entry, 56> kLooks = {{
+const std::array<Entry, 57> kLooks = {{
     {"cow", L(B::FourLegs, 0xf4f1ea, 0x2e2b2b, 1.1f, 1, F::Spots | F::Horns | F::Snout)},
     {"horse", L(B::FourLegs, 0x9a6334, 0x3b2414, 1.2f, 1.35f, F::Mane | F::LongNeck)},
     {"sheepB", L(B::FourLegs, 0xf3f0e6, 0x3a3636, 0.8f, 0.8f, F::Wool)},
@@ -85,6 +85,7 @@ const std::array<Entry, 56> kLooks = {{
     {"wolf", L(B::FourLegs, 0x8e9096, 0xe9e7e2, 0.75f, 1, F::BushyTail | F::Snout)},
     {"zebra", L(B::FourLegs, 0xf6f6f3, 0x1f1f22, 1.1f, 1.3f, F::Stripes | F::Mane)},
     {"penguin", L(B::Upright, 0x26272c, 0xf6f6f3, 0.55f, 0.4f)},
+    {"owl", L(B::Upright, 0x8a6440, 0xeedcb8, 0.6f, 0.45f)},  // the farm's mascots
 }};
 
 }  // namespace

@@ -219,11 +219,27 @@ bool SpriteArt::mark(ImDrawList* dl, std::string_view name, ImVec2 a, ImVec2 b, 
   else if (name == "check") color = 0x4fb06a;
   else if (name == "question") color = 0xb7aa94;
   else if (name == "warning") color = 0xf0a030;
+  else if (name == "hand") color = 0xffd23c;
   else return false;
   const ImVec2 c((a.x + b.x) / 2, (a.y + b.y) / 2);
   const float r = std::min(b.x - a.x, b.y - a.y) * 0.46f;
   const ImU32 white = rgb(0xffffff, alpha);
   const float t = std::max(2.0f, r * 0.22f);
+  if (name == "hand") {
+    // The tutorial's pointer: a bold yellow arrow with a dark rim, pointing up
+    // and left at the button it lies on.
+    const ImVec2 tip(a.x, a.y);
+    const float w = b.x - a.x, h = b.y - a.y;
+    const ImVec2 head[] = {tip, ImVec2(a.x + w * 0.62f, a.y + h * 0.2f), ImVec2(a.x + w * 0.2f, a.y + h * 0.62f)};
+    const ImVec2 shaft[] = {ImVec2(a.x + w * 0.32f, a.y + h * 0.45f), ImVec2(a.x + w * 0.45f, a.y + h * 0.32f),
+                            ImVec2(b.x, b.y - h * 0.13f), ImVec2(b.x - w * 0.13f, b.y)};
+    const ImU32 rim = rgb(0x5a3a10, alpha);
+    dl->AddConvexPolyFilled(head, 3, rgb(color, alpha));
+    dl->AddConvexPolyFilled(shaft, 4, rgb(color, alpha));
+    dl->AddPolyline(head, 3, rim, ImDrawFlags_Closed, std::max(2.0f, w * 0.05f));
+    dl->AddPolyline(shaft, 4, rim, ImDrawFlags_Closed, std::max(2.0f, w * 0.05f));
+    return true;
+  }
   if (name == "warning") {
     // A rounded amber triangle with an exclamation mark.
     const ImVec2 tri[] = {ImVec2(c.x, c.y - r), ImVec2(c.x + r, c.y + r * 0.8f), ImVec2(c.x - r, c.y + r * 0.8f)};

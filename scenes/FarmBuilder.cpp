@@ -27,6 +27,7 @@
 #include "scenes/FarmPanelBuilder.h"
 #include "scenes/GemStonesPageBuilder.h"
 #include "scenes/MarketListBuilder.h"
+#include "scenes/MascotBuilder.h"
 #include "scenes/MineBuilder.h"
 #include "scenes/MonumentBuilder.h"
 #include "scenes/QuestBuilder.h"
@@ -213,6 +214,7 @@ void buildFarmArea(Game& g, const nlohmann::json& farm, GameObject* root) {
   // ---- the farm panel ----
   areaClick->farmPanelObject = &buildFarmPanel(g, barn, area)->gameObject();
   MineBuilder::build(g, farm, root);
+  MascotBuilder::build(g, farm, root);
   buildSeaside(g, farm, root);
   buildClinic(g, farm, root);
   buildAttractions(g, farm, root);

@@ -13,11 +13,13 @@
 #include "scenes/FarmLayout.h"
 #include "scenes/MainScreen.h"
 #include "scenes/PermanentBuilder.h"
+#include "scenes/PromptsBuilder.h"
 #include "scenes/ReportsBuilder.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StationBuilder.h"
 #include "scenes/TaskChainBuilder.h"
 #include "scenes/TrafficBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/UpgradeBuilder.h"
 #include "stations/EarningsSummary.h"
 
@@ -47,6 +49,8 @@ void FarmScene::build(Game& game, std::int32_t age) {
   PermanentBuilder::build(game);
   ReportsBuilder::build(game);
   TaskChainBuilder::build(game, farm);
+  PromptsBuilder::build(game);
+  TutorialBuilder::build(game, farm);
   game.createObject("GameManager")->addComponent<GameManager>(overlay);
 }
 
@@ -57,6 +61,8 @@ void FarmScene::registerOperations(Game& game) {
   registerFarmOperations(game);
   ReportsBuilder::registerOperations(game);
   TaskChainBuilder::registerOperations(game);
+  PromptsBuilder::registerOperations(game);
+  TutorialBuilder::registerOperations(game);
 }
 
 }  // namespace bc

@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/SoundManager.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/ConsentBuilder.h"
 #include "scenes/SceneWidgets.h"
 #include "ui/StartLanguageChoice.h"
 
@@ -49,6 +50,7 @@ void LanguagesScene::build(Game& game) {
     b->gameObject().getComponent<platform::Image>()->sprite = c.flag;
     SceneWidgets::text(game, "Label", &b->gameObject(), {0, -120}, {380, 60}, c.label);
   }
+  ConsentBuilder::build(game, canvas);
   // Drawn over the buttons once a language is chosen.
   loading->setSiblingIndex(static_cast<int>(canvas->childCount()) - 1);
 }

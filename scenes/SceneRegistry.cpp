@@ -7,6 +7,7 @@
 #include "core/SoundManager.h"
 #include "scenes/AgeTransitionScene.h"
 #include "scenes/AgesPanelBuilder.h"
+#include "scenes/ConsentBuilder.h"
 #include "scenes/FarmScene.h"
 #include "scenes/LanguagesScene.h"
 #include "scenes/LoadingScene.h"
@@ -28,6 +29,7 @@ void registerScenes(Game& game) {
   AgesPanelBuilder::registerOperations(game);
   SoundManager::registerOperations(game.operations());
   StartLanguageChoice::registerOperations(game.operations());
+  ConsentBuilder::registerOperations(game);
 }
 
 }  // namespace bc

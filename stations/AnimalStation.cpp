@@ -1,5 +1,7 @@
 #include "stations/AnimalStation.h"
 
+#include "core/TutorialLocks.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -291,9 +293,9 @@ void AnimalStation::onTap() { startTask(tapSequence()); }
 
 platform::Task AnimalStation::tapSequence() {
   co_await platform::wait(0.03f);
-  // The tutorial's shop lock joins this condition once the tutorial exists.
   // The panel owner takes the panel first: a refused open shows nothing.
-  if (CameraHandler::tapAccepted(game()) && isBought && game().panels().open(upgradePanel)) {
+  if (!game().shared<TutorialLocks>().shop && CameraHandler::tapAccepted(game()) && isBought &&
+      game().panels().open(upgradePanel)) {
     openUpgradePanel();
     // Remembers the view to come back to and flies to the pen; closing the
     // panel brings it back.

@@ -1,5 +1,6 @@
 #include "stations/CentralBuilding.h"
 
+#include "core/TutorialLocks.h"
 #include "core/SoundManager.h"
 #include "platform/Animator.h"
 #include "ui/CameraHandler.h"
@@ -28,8 +29,7 @@ void CentralBuilding::Open() { startTask(openSequence()); }
 
 platform::Task CentralBuilding::openSequence() {
   co_await platform::wait(0.05f);
-  // The tutorial's block on the building joins this test once the tutorial exists.
-  if (!CameraHandler::tapAccepted(game()) || !buyPanel) co_return;
+  if (game().shared<TutorialLocks>().centralBuilding || !CameraHandler::tapAccepted(game()) || !buyPanel) co_return;
   if (!game().panels().open(buyPanel)) co_return;
   closing_ = false;
   buyPanel->setActive(true);

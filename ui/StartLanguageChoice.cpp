@@ -27,12 +27,6 @@ void StartLanguageChoice::choose(std::int32_t code) {
   g.lang().select(code);
   if (SoundManager* sound = g.sound()) sound->EffectSound(SoundManager::clickClip);
 
-  // The first-play tutorial is not in the game yet: count it as finished so
-  // a new player's camera, pens and offers work. The tutorial takes this
-  // over when it arrives.
-  save.saveInt(keys::tutorialDone, 1);
-  g.state().guideDone = 1;
-
   load_ = g.scenes().loadAsync("Bolum1");
   if (loading_) loading_->setActive(true);
 }

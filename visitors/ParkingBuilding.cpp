@@ -1,5 +1,7 @@
 #include "visitors/ParkingBuilding.h"
 
+#include "core/TutorialLocks.h"
+
 #include <algorithm>
 #include <string>
 
@@ -44,9 +46,8 @@ void ParkingBuilding::onTap() { startTask(tapped()); }
 
 platform::Task ParkingBuilding::tapped() {
   co_await platform::wait(0.03f);
-  // The tutorial's parking filter joins this check once the tutorial exists.
   // The parking building settles sooner than the other buildings.
-  if (!CameraHandler::tapAccepted(game(), 0.3f)) co_return;
+  if (game().shared<TutorialLocks>().parking || !CameraHandler::tapAccepted(game(), 0.3f)) co_return;
   // The parking panel may be built after the building. Until a farm has one
   // the tap opens nothing and holds no later tap back.
   if (!parkingPanel) parkingPanel = engine().findPath(gameObject().root()->name() + "/ParkReklamCanvas");

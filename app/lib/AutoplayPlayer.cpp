@@ -8,6 +8,7 @@
 #include "app/lib/AutoplayVisits.h"
 #include "core/Game.h"
 #include "core/GameEvents.h"
+#include "core/TutorialLocks.h"
 #include "platform/Camera.h"
 
 namespace bc {
@@ -125,6 +126,21 @@ void AutoplayPlayer::boot() {
   if (game_.scenes().activeName().rfind("Bolum", 0) != 0)
     throw AutoplayFailure("the first farm never came up after choosing English (scene " +
                           game_.scenes().activeName() + ")");
+  followTutorial();
+}
+
+// Taps what each step points at, as a new player does; a step that asks for
+// money (the field's upgrade) waits for the first visitors' pay.
+void AutoplayPlayer::followTutorial() {
+  wait(1);
+  const TutorialLocks& tutorial = game_.shared<TutorialLocks>();
+  for (int tries = 0; tries < kTutorialTries; ++tries) {
+    if (!tutorial.running) return;
+    if (!tutorial.pointedAt.empty())
+      if (platform::GameObject* target = game_.findPath(tutorial.pointedAt)) clicker_.click(*target);
+    wait(1);
+  }
+  throw AutoplayFailure("the first-play tutorial never ended (last pointing at '" + tutorial.pointedAt + "')");
 }
 
 AutoplayReport AutoplayPlayer::play() {

@@ -19,6 +19,8 @@ struct AutoplaySettings {
   double minutes = 20;               // simulated minutes on the farm
   double progressEveryMinutes = 5;   // a progress line this often
   double sampleEverySeconds = 30;    // a pacing sample this often
+  // A farm that starts with the first-play tutorial is led through it by
+  // tapping what each step points at (the game is made to play it).
 };
 
 // Plays a new game through clicks only, as a careful player would: chooses
@@ -39,6 +41,7 @@ class AutoplayPlayer {
   // ---- for the visits ----
   // Lets simulated time pass at 1/60 s frames, checking each second.
   void wait(float seconds);
+  static constexpr int kTutorialTries = 600;
   // Until the camera has not moved for a little more than a tap needs.
   void waitForStillCamera();
   double now() const { return seconds_; }
@@ -50,6 +53,7 @@ class AutoplayPlayer {
 
  private:
   void boot();
+  void followTutorial();
   void frame();
   void sample();
   void progressLine();

@@ -17,6 +17,8 @@ namespace {
 
 // The first farm as a player meets it, by the names its objects carry.
 constexpr const char* kLanguageButton = "LanguagesCanvas/LanguageChooseStart/Eng";
+constexpr const char* kPrivacyAccept = "LanguagesCanvas/PrivacyPolicy/Prompt/Kutu/Accept";
+constexpr const char* kConsentAgree = "LanguagesCanvas/GDPR/Kutu/Agree";
 constexpr const char* kCentralBuilding = "Farm/MerkezUpgrades";
 constexpr const char* kList = "UpgradeCanvas/BuyStationList";
 constexpr const char* kListClose = "UpgradeCanvas/BuyStationList/Kapat";
@@ -87,6 +89,17 @@ void AutoplayVisits::chooseLanguage() {
   auto onFarm = [&] { return p_.game().scenes().activeName().rfind("Bolum", 0) == 0; };
   // A save that has chosen already goes straight to the farm.
   for (int i = 0; i < 30 * 4 && !shown(kLanguageButton) && !onFarm(); ++i) p_.wait(0.25f);
+  // The first screens: the privacy notice (it comes a second in), then the
+  // consent screen, answered as a careful player would (no personalised adverts).
+  for (int i = 0; i < 8 && !shown(kPrivacyAccept) && !onFarm(); ++i) p_.wait(0.25f);
+  if (GameObject* accept = shown(kPrivacyAccept)) {
+    p_.clicker().click(*accept);
+    p_.wait(0.5f);
+  }
+  if (GameObject* agree = shown(kConsentAgree)) {
+    p_.clicker().click(*agree);
+    p_.wait(0.5f);
+  }
   GameObject* english = shown(kLanguageButton);
   if (!english || !p_.clicker().click(*english)) return;
   for (int i = 0; i < 30 * 4 && !onFarm(); ++i) p_.wait(0.25f);

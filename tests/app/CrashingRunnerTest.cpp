@@ -37,6 +37,8 @@ TEST(Crash, RightAfterASaveTheValueIsOnlyInTheLogAndTheNextLifeReadsItBack) {
   TempDir d;
   std::ostringstream out;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = d.path;
   bool looked = false;
   CrashingRunner runner(o, out, {}, [&](int line) {
@@ -67,6 +69,8 @@ TEST(Crash, AStationBoughtTheFrameBeforeTheKillIsThereAfterIt) {
   TempDir d;
   std::ostringstream out;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = d.path;
   CrashingRunner runner(o, out);
   runner.run(ScriptRunner::parse("clock 2026-12-22T10:00:00Z\nsave.set Dilimiz int 1\nboot\nrun 5\n"
@@ -87,6 +91,8 @@ TEST(Crash, SameSeedAndScriptWithCrashesSameHash) {
     TempDir d;
     std::ostringstream out;
     GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = d.path;
     o.seed = 9;
     CrashingRunner runner(o, out, demo::install);

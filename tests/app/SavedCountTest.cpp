@@ -39,6 +39,8 @@ TEST(SavedCounts, AnyValueLoadsIntoItsRangeAndTheFarmPlaysOn) {
     testing::TempDir d;
     std::ostringstream out;
     GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = d.path;
     ScriptRunner r(o, out);
     std::string script =

@@ -87,6 +87,8 @@ TEST(RunnerLimits, TheLargestStepsAndFloatsAreAccepted) {
   TempDir d;
   std::ostringstream out;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = d.path;
   ScriptRunner r(o, out, demo::install);
   r.run(ScriptRunner::parse("clock 2200-12-01T00:00:00Z\nclock.advance 2592000\nstate\n"

@@ -89,6 +89,8 @@ class ScriptPointerTest : public ::testing::Test {
   }
   GameOptions options() {
     GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir_.path;
     o.seed = 1;
     return o;

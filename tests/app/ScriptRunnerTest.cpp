@@ -27,6 +27,8 @@ using testing::TempDir;
 std::vector<nlohmann::json> runDemo(const std::string& script, std::uint32_t seed, const fs::path& dir) {
   std::ostringstream out;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir;
   o.seed = seed;
   ScriptRunner r(o, out, demo::install);
@@ -133,6 +135,8 @@ TEST(Runner, TheBinaryExitsWithTwoAndSavesNothingAfterTheError) {
 
   std::ostringstream out;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = d.path / "data";
   ScriptRunner r(o, out);
   r.run(ScriptRunner::parse("save.get Before\nsave.get After\n", "check"), "check");

@@ -24,6 +24,8 @@ TEST(StateDump, SavedTextThatIsNotUtf8IsShownReplacedInStateSaveGetAndHash) {
   testing::TempDir d;
   std::ostringstream out;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = d.path;
   ScriptRunner r(o, out);
   r.run(ScriptRunner::parse("clock 2026-12-22T10:00:00Z\nsave.set Dilimiz int 1\nboot\nrun 5\n"

@@ -90,6 +90,8 @@ TEST(AutoplayChecks, BalancesSavesAndVisitorCountsStopTheRunWhenTheyDisagree) {
     SCOPED_TRACE(c.what);
     testing::TempDir dir("bc-autoplay-checks");
     GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir.path;
     auto game = GameFactory::make(o);
     c.setup(*game);
@@ -138,6 +140,8 @@ TEST(AutoplayChecks, APanelHiddenWithoutClosingIsCaughtByTheGameAndStopsTheRun) 
   // whose game ends with a broken panel invariant, as this one must.
   testing::TempDir dir("bc-autoplay-panel");
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir.path;
   std::ostringstream out;
   ScriptRunner runner(o, out);

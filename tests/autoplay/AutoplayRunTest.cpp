@@ -17,6 +17,8 @@ TEST(Autoplay, TwentyMinutesOnTheFirstFarmThroughClicksWithEveryCheckHolding) {
   testing::TempDir data("bc-autoplay");
   testing::TempDir out("bc-autoplay-out");
   GameOptions options;
+  options.skipTutorial = true;  // not about the first-play tutorial
+  options.ratingAnswered = true;  // nor about the rating prompt
   options.dataDir = data.path;
   options.seed = 1;
   AutoplaySettings settings;
@@ -55,6 +57,24 @@ TEST(Autoplay, TwentyMinutesOnTheFirstFarmThroughClicksWithEveryCheckHolding) {
   for (std::string line; std::getline(csv, line);) ++rows;
   EXPECT_GE(rows, 40);
   EXPECT_TRUE(std::filesystem::file_size(out.path / "pacing.svg") > 1000);
+}
+
+// Asked to play the first-play tutorial, the player taps through its steps
+// and then plays the farm as usual.
+TEST(Autoplay, PlaysTheFirstPlayTutorialThroughWhenTheGameStartsWithIt) {
+  testing::TempDir data("bc-autoplay-tutorial");
+  testing::TempDir out("bc-autoplay-tutorial-out");
+  GameOptions options;
+  options.dataDir = data.path;
+  options.seed = 2;
+  AutoplaySettings settings;
+  settings.minutes = 4;
+  AutoplaySession s = AutoplaySession::run(options, settings, out.path, nullptr);
+  std::ostringstream summary;
+  s.report.writeSummary(summary, s.log);
+  ASSERT_TRUE(s.report.ok()) << summary.str();
+  EXPECT_GT(s.report.upgrades, 0) << summary.str();
+  EXPECT_TRUE(s.report.misses.empty()) << summary.str();
 }
 
 }  // namespace

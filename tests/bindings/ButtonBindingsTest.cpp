@@ -70,6 +70,8 @@ TEST(ButtonBindings, EveryBindingInEverySceneReachesAnOperation) {
   {
     testing::TempDir dir("bc-bindings");
     GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir.path;
     scenes = GameFactory::make(o)->scenes().names();
   }
@@ -85,6 +87,8 @@ TEST(ButtonBindings, EveryBindingInEverySceneReachesAnOperation) {
     // A game of its own for each scene, so that nothing another left behind shows here.
     testing::TempDir dir("bc-bindings");
     GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir.path;
     auto made = GameFactory::make(o);
     Game& game = *made;

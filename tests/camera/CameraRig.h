@@ -25,6 +25,8 @@ class CameraRig {
     std::string tmpl = (std::filesystem::temp_directory_path() / "bc_camera_test_XXXXXX").string();
     dir_ = mkdtemp(tmpl.data());
     GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir_;
     game = GameFactory::make(o);
     game->screen().width = 1080;

@@ -35,7 +35,7 @@ std::size_t backupCount(const std::filesystem::path& folder) {
 }
 
 TEST(Boot, FirstStartOpensTheLanguageChoice) {
-  TestGame t;
+  TestGame t{TestGame::Tutorial::Play};
   t->boot();
   EXPECT_EQ(textAt(t.game(), "LoadingCanvas/VersionText"), "Brindlecove v" + t->app().version);
   t.run(1.0);  // past the second step

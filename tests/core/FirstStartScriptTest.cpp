@@ -119,7 +119,7 @@ TEST_F(FirstStartScript, NewPlayerChoosesALanguageAndComesBackToTheFarm) {
 
   EXPECT_EQ(next()["scene"], "Bolum1");
   EXPECT_EQ(next()["value"], 1);                    // Dilimiz
-  EXPECT_EQ(next()["value"], 1);                    // AllGuidesDone
+  EXPECT_EQ(next()["value"], 0);                    // AllGuidesDone: the farm plays the tutorial
 
   EXPECT_EQ(next()["scene"], "Bolum1") << "the second start goes straight to the farm";
   EXPECT_EQ(next()["value"], true);                 // insanlargelebilir
@@ -128,7 +128,7 @@ TEST_F(FirstStartScript, NewPlayerChoosesALanguageAndComesBackToTheFarm) {
   EXPECT_EQ(second["Para"], 1234.5) << "the new-game money did not overwrite the saved money";
   EXPECT_EQ(second["ParaDeposu"], 1234.5);
   EXPECT_EQ(second["Language"], 1);
-  EXPECT_EQ(second["GuideDone"], 1);
+  EXPECT_EQ(second["GuideDone"], 0) << "no zone bought and the tutorial not finished: it starts again";
   EXPECT_EQ(second["scene"], "Bolum1");
 }
 

@@ -25,9 +25,16 @@ class LanguageChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(LanguageChoice, PressingAButtonSavesSelectsAndOpensTheFirstFarm) {
   const ChoiceCase& c = GetParam();
-  TestGame t;
+  TestGame t{TestGame::Tutorial::Play};
   t.bootThrough();
   ASSERT_EQ(t->scenes().activeName(), "Languages");
+  // The privacy notice and the consent screen cover the choice until answered.
+  EXPECT_FALSE(testing::ScreenClicks::click(t.game(), std::string("LanguagesCanvas/LanguageChooseStart/") + c.button));
+  t.run(1.2);
+  ASSERT_TRUE(testing::ScreenClicks::click(t.game(), "LanguagesCanvas/PrivacyPolicy/Prompt/Kutu/Accept"));
+  t->step(TestGame::kFrame);
+  ASSERT_TRUE(testing::ScreenClicks::click(t.game(), "LanguagesCanvas/GDPR/Kutu/Agree"));
+  t->step(TestGame::kFrame);
   platform::GameObject* loading = t->findPath("LanguagesCanvas/LoadingScreen");
   ASSERT_NE(loading, nullptr);
   EXPECT_FALSE(loading->activeSelf());
@@ -43,9 +50,9 @@ TEST_P(LanguageChoice, PressingAButtonSavesSelectsAndOpensTheFirstFarm) {
   ASSERT_FALSE(t.audio().events().empty());
   EXPECT_EQ(t.audio().events().back().clip, SoundManager::clickClip);
   EXPECT_EQ(t.audio().events().back().source, "SoundManager/efxSource");
-  // Until the tutorial exists the player starts with it done.
-  EXPECT_EQ(t->save().loadInt("AllGuidesDone"), 1);
-  EXPECT_EQ(t->state().guideDone, 1);
+  // The choice leaves the tutorial to the farm: a new player plays it.
+  EXPECT_EQ(t->save().loadInt("AllGuidesDone"), 0);
+  EXPECT_EQ(t->state().guideDone, 0);
 
   t.run(0.1);
   EXPECT_EQ(t->scenes().activeName(), "Bolum1");

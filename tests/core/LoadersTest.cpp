@@ -26,7 +26,7 @@ TEST(FirstRunDefaults, WritesTheNewGameValuesWithTheirTypes) {
   writeNewGame(t);
   platform::SaveStore& save = t->save();
   const std::pair<const char*, SaveValue> expected[] = {
-      {"SetUserConsent", SaveValue::ofBool(true)},
+      {"SetUserConsent", SaveValue::ofBool(false)},
       {"PlayerBusinessName", SaveValue::ofText("Farm")},
       {"grafikayar", SaveValue::ofInt(2)},
       {"ilkkezgirisyaptim", SaveValue::ofInt(1)},
@@ -135,7 +135,7 @@ TEST(Loaders, ReadBackWhatTheFirstStartWrote) {
   EXPECT_EQ(s.settings.effectsOff, 0);
   EXPECT_EQ(s.language, 0) << "no language is chosen on a first start";
   EXPECT_TRUE(t->ads().consentGiven());
-  EXPECT_TRUE(t->ads().consent());
+  EXPECT_FALSE(t->ads().consent()) << "no consent before the player has seen the consent screen";
 }
 
 // One saved key and the field that must carry it, with a value no other key
@@ -213,10 +213,11 @@ TEST(Loaders, ConsentIsPassedOnlyWhenSaved) {
   EXPECT_TRUE(t->ads().consentGiven());
   EXPECT_FALSE(t->ads().consent());
 
-  TestGame bare;  // a save without the key: the service hears nothing
+  TestGame bare;  // a save without the key: the service hears no
   bare->save().saveText("Para", "1");
   BootSequence::runLoaders(bare.game());
-  EXPECT_FALSE(bare->ads().consentGiven());
+  EXPECT_TRUE(bare->ads().consentGiven());
+  EXPECT_FALSE(bare->ads().consent());
 }
 
 class MoneyRoundTrip : public ::testing::TestWithParam<double> {};

@@ -22,7 +22,9 @@ class TestGame {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  TestGame() {
+  // A new farm starts with the first-play tutorial finished unless asked to play it.
+  enum class Tutorial { Skip, Play };
+  explicit TestGame(Tutorial tutorial = Tutorial::Skip) : tutorial_(tutorial) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "bc_core_test_XXXXXX").string();
     dir_ = mkdtemp(tmpl.data());
     relaunch();
@@ -45,6 +47,8 @@ class TestGame {
   void relaunch() {
     game_.reset();
     GameOptions o;
+    o.skipTutorial = tutorial_ == Tutorial::Skip;
+    o.ratingAnswered = true;  // the rating prompt has tests of its own
     o.dataDir = dir_;
     game_ = GameFactory::make(o);
     game_->log().setSink([](const std::string&) {});
@@ -67,6 +71,7 @@ class TestGame {
   platform::NullAudioDevice& audio() { return static_cast<platform::NullAudioDevice&>(game_->audio()); }
 
  private:
+  Tutorial tutorial_;
   std::filesystem::path dir_;
   std::unique_ptr<Game> game_;
 };

@@ -58,7 +58,7 @@ class FarmScript : public ::testing::Test {
   std::vector<json> run(std::string& raw, int& status) {
     const auto script = dir_ / "hold.txt";
     std::ofstream(script) << kScript;
-    const std::string cmd = std::string(BC_BRINDLECOVE_EXE) + " --headless --data-dir " + (dir_ / "data").string() +
+    const std::string cmd = std::string(BC_BRINDLECOVE_EXE) + " --headless --skip-tutorial --data-dir " + (dir_ / "data").string() +
                             " --script " + script.string() + " 2>/dev/null";
     std::vector<json> lines;
     FILE* p = popen(cmd.c_str(), "r");

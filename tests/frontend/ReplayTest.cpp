@@ -54,6 +54,8 @@ Played play(const std::filesystem::path& dir, std::uint32_t seed, const ReplayPl
             const std::function<Frame(Game&, int)>& frameFor) {
   std::stringstream out;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir;
   o.seed = seed;
   o.headless = false;
@@ -88,6 +90,8 @@ ReplayResult replay(const std::string& recording, const ReplayPlayer::Setup& set
   TempFolder dir;
   std::istringstream in(recording);
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir.path();
   return ReplayPlayer::play(o, in, [&](Game& g) {
     g.log().setSink([](const std::string&) {});
@@ -288,8 +292,21 @@ TEST(Replay, TheRealGameFromBootToTheFarmReplays) {
   const Played p = play(dir.path(), 11, nullptr, 60 * 12, [&](Game& game, int i) {
     Frame f;
     f.dt = unevenStep(i) * 0.5f + 0.008f;
-    // Click English as a player would, once the language buttons are up.
-    if (!tapped && game.scenes().activeName() == "Languages") {
+    // Answer the privacy notice and the consent screen, then click English
+    // as a player would, once the language buttons are up.
+    auto centre = [](const platform::GameObject* b) {
+      const platform::Rect r = b->getComponent<platform::RectTransform>()->canvasRect();
+      return b->getComponentInParent<platform::Canvas>()->canvasToScreen({r.x + r.w / 2, r.y + r.h / 2});
+    };
+    const platform::GameObject* accept = game.findPath("LanguagesCanvas/PrivacyPolicy/Prompt/Kutu/Accept");
+    const platform::GameObject* agree = game.findPath("LanguagesCanvas/GDPR/Kutu/Agree");
+    if (!tapped && accept && accept->activeInHierarchy()) {
+      f.actions = {action(K::PointerDown, centre(accept)), action(K::PointerUp, centre(accept)),
+                   action(K::Tap, centre(accept))};
+    } else if (!tapped && agree && agree->activeInHierarchy() && i % 2 == 0) {
+      f.actions = {action(K::PointerDown, centre(agree)), action(K::PointerUp, centre(agree)),
+                   action(K::Tap, centre(agree))};
+    } else if (!tapped && game.scenes().activeName() == "Languages" && !(agree && agree->activeInHierarchy())) {
       if (platform::GameObject* b = game.findPath("LanguagesCanvas/LanguageChooseStart/Eng")) {
         const platform::Rect r = b->getComponent<platform::RectTransform>()->canvasRect();
         const Vec2 at = b->getComponentInParent<platform::Canvas>()->canvasToScreen({r.x + r.w / 2, r.y + r.h / 2});
@@ -355,6 +372,8 @@ TEST(Replay, NeverRunsOverAnExistingSave) {
   std::istringstream in(
       R"({"recording":"brindlecove","version":1,"seed":1,"clock":"2026-12-22T10:00:00Z","utcOffset":0,"size":[540,960],"save":null})");
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir.path();
   EXPECT_THROW(ReplayPlayer::play(o, in), std::runtime_error);
 }

@@ -41,12 +41,17 @@ TEST(WindowInput, ARealPointerSessionIsRecordedAndReplaysToTheSameState) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ASSERT_GE(wx, 0) << "the game's window never appeared";
 
-  // Click where English sits on the language screen until the game ends,
+  // Answer the first screens and click where English sits on the language
+  // screen until the game ends,
   // with a drag and a wheel turn in between: early clicks land on the boot
   // screen, later ones on the farm.
   int code = -1;
   bool done = false;
   for (int round = 0; round < 600 && !done; ++round) {
+    // The privacy notice's Accept and the consent screen's Agree come first;
+    // both sit in the gap between the language buttons.
+    x.click(wx + 270, wy + 640);
+    x.click(wx + 270, wy + 740);
     x.click(wx + 145, wy + 280);
     x.moveTo(wx + 270, wy + 700);
     x.button(1, true);

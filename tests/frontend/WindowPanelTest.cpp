@@ -37,6 +37,8 @@ struct Point {
 void prepare(const std::filesystem::path& data, Point& fields, Point& close) {
   std::ostringstream out;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = data;
   o.seed = 3;
   ScriptRunner r(o, out);
@@ -101,6 +103,8 @@ TEST(WindowFarmPanel, OpensAndClosesWithRealClicksAndTheFarmTakesTheNext) {
   std::ifstream in(rec);
   TempFolder replayDir;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = replayDir.path();
   const ReplayResult r = ReplayPlayer::play(o, in, {}, [&](Game& g) {
     platform::GameObject* panel = g.findPath("TarlaCanvas/FarmPanel");

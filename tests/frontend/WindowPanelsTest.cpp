@@ -71,7 +71,7 @@ class WindowPanels : public ::testing::Test {
     // One folder per test: the window tests run side by side.
     shots = std::filesystem::path(BC_WINDOW_SHOT_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(shots);
-    game = testing::GameProcess::start(x.displayName(), {"--data-dir", (dir / "data").string(), "--seed", "3"});
+    game = testing::GameProcess::start(x.displayName(), {"--data-dir", (dir / "data").string(), "--seed", "3", "--skip-tutorial"});
     ASSERT_GT(game, 0);
     for (int i = 0; i < 200 && !x.findWindow(kWidth, kHeight, wx, wy); ++i) wait(100);
     ASSERT_GE(wx, 0) << "the game's window never appeared";
@@ -136,6 +136,14 @@ class WindowPanels : public ::testing::Test {
       const std::uint32_t c = p.width ? p.rgb(145, 257) : 0;  // the middle of the union flag: red
       return (c >> 16) > 150 && ((c >> 8) & 0xff) < 60;
     };
+    // The privacy notice's Accept, then the consent screen's Agree, until the
+    // language choice under them shows.
+    for (int i = 0; i < 30 && !languageScreen(look()); ++i) {
+      click(270, 640);
+      wait(500);
+      click(270, 740);
+      wait(500);
+    }
     ASSERT_TRUE(waitFor(languageScreen, 30)) << "the language screen never showed";
     keep("languages");
     for (int i = 0; i < 10 && languageScreen(look()); ++i) {

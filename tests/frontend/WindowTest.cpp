@@ -89,6 +89,13 @@ PngImage screenshot(const std::string& extra, const TempFolder& dir, double seco
 TEST(Window, ANewGamesScreenshotIsARealPicture) {
   if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   TempFolder dir;
+  // Past the privacy notice and the consent screen (a cream page of text):
+  // the language choice over the farm's sky and fields.
+  const auto script = dir / "answered.txt";
+  std::ofstream(script) << "save.set PrivacyPolicyAccepted bool 1\n";
+  const Outcome setup = run(quoted(BC_BRINDLECOVE_EXE) + " --headless --data-dir " + quoted((dir / "data").string()) +
+                            " --script " + quoted(script.string()));
+  ASSERT_EQ(setup.code, 0) << setup.output;
   const PngImage img = screenshot("", dir, 6);
   ASSERT_EQ(img.width, 540);
   ASSERT_EQ(img.height, 960);
@@ -116,7 +123,7 @@ TEST(Window, TheFirstFarmShowsTheTopBarTheFarmAndItsVisitors) {
                            // The window runs on today's clock, days after this one: with no
                            // money a second to pay for, no welcome-back panel covers the farm.
                            "save.set SecondlyCash text 0\n";
-  const Outcome setup = run(quoted(BC_BRINDLECOVE_EXE) + " --headless --data-dir " + quoted((dir / "data").string()) +
+  const Outcome setup = run(quoted(BC_BRINDLECOVE_EXE) + " --headless --skip-tutorial --data-dir " + quoted((dir / "data").string()) +
                             " --script " + quoted(script.string()));
   ASSERT_EQ(setup.code, 0) << setup.output;
   ASSERT_NE(setup.output.find("\"AcilanToplamBolge\":1"), std::string::npos) << setup.output;

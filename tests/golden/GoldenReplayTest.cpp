@@ -78,6 +78,8 @@ TEST(GoldenReplay, FirstMinutesEndInTheCheckedInStateAndPlayWhatTheyClaim) {
 
   testing::TempDir dir("bc-golden");
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir.path;
   Story story;
   long frame = 0;

@@ -34,7 +34,7 @@ constexpr const char* kScript =
 Outcome play(const fs::path& program, const fs::path& cwd, const std::string& extra = "") {
   fs::create_directories(cwd);
   std::ofstream(cwd / "play.txt") << kScript;
-  return run("cd " + quoted(cwd) + " && " + quoted(program) + " --headless --data-dir data --script play.txt " + extra);
+  return run("cd " + quoted(cwd) + " && " + quoted(program) + " --headless --skip-tutorial --data-dir data --script play.txt " + extra);
 }
 
 class Installed : public ::testing::Test {

@@ -40,6 +40,8 @@ class MainScreenRig {
   void relaunch() {
     game.reset();
     GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir_;
     o.saveVfs = saveVfs_;
     game = GameFactory::make(o);

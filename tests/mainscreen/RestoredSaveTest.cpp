@@ -115,6 +115,8 @@ TEST(RestoredSave, APlayerRestartingOntoADamagedSaveIsToldOnceAndKeepsTheBackups
   bool damageNext = false;
   std::ostringstream out;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir.path;
   o.seed = 4;
   ScriptRunner play(o, out, [&](Game&) {

@@ -44,6 +44,8 @@ TEST(AgeCrash, AKillAtAnyMomentOfTheMoveLeavesTheOldFarmOrTheNewOneWhole) {
     testing::TempDir d("bc-agecrash");
     std::ostringstream out;
     GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = d.path;
     o.seed = 5;
     CrashingRunner runner(o, out);

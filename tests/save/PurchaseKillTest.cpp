@@ -57,6 +57,8 @@ class BuyingFarm {
  public:
   explicit BuyingFarm(const fs::path& dir) : layout_(FarmLayout::load(BC_SOURCE_ASSET_DIR, 1)) {
     GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir;
     game_ = GameFactory::make(o);
     game_->log().setSink([](const std::string&) {});
@@ -356,6 +358,8 @@ TEST_P(KillInChange, KeepsAllOrNothing) {
   TempFolder dir;
   {
     GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir.dir();
     auto g = GameFactory::make(o);
     g->balances().setMoneyStores(100, 0);
@@ -367,6 +371,8 @@ TEST_P(KillInChange, KeepsAllOrNothing) {
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     GameOptions o;
+    o.skipTutorial = true;  // not about the first-play tutorial
+    o.ratingAnswered = true;  // nor about the rating prompt
     o.dataDir = dir.dir();
     auto g = GameFactory::make(o);
     g->balances().loadMoney(std::stod(g->save().loadText(keys::money)));
@@ -423,6 +429,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Checkout, ARefusedPurchaseLeavesEverythingAsItWas) {
   TempFolder dir;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir.dir();
   auto g = GameFactory::make(o);
   g->balances().setMoneyStores(29, 0);

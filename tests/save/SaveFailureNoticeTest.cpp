@@ -31,6 +31,8 @@ constexpr float kDt = 1.0f / 60.0f;
 // A game on the faulty disk with the main screen up.
 std::unique_ptr<Game> gameOn(SaveTestDir& dir, const FaultyDisk& disk, bool headless) {
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir.dir();
   o.saveVfs = disk.name();
   o.headless = headless;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventSubscription.h"
 #include "core/GameEvents.h"
 #include "core/Lang.h"
 #include "platform/ui/Graphic.h"
@@ -41,6 +42,10 @@ TEST(DeskInfoLines, APaidBillAndTheServedVisitorEachShowALine) {
     EXPECT_EQ(newest(0), game.lang().Get("infoboxhizmet"));
   });
   play.sh("run 120\n");
+  // A bill paid in the last moments is counted served 0.2 s later: let that
+  // one finish, hearing no new bills (the next is seconds away).
+  paid = EventSubscription();
+  play.sh("run 0.5\n");
 
   ASSERT_GE(paidLines.size(), 3u) << "two minutes bring visitors to the desk";
   EXPECT_EQ(servedLines.size(), paidLines.size());

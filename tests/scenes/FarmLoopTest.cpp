@@ -56,6 +56,8 @@ TEST(FarmLoop, TenMinutesOfANewFarmWithItsFirstStation) {
   TempDir dir;
   std::ostringstream out;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir.path;
   o.seed = 17;
   ScriptRunner r(o, out);

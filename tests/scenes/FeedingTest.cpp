@@ -23,6 +23,8 @@ TEST(Feeding, ThirtyMinutesOfBarnTapsKeepEveryPenFed) {
   testing::TempDir dir("bc-feeding");
   std::ostringstream out;
   GameOptions o;
+  o.skipTutorial = true;  // not about the first-play tutorial
+  o.ratingAnswered = true;  // nor about the rating prompt
   o.dataDir = dir.path;
   o.seed = 23;
   ScriptRunner r(o, out);

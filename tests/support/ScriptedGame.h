@@ -16,11 +16,16 @@ namespace bc::testing {
 // A game played through the script interface, as a player plays it: clicks
 // where the objects show on the screen (refused when a player could not
 // reach them), drags of the camera, time passing. One data folder for its
-// life, so a restart finds the same save.
+// life, so a restart finds the same save. A new farm starts with the
+// first-play tutorial finished unless the game is made with Tutorial::Play.
 class ScriptedGame {
  public:
-  ScriptedGame(const std::string& folderPrefix, std::uint32_t seed) : dir_(folderPrefix) {
+  enum class Tutorial { Skip, Play };
+  ScriptedGame(const std::string& folderPrefix, std::uint32_t seed, Tutorial tutorial = Tutorial::Skip)
+      : dir_(folderPrefix) {
     GameOptions o;
+    o.skipTutorial = tutorial == Tutorial::Skip;
+    o.ratingAnswered = true;  // the rating prompt has tests of its own
     o.dataDir = dir_.path;
     o.seed = seed;
     runner_ = std::make_unique<ScriptRunner>(o, out_);

@@ -39,6 +39,8 @@ void simulate(benchmark::State& state, const std::string& script) {
   GameOptions o;
   o.dataDir = dir.path();
   o.seed = 99;
+  o.skipTutorial = true;  // a farm in full swing, long past its first lessons
+  o.ratingAnswered = true;
   std::ostringstream out;
   ScriptRunner runner(o, out);
   runner.run(ScriptRunner::parse(script, "setup"), "setup");

@@ -19,6 +19,8 @@ TEST(AutoplayBatch, EveryFarmOnItsThreadEndsAsTheSameSeedAloneAndThePlotsCarryEv
   testing::TempDir out("bc-batch-out");
   GameOptions options;
   options.seed = 40;
+  options.skipTutorial = true;  // as the command line's batches play
+  options.ratingAnswered = true;
   AutoplaySettings settings;
   settings.minutes = 2;
   const AutoplayBatch batch = AutoplayBatch::run(options, settings, 3, data.path, out.path);

@@ -200,6 +200,8 @@ TEST(QuestChestCrash, AKillAroundTheChestsPressNeverLosesNorDoublesItsReward) {
     GameOptions o;
     o.dataDir = d.path;
     o.seed = 9;
+    o.skipTutorial = true;
+    o.ratingAnswered = true;
     CrashingRunner runner(o, out);
     runner.run(ScriptRunner::parse(setup + beforeKill + "crash\nrun 8\n" + query + retry + query, "t"), "t");
     const auto got = jsonLines(out.str());

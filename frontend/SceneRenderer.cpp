@@ -1,10 +1,13 @@
 #include "frontend/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "frontend/FarmModels.h"
+#include "frontend/Frustum.h"
 #include "frontend/Gl.h"
+#include "frontend/VisitorModel.h"
 #include "frontend/VisualModels.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -20,22 +23,32 @@ using S = Visual::Shape;
 
 namespace {
 
+// Every object is an instance: its model and normal matrices, tint, palette,
+// alpha and glow arrive as per-instance attributes (see GlMesh).
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 3) in float aPart;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormal;
+layout(location = 11) in vec4 iTint;
+layout(location = 12) in vec4 iSkin;
+layout(location = 13) in vec4 iHair;
+layout(location = 14) in vec3 iTrousers;
 uniform mat4 uViewProj;
-uniform vec3 uTint;
-uniform float uTintOn;
 out vec3 vNormal;
 out vec3 vColor;
 out vec3 vWorld;
+flat out vec2 vAlphaGlow;
 void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
+  vec4 w = iModel * vec4(aPos, 1.0);
   vWorld = w.xyz;
-  vNormal = mat3(transpose(inverse(uModel))) * aNormal;
-  vColor = mix(aColor.rgb, uTint, aColor.a * uTintOn);
+  vNormal = iNormal * aNormal;
+  vec3 base = aColor.rgb;
+  if (aPart > 0.5) base = aPart < 1.5 ? iSkin.rgb : (aPart < 2.5 ? iHair.rgb : iTrousers);
+  vColor = mix(base, iTint.rgb, aColor.a * iTint.a);
+  vAlphaGlow = vec2(iSkin.a, iHair.a);
   gl_Position = uViewProj * w;
 }
 )";
@@ -44,12 +57,11 @@ const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vColor;
 in vec3 vWorld;
+flat in vec2 vAlphaGlow;
 uniform vec3 uSunDir;
 uniform vec3 uCamPos;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
-uniform float uAlpha;
-uniform float uGlow;
 out vec4 fragColor;
 void main() {
   vec3 n = normalize(vNormal);
@@ -59,31 +71,35 @@ void main() {
   float sun = clamp((dot(n, uSunDir) + 0.25) / 1.25, 0.0, 1.0);
   vec3 light = ambient * 0.58 + vec3(1.0, 0.95, 0.84) * sun * 0.62;
   vec3 c = vColor * light;
-  c = mix(c, vColor * 1.1, uGlow);
+  c = mix(c, vColor * 1.1, vAlphaGlow.y);
   float d = distance(vWorld, uCamPos);
   float f = smoothstep(uFog.x, uFog.y, d);
   c = mix(c, uFogColor, f * 0.9);
-  fragColor = vec4(c, uAlpha);
+  fragColor = vec4(c, vAlphaGlow.x);
 }
 )";
 
+// Shadows are instances of one disc; the strength rides in the tint's w.
 const char* kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 2) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 4) in mat4 iModel;
+layout(location = 11) in vec4 iTint;
 uniform mat4 uViewProj;
 out float vAlpha;
+flat out float vStrength;
 void main() {
   vAlpha = aColor.r;
-  gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+  vStrength = iTint.a;
+  gl_Position = uViewProj * iModel * vec4(aPos, 1.0);
 }
 )";
 
 const char* kShadowFragment = R"(#version 330 core
 in float vAlpha;
-uniform float uStrength;
+flat in float vStrength;
 out vec4 fragColor;
-void main() { fragColor = vec4(0.16, 0.22, 0.1, vAlpha * vAlpha * uStrength); }
+void main() { fragColor = vec4(0.16, 0.22, 0.1, vAlpha * vAlpha * vStrength); }
 )";
 
 constexpr Rgb kSky = Rgb::hex(0xbfe3f2);
@@ -97,7 +113,7 @@ std::vector<MeshVertex> discVertices() {
     const float a = 6.2831853f * static_cast<float>(i) / kSegments;
     return Vec3{std::cos(a) * r, 0, std::sin(a) * r};
   };
-  auto put = [&](Vec3 p, float alpha) { v.push_back({p.x, p.y, p.z, 0, 1, 0, alpha, 0, 0, 0}); };
+  auto put = [&](Vec3 p, float alpha) { v.push_back({p.x, p.y, p.z, 0, 1, 0, alpha, 0, 0, 0, 0}); };
   for (int i = 0; i < kSegments; ++i) {
     put({0, 0, 0}, 1);
     put(ring(i, 0.55f), 0.9f);
@@ -157,7 +173,8 @@ bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double
   lastSeconds_ = seconds;
   labels_.clear();
   shadows_.clear();
-  drawn_ = 0;
+  batches_.clear();
+  counters_ = {};
   platform::Camera* cam = engine.mainCamera();
   if (!cam || width <= 0 || height <= 0) return false;
 
@@ -166,6 +183,7 @@ bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
   viewProj_ = Mat4::perspectiveForwardZ(cam->fieldOfView, aspect, cam->nearClip, cam->farClip) *
               Mat4::rigidInverse(camPos, camRot);
+  const Frustum view(viewProj_);
 
   glViewport(0, 0, width, height);
   glClearColor(kSky.r, kSky.g, kSky.b, 1);
@@ -197,8 +215,9 @@ bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double
   for (const auto& o : engine.objects()) {
     if (!o->activeInHierarchy() || o->destroyed()) continue;
     for (auto* v : o->getComponents<Visual>())
-      if (v->isActiveAndEnabled()) drawVisual(*v, *cam, seconds, dt, width, height);
+      if (v->isActiveAndEnabled()) collect(*v, view, seconds, dt, width, height);
   }
+  for (const auto* b : batches_.ordered()) submit(*b->mesh, b->instances);
   drawShadows();
   for (auto it = motion_.begin(); it != motion_.end();)
     it = it->second.seenFrame == frame_ ? std::next(it) : motion_.erase(it);
@@ -206,19 +225,22 @@ bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double
   return true;
 }
 
+void SceneRenderer::submit(const GlMesh& mesh, const std::vector<Instance>& instances) {
+  if (instances.empty() || mesh.vertexCount() == 0) return;
+  mesh.drawInstances(instances.data(), static_cast<int>(instances.size()));
+  ++counters_.drawCalls;
+  counters_.vertices += static_cast<long>(mesh.vertexCount()) * static_cast<long>(instances.size());
+}
+
 void SceneRenderer::drawBackdrop(Vec3 camPos) {
   // It follows the camera in whole cells, so the grass does not slide.
   const float cell = kBackdropSize / 48;
   const float x = std::round(camPos.x / cell) * cell, z = std::round(camPos.z / cell) * cell;
-  lit_->set("uModel", Mat4::translation({x, 0, z}));
-  lit_->set("uTintOn", 0.0f);
-  lit_->set("uAlpha", 1.0f);
-  lit_->set("uGlow", 0.0f);
-  backdrop_->draw();
+  const Instance one = Instance::make(Mat4::translation({x, 0, z}), {}, 0, 1, 0);
+  submit(*backdrop_, {one});
 }
 
-void SceneRenderer::drawVisual(const Visual& v, const platform::Camera&, double seconds, float dt, int width,
-                               int height) {
+void SceneRenderer::collect(const Visual& v, const Frustum& view, double seconds, float dt, int width, int height) {
   const platform::GameObject& o = v.gameObject();
   const std::uint32_t look = lookOf(o.id());
   const Vec3 pos = o.position();
@@ -260,23 +282,30 @@ void SceneRenderer::drawVisual(const Visual& v, const platform::Camera&, double 
 
   float alpha = v.color != 0 ? static_cast<float>(v.color & 0xff) / 255.0f : 1.0f;
   if (v.shape == S::Effect && v.amount > 0) alpha *= std::clamp(1 - v.amount, 0.0f, 1.0f);
-  const bool palette = v.shape == S::Visitor || v.shape == S::Car;
-  const Rgb tint = Rgb::hex(v.color != 0 ? v.color >> 8 : VisualModels::defaultTint(v, look));
-  lit_->set("uModel", model);
-  lit_->set("uTint", tint.r, tint.g, tint.b);
-  lit_->set("uTintOn", v.color != 0 || palette ? 1.0f : 0.0f);
-  lit_->set("uAlpha", alpha);
-  lit_->set("uGlow", VisualModels::glow(v.shape));
-  meshFor(v, look).draw();
-  ++drawn_;
+  ++counters_.visuals;
+  const GlMesh& mesh = meshFor(v, look);
+  if (view.intersects(mesh.bounds().transformed(model))) {
+    const bool palette = v.shape == S::Visitor || v.shape == S::Car;
+    const Rgb tint = Rgb::hex(v.color != 0 ? v.color >> 8 : VisualModels::defaultTint(v, look));
+    const std::array<Rgb, 3> parts = v.shape == S::Visitor ? VisitorModel::palette(look) : std::array<Rgb, 3>{};
+    batches_.add(&mesh,
+                 Instance::make(model, tint, v.color != 0 || palette ? 1.0f : 0.0f, alpha, VisualModels::glow(v.shape),
+                                parts),
+                 alpha < 1);
+  } else {
+    ++counters_.culled;
+  }
 
   const Vec2 sh = VisualModels::shadow(v);
   if (sh.x > 0 && alpha > 0.05f) {
     const Vec3 size = fit;
     const Vec3 ground = base.transformPoint({0, 0, 0});
-    shadows_.push_back({Mat4::translation({ground.x, ground.y + 0.05f, ground.z}) * Mat4::rotationY(yawOf(rot)) *
-                            Mat4::scale({sh.x * size.x * sc.x, 1, sh.y * size.z * sc.z}),
-                        0.34f * alpha});
+    const Mat4 disc = Mat4::translation({ground.x, ground.y + 0.05f, ground.z}) * Mat4::rotationY(yawOf(rot)) *
+                      Mat4::scale({sh.x * size.x * sc.x, 1, sh.y * size.z * sc.z});
+    if (view.intersects(disc_->bounds().transformed(disc))) {
+      Instance in = Instance::make(disc, {}, 0.34f * alpha, 1, 0);
+      shadows_.push_back(in);
+    }
   }
 
   if (v.shape == S::Building && !v.label.empty()) {
@@ -304,11 +333,7 @@ void SceneRenderer::drawShadows() {
   shadow_->use();
   shadow_->set("uViewProj", viewProj_);
   glDepthMask(GL_FALSE);
-  for (const auto& s : shadows_) {
-    shadow_->set("uModel", s.model);
-    shadow_->set("uStrength", s.strength);
-    disc_->draw();
-  }
+  submit(*disc_, shadows_);
   glDepthMask(GL_TRUE);
 }
 

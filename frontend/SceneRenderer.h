@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frontend/GlMesh.h"
+#include "frontend/InstanceBatches.h"
 #include "frontend/Mat4.h"
 #include "frontend/ShaderProgram.h"
 #include "platform/Vec.h"
@@ -43,7 +44,16 @@ class SceneRenderer {
   bool draw(platform::Engine& engine, int width, int height, double seconds);
   const std::vector<SignLabel>& labels() const { return labels_; }
   std::size_t cachedModels() const { return meshes_.size(); }
-  int drawnVisuals() const { return drawn_; }
+
+  // What the last frame cost: draw calls and vertices sent for the 3D
+  // scene, visuals seen and those left out as outside the view.
+  struct Counters {
+    int drawCalls = 0;
+    long vertices = 0;
+    int visuals = 0;
+    int culled = 0;
+  };
+  const Counters& counters() const { return counters_; }
 
  private:
   struct Motion {
@@ -54,8 +64,10 @@ class SceneRenderer {
     std::int64_t seenFrame = 0;
   };
   const GlMesh& meshFor(const platform::Visual& v, std::uint32_t look);
-  void drawVisual(const platform::Visual& v, const platform::Camera& cam, double seconds, float dt, int width,
-                  int height);
+  // Works out one visual's look and queues it (and its shadow) if the
+  // camera can see it.
+  void collect(const platform::Visual& v, const Frustum& view, double seconds, float dt, int width, int height);
+  void submit(const GlMesh& mesh, const std::vector<Instance>& instances);
   void drawShadows();
   void drawBackdrop(platform::Vec3 camPos);
 
@@ -63,16 +75,13 @@ class SceneRenderer {
   std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes_;
   std::unique_ptr<GlMesh> disc_, backdrop_;
   std::unordered_map<std::uint64_t, Motion> motion_;
-  struct Shadow {
-    Mat4 model;
-    float strength;
-  };
-  std::vector<Shadow> shadows_;
+  InstanceBatches batches_;
+  std::vector<Instance> shadows_;
   std::vector<SignLabel> labels_;
   Mat4 viewProj_;
   double lastSeconds_ = 0;
   std::int64_t frame_ = 0;
-  int drawn_ = 0;
+  Counters counters_;
 };
 
 }  // namespace bc::frontend

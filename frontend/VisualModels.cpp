@@ -44,7 +44,8 @@ std::string VisualModels::key(const Visual& v, std::uint32_t look) {
   char buf[96];
   switch (v.shape) {
     case S::Animal: k += "|" + v.kind; break;
-    case S::Visitor: std::snprintf(buf, sizeof buf, "|%d|%u", v.hat ? 1 : 0, look % 100); k += buf; break;
+    // Skin, hair and trousers are drawn per instance (VisitorModel::palette).
+    case S::Visitor: k += v.hat ? "|hat" : "|bare"; break;
     case S::Tree: std::snprintf(buf, sizeof buf, "|%u", look % 6); k += buf; break;
     default:
       // Props drawn their own way ("mine", "sunbed", "crystal", "ufo").

@@ -155,16 +155,31 @@ SceneRenderer::SceneRenderer()
 
 SceneRenderer::~SceneRenderer() = default;
 
-const GlMesh& SceneRenderer::meshFor(const Visual& v, std::uint32_t look) {
-  const std::string key = VisualModels::key(v, look);
+const SceneRenderer::Model& SceneRenderer::modelFor(const Visual& v, std::uint32_t look) {
+  std::string key = VisualModels::key(v, look);
   auto it = meshes_.find(key);
-  if (it != meshes_.end()) return *it->second;
+  if (it != meshes_.end()) return it->second;
   MeshBuilder mb;
   VisualModels::build(mb, v, look);
-  auto mesh = std::make_unique<GlMesh>(mb.vertices());
-  const GlMesh& ref = *mesh;
-  meshes_.emplace(key, std::move(mesh));
-  return ref;
+  Model m;
+  m.mesh = std::make_unique<GlMesh>(mb.vertices());
+  if (VisualModels::isScenery(v.shape)) m.vertices = mb.take();
+  // Map nodes stay put, so the scenery squares may point at the vertices.
+  return meshes_.emplace(std::move(key), std::move(m)).first->second;
+}
+
+void SceneRenderer::drawScenery(const Frustum& view) {
+  const Instance asBaked = Instance::make(Mat4{}, {}, 0, 1, 0);
+  for (auto& [cell, square] : scenery_.squares()) {
+    if (square.stale()) {
+      square.mesh = std::make_unique<GlMesh>(StaticScenery::bake(square.pieces));
+      StaticScenery::baked(square);
+    }
+    if (view.intersects(square.mesh->bounds()))
+      submit(*square.mesh, {asBaked});
+    else
+      counters_.culled += static_cast<int>(square.pieces.size());
+  }
 }
 
 bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double seconds) {
@@ -212,11 +227,13 @@ bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double
         break;
       }
   if (any) drawBackdrop(camPos);
+  scenery_.begin();
   for (const auto& o : engine.objects()) {
     if (!o->activeInHierarchy() || o->destroyed()) continue;
     for (auto* v : o->getComponents<Visual>())
       if (v->isActiveAndEnabled()) collect(*v, view, seconds, dt, width, height);
   }
+  drawScenery(view);
   for (const auto* b : batches_.ordered()) submit(*b->mesh, b->instances);
   drawShadows();
   for (auto it = motion_.begin(); it != motion_.end();)
@@ -283,14 +300,15 @@ void SceneRenderer::collect(const Visual& v, const Frustum& view, double seconds
   float alpha = v.color != 0 ? static_cast<float>(v.color & 0xff) / 255.0f : 1.0f;
   if (v.shape == S::Effect && v.amount > 0) alpha *= std::clamp(1 - v.amount, 0.0f, 1.0f);
   ++counters_.visuals;
-  const GlMesh& mesh = meshFor(v, look);
-  if (view.intersects(mesh.bounds().transformed(model))) {
-    const bool palette = v.shape == S::Visitor || v.shape == S::Car;
-    const Rgb tint = Rgb::hex(v.color != 0 ? v.color >> 8 : VisualModels::defaultTint(v, look));
+  const Model& shown = modelFor(v, look);
+  const bool palette = v.shape == S::Visitor || v.shape == S::Car;
+  const Rgb tint = Rgb::hex(v.color != 0 ? v.color >> 8 : VisualModels::defaultTint(v, look));
+  const float tintOn = v.color != 0 || palette ? 1.0f : 0.0f;
+  if (alpha >= 1 && VisualModels::isScenery(v.shape)) {
+    scenery_.add({&shown.vertices, model, tint, tintOn});
+  } else if (view.intersects(shown.mesh->bounds().transformed(model))) {
     const std::array<Rgb, 3> parts = v.shape == S::Visitor ? VisitorModel::palette(look) : std::array<Rgb, 3>{};
-    batches_.add(&mesh,
-                 Instance::make(model, tint, v.color != 0 || palette ? 1.0f : 0.0f, alpha, VisualModels::glow(v.shape),
-                                parts),
+    batches_.add(shown.mesh.get(), Instance::make(model, tint, tintOn, alpha, VisualModels::glow(v.shape), parts),
                  alpha < 1);
   } else {
     ++counters_.culled;

@@ -10,6 +10,7 @@
 #include "frontend/InstanceBatches.h"
 #include "frontend/Mat4.h"
 #include "frontend/ShaderProgram.h"
+#include "frontend/StaticScenery.h"
 #include "platform/Vec.h"
 
 namespace bc::platform {
@@ -63,7 +64,12 @@ class SceneRenderer {
     double firstSeen = 0;
     std::int64_t seenFrame = 0;
   };
-  const GlMesh& meshFor(const platform::Visual& v, std::uint32_t look);
+  struct Model {
+    std::unique_ptr<GlMesh> mesh;
+    std::vector<MeshVertex> vertices;  // kept for scenery, which is baked into squares
+  };
+  const Model& modelFor(const platform::Visual& v, std::uint32_t look);
+  void drawScenery(const Frustum& view);
   // Works out one visual's look and queues it (and its shadow) if the
   // camera can see it.
   void collect(const platform::Visual& v, const Frustum& view, double seconds, float dt, int width, int height);
@@ -72,10 +78,11 @@ class SceneRenderer {
   void drawBackdrop(platform::Vec3 camPos);
 
   std::unique_ptr<ShaderProgram> lit_, shadow_;
-  std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes_;
+  std::unordered_map<std::string, Model> meshes_;
   std::unique_ptr<GlMesh> disc_, backdrop_;
   std::unordered_map<std::uint64_t, Motion> motion_;
   InstanceBatches batches_;
+  StaticScenery scenery_;
   std::vector<Instance> shadows_;
   std::vector<SignLabel> labels_;
   Mat4 viewProj_;

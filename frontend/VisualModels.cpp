@@ -39,6 +39,20 @@ bool VisualModels::builtAtSize(S s) {
   }
 }
 
+bool VisualModels::isScenery(S s) {
+  switch (s) {
+    case S::Ground:
+    case S::Path:
+    case S::Pen:
+    case S::Fence:
+    case S::Water:
+    case S::Building:
+    case S::Table:
+    case S::Tree: return true;
+    default: return false;
+  }
+}
+
 std::string VisualModels::key(const Visual& v, std::uint32_t look) {
   std::string k(Visual::shapeName(v.shape));
   char buf[96];

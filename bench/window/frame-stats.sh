@@ -13,24 +13,24 @@ here=$(cd "$(dirname "$0")" && pwd)
 : "${PLAY:=150}" "${MEASURE:=40}" "${REPS:=3}" "${LP_NUM_THREADS:=4}"
 export LP_NUM_THREADS
 mkdir -p "$out"
-# The farm's clock is now, so the window opens on the farm, not on the
-# earnings of a long absence.
-now=$(date -u +%Y-%m-%dT%H:%M:%SZ)
-sed "s/^clock .*/clock $now/" "$here/busy-farm.script" >"$out/busy-farm.script"
 first=$(echo "$1" | cut -d= -f2-)
-rm -rf "$out/farm"
-mkdir -p "$out/farm"
-"$first" --headless --data-dir "$out/farm" --seed 99 --script "$out/busy-farm.script" >"$out/setup.log" 2>&1
+# Each run sets its farm up anew with the clock at now, so the window opens
+# on the farm, not on the earnings of an absence.
+setup() {
+  sed "s/^clock .*/clock $(date -u +%Y-%m-%dT%H:%M:%SZ)/" "$here/busy-farm.script" >"$1.script"
+  rm -rf "$1.data"
+  mkdir -p "$1.data"
+  "$first" --headless --data-dir "$1.data" --seed 99 --script "$1.script" >"$1.setup" 2>&1
+}
 median() { sort -n | awk '{a[NR]=$1} END {if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 for rep in $(seq 1 "$REPS"); do
   for pair in "$@"; do
     label=${pair%%=*}
     exe=${pair#*=}
     run="$out/$label-$rep"
-    rm -rf "$run.data"
-    cp -r "$out/farm" "$run.data"
+    setup "$run"
     xvfb-run -a -s "-screen 0 1080x1920x24" "$exe" --data-dir "$run.data" --seed 99 --quit-after "$PLAY" \
-      --frame-stats "$run.tsv" --screenshot "$run.png" >"$run.out" 2>&1
+      --frame-stats "$run.tsv" --screenshot "$run.png" >"$run.out" 2>&1 || { echo "$label run $rep failed: see $run.out"; continue; }
     last=$(tail -n "$MEASURE" "$run.tsv")
     fps=$(echo "$last" | cut -f2 | median)
     calls=$(echo "$last" | cut -f3 | median)

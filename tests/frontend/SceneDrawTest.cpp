@@ -11,6 +11,7 @@
 #include "frontend/Instance.h"
 #include "frontend/InstanceBatches.h"
 #include "frontend/MeshBuilder.h"
+#include "frontend/StaticScenery.h"
 #include "frontend/UniformCache.h"
 #include "frontend/VisitorModel.h"
 #include "frontend/VisualModels.h"
@@ -192,6 +193,72 @@ TEST(SceneInstances, EveryVisitorLookIsOneMeshWithItsColoursPerInstance) {
       }
     }
   }
+}
+
+// A box with a tinted top half: what the scenery squares bake.
+std::vector<MeshVertex> tintedBox() {
+  MeshBuilder mb;
+  mb.setColor({0.2f, 0.4f, 0.6f});
+  mb.box({0, 0.5f, 0}, {0.5f, 0.25f, 0.5f});
+  mb.setColor({0.3f, 0.3f, 0.3f}, 1);
+  mb.box({0, 1, 0}, {0.4f, 0.25f, 0.4f});
+  return mb.take();
+}
+
+TEST(SceneScenery, BakedPiecesLookAsTheyWouldDrawnOneByOne) {
+  const auto box = tintedBox();
+  const Mat4 model = Mat4::translation({30, 0, -4}) * Mat4::rotationY(30) * Mat4::scale({2, 1, 3});
+  const Rgb red{0.9f, 0.1f, 0.1f};
+  for (float tintOn : {0.0f, 1.0f}) {
+    const auto baked = StaticScenery::bake({{&box, model, red, tintOn}});
+    ASSERT_EQ(baked.size(), box.size());
+    const Instance in = Instance::make(model, red, tintOn, 1, 0);
+    for (std::size_t i = 0; i < box.size(); ++i) {
+      const MeshVertex& v = box[i];
+      const MeshVertex& b = baked[i];
+      const Vec3 at = model.transformPoint({v.px, v.py, v.pz});
+      EXPECT_NEAR(b.px, at.x, 1e-4f);
+      EXPECT_NEAR(b.py, at.y, 1e-4f);
+      EXPECT_NEAR(b.pz, at.z, 1e-4f);
+      const Vec3 n = normalThrough(in, {v.nx, v.ny, v.nz}).normalized();
+      EXPECT_NEAR(Vec3(b.nx, b.ny, b.nz).dot(n), 1, 1e-5f) << i;
+      // The shader's tint, done once here: the tinted top turns red only when tinting is on.
+      const Rgb want = v.tint > 0 && tintOn > 0 ? red : Rgb{v.r, v.g, v.b};
+      EXPECT_NEAR(b.r, want.r, 1e-6f) << i;
+      EXPECT_NEAR(b.g, want.g, 1e-6f) << i;
+      EXPECT_NEAR(b.b, want.b, 1e-6f) << i;
+      EXPECT_EQ(b.tint, 0);
+    }
+  }
+}
+
+TEST(SceneScenery, OnlyTheSquareWhoseSceneryChangedIsBakedAgain) {
+  const auto box = tintedBox();
+  StaticScenery s;
+  const auto frame = [&](float secondX) {
+    s.begin();
+    s.add({&box, Mat4::translation({2, 0, 2}), {}, 0});
+    s.add({&box, Mat4::translation({5, 0, 3}), {}, 0});
+    if (secondX > -1000) s.add({&box, Mat4::translation({secondX, 0, 2}), {}, 0});
+  };
+  const auto staleSquares = [&] {
+    std::vector<int> xs;
+    for (auto& [cell, sq] : s.squares()) {
+      if (sq.stale()) xs.push_back(cell.first);
+      StaticScenery::baked(sq);
+    }
+    return xs;
+  };
+  frame(40);
+  EXPECT_EQ(s.squares().size(), 2u) << "two pieces share the first square, the third is 38 units on";
+  EXPECT_EQ(staleSquares(), (std::vector<int>{0, 1})) << "a first frame bakes every square";
+  frame(40);
+  EXPECT_TRUE(staleSquares().empty()) << "nothing moved";
+  frame(41);
+  EXPECT_EQ(staleSquares(), (std::vector<int>{1}));
+  frame(-2000);
+  EXPECT_EQ(s.squares().size(), 1u) << "a square left empty goes";
+  EXPECT_TRUE(staleSquares().empty());
 }
 
 TEST(SceneUniforms, EachNameIsAskedOfTheDriverOnce) {

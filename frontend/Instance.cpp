@@ -23,7 +23,7 @@ Instance Instance::make(const Mat4& model, Rgb tint, float tintOn, float alpha, 
   // A mirrored model keeps its normals pointing out.
   const float sign = det < 0 ? -1.0f : 1.0f;
   for (int c = 0; c < 3; ++c)
-    for (int r = 0; r < 3; ++r) in.normal[c * 3 + r] = sign * cof[r][c];
+    for (int r = 0; r < 3; ++r) in.normal[c * 4 + r] = sign * cof[r][c];
   in.tint[0] = tint.r;
   in.tint[1] = tint.g;
   in.tint[2] = tint.b;

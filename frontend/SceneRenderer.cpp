@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "frontend/FarmModels.h"
 #include "frontend/Frustum.h"
@@ -24,31 +25,32 @@ using S = Visual::Shape;
 namespace {
 
 // Every object is an instance: its model and normal matrices, tint, palette,
-// alpha and glow arrive as per-instance attributes (see GlMesh).
+// alpha and glow come from the Instances block (eleven vec4s each, see
+// Instance), found by gl_InstanceID.
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aPart;
-layout(location = 4) in mat4 iModel;
-layout(location = 8) in mat3 iNormal;
-layout(location = 11) in vec4 iTint;
-layout(location = 12) in vec4 iSkin;
-layout(location = 13) in vec4 iHair;
-layout(location = 14) in vec3 iTrousers;
+layout(std140) uniform Instances { vec4 uInst[MAX_INSTANCES * 11]; };
 uniform mat4 uViewProj;
 out vec3 vNormal;
 out vec3 vColor;
 out vec3 vWorld;
 flat out vec2 vAlphaGlow;
 void main() {
-  vec4 w = iModel * vec4(aPos, 1.0);
+  int b = gl_InstanceID * 11;
+  mat4 model = mat4(uInst[b], uInst[b + 1], uInst[b + 2], uInst[b + 3]);
+  vec4 w = model * vec4(aPos, 1.0);
   vWorld = w.xyz;
-  vNormal = iNormal * aNormal;
+  vNormal = mat3(uInst[b + 4].xyz, uInst[b + 5].xyz, uInst[b + 6].xyz) * aNormal;
+  vec4 tint = uInst[b + 7];
+  vec4 skin = uInst[b + 8];
+  vec4 hair = uInst[b + 9];
   vec3 base = aColor.rgb;
-  if (aPart > 0.5) base = aPart < 1.5 ? iSkin.rgb : (aPart < 2.5 ? iHair.rgb : iTrousers);
-  vColor = mix(base, iTint.rgb, aColor.a * iTint.a);
-  vAlphaGlow = vec2(iSkin.a, iHair.a);
+  if (aPart > 0.5) base = aPart < 1.5 ? skin.rgb : (aPart < 2.5 ? hair.rgb : uInst[b + 10].rgb);
+  vColor = mix(base, tint.rgb, aColor.a * tint.a);
+  vAlphaGlow = vec2(skin.a, hair.a);
   gl_Position = uViewProj * w;
 }
 )";
@@ -83,15 +85,16 @@ void main() {
 const char* kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 2) in vec4 aColor;
-layout(location = 4) in mat4 iModel;
-layout(location = 11) in vec4 iTint;
+layout(std140) uniform Instances { vec4 uInst[MAX_INSTANCES * 11]; };
 uniform mat4 uViewProj;
 out float vAlpha;
 flat out float vStrength;
 void main() {
+  int b = gl_InstanceID * 11;
+  mat4 model = mat4(uInst[b], uInst[b + 1], uInst[b + 2], uInst[b + 3]);
   vAlpha = aColor.r;
-  vStrength = iTint.a;
-  gl_Position = uViewProj * iModel * vec4(aPos, 1.0);
+  vStrength = uInst[b + 7].a;
+  gl_Position = uViewProj * model * vec4(aPos, 1.0);
 }
 )";
 
@@ -101,6 +104,19 @@ flat in float vStrength;
 out vec4 fragColor;
 void main() { fragColor = vec4(0.16, 0.22, 0.1, vAlpha * vAlpha * vStrength); }
 )";
+
+// How many instances one block holds on this driver (at most 360: 63 KiB).
+int blockCapacity() {
+  GLint bytes = 16384;  // what every OpenGL 3.3 driver offers
+  glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &bytes);
+  return std::clamp(static_cast<int>(bytes / static_cast<GLint>(sizeof(Instance))), 1, 360);
+}
+
+std::string withCapacity(const char* source, int capacity) {
+  std::string s(source);
+  const auto line = s.find('\n') + 1;
+  return s.insert(line, "#define MAX_INSTANCES " + std::to_string(capacity) + "\n");
+}
 
 constexpr Rgb kSky = Rgb::hex(0xbfe3f2);
 constexpr float kBackdropSize = 1440;
@@ -142,9 +158,13 @@ float yawOf(Quat q) {
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : lit_(std::make_unique<ShaderProgram>(kLitVertex, kLitFragment)),
-      shadow_(std::make_unique<ShaderProgram>(kShadowVertex, kShadowFragment)),
+    : capacity_(blockCapacity()),
+      lit_(std::make_unique<ShaderProgram>(withCapacity(kLitVertex, capacity_).c_str(), kLitFragment)),
+      shadow_(std::make_unique<ShaderProgram>(withCapacity(kShadowVertex, capacity_).c_str(), kShadowFragment)),
       disc_(std::make_unique<GlMesh>(discVertices())) {
+  lit_->bindBlock("Instances", 0);
+  shadow_->bindBlock("Instances", 0);
+  glGenBuffers(1, &instanceBlock_);
   // The land round the farm: faceted grass far past the edges, so even a
   // scene without ground of its own stands on something.
   MeshBuilder mb;
@@ -153,7 +173,9 @@ SceneRenderer::SceneRenderer()
   backdrop_ = std::make_unique<GlMesh>(mb.take());
 }
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+  if (instanceBlock_) glDeleteBuffers(1, &instanceBlock_);
+}
 
 const SceneRenderer::Model& SceneRenderer::modelFor(const Visual& v, std::uint32_t look) {
   std::string key = VisualModels::key(v, look);
@@ -244,9 +266,20 @@ bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double
 
 void SceneRenderer::submit(const GlMesh& mesh, const std::vector<Instance>& instances) {
   if (instances.empty() || mesh.vertexCount() == 0) return;
-  mesh.drawInstances(instances.data(), static_cast<int>(instances.size()));
-  ++counters_.drawCalls;
-  counters_.vertices += static_cast<long>(mesh.vertexCount()) * static_cast<long>(instances.size());
+  const auto full = static_cast<GLsizeiptr>(static_cast<std::size_t>(capacity_) * sizeof(Instance));
+  glBindBuffer(GL_UNIFORM_BUFFER, instanceBlock_);
+  for (std::size_t from = 0; from < instances.size(); from += static_cast<std::size_t>(capacity_)) {
+    const std::size_t n = std::min(instances.size() - from, static_cast<std::size_t>(capacity_));
+    // A fresh store of the block's whole size each time, so the driver need
+    // not wait for the draw before and the block is never short.
+    glBufferData(GL_UNIFORM_BUFFER, full, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(n * sizeof(Instance)), instances.data() + from);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, instanceBlock_);
+    mesh.draw(static_cast<int>(n));
+    ++counters_.drawCalls;
+    counters_.vertices += static_cast<long>(mesh.vertexCount()) * static_cast<long>(n);
+  }
+  glBindBuffer(GL_UNIFORM_BUFFER, 0);
 }
 
 void SceneRenderer::drawBackdrop(Vec3 camPos) {

@@ -77,7 +77,9 @@ class SceneRenderer {
   void drawShadows();
   void drawBackdrop(platform::Vec3 camPos);
 
+  int capacity_;  // instances per draw call, as the driver's uniform blocks allow
   std::unique_ptr<ShaderProgram> lit_, shadow_;
+  unsigned instanceBlock_ = 0;
   std::unordered_map<std::string, Model> meshes_;
   std::unique_ptr<GlMesh> disc_, backdrop_;
   std::unordered_map<std::uint64_t, Motion> motion_;

@@ -61,6 +61,10 @@ ShaderProgram::~ShaderProgram() {
 }
 
 void ShaderProgram::use() const { glUseProgram(program_); }
+void ShaderProgram::bindBlock(const char* name, unsigned binding) const {
+  const GLuint block = glGetUniformBlockIndex(program_, name);
+  if (block != GL_INVALID_INDEX) glUniformBlockBinding(program_, block, binding);
+}
 int ShaderProgram::location(const char* name) const { return uniforms_.location(name); }
 void ShaderProgram::set(const char* name, const Mat4& m) const { glUniformMatrix4fv(location(name), 1, GL_FALSE, m.m); }
 void ShaderProgram::set(const char* name, float x, float y, float z) const { glUniform3f(location(name), x, y, z); }

@@ -17,6 +17,8 @@ class ShaderProgram {
   ShaderProgram& operator=(const ShaderProgram&) = delete;
 
   void use() const;
+  // Reads the uniform block `name` from buffer binding point `binding`.
+  void bindBlock(const char* name, unsigned binding) const;
   // Looked up once per name, then remembered.
   int location(const char* name) const;
   void set(const char* name, const Mat4& m) const;

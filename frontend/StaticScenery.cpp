@@ -63,8 +63,8 @@ std::vector<MeshVertex> StaticScenery::bake(const std::vector<Piece>& pieces) {
     const float* nm = in.normal;
     for (MeshVertex v : *p.vertices) {
       const Vec3 w = p.model.transformPoint({v.px, v.py, v.pz});
-      const Vec3 n = Vec3{nm[0] * v.nx + nm[3] * v.ny + nm[6] * v.nz, nm[1] * v.nx + nm[4] * v.ny + nm[7] * v.nz,
-                          nm[2] * v.nx + nm[5] * v.ny + nm[8] * v.nz}
+      const Vec3 n = Vec3{nm[0] * v.nx + nm[4] * v.ny + nm[8] * v.nz, nm[1] * v.nx + nm[5] * v.ny + nm[9] * v.nz,
+                          nm[2] * v.nx + nm[6] * v.ny + nm[10] * v.nz}
                          .normalized();
       const float k = v.tint * p.tintOn;
       v.px = w.x;

@@ -118,8 +118,8 @@ TEST(SceneBatching, ANewFrameStartsEmptyAndKeepsNoStaleInstances) {
 
 Vec3 normalThrough(const Instance& in, Vec3 n) {
   const float* m = in.normal;
-  return {m[0] * n.x + m[3] * n.y + m[6] * n.z, m[1] * n.x + m[4] * n.y + m[7] * n.z,
-          m[2] * n.x + m[5] * n.y + m[8] * n.z};
+  return {m[0] * n.x + m[4] * n.y + m[8] * n.z, m[1] * n.x + m[5] * n.y + m[9] * n.z,
+          m[2] * n.x + m[6] * n.y + m[10] * n.z};
 }
 
 TEST(SceneInstances, NormalsStayPerpendicularOnSquashedTurnedAndMirroredModels) {
@@ -152,6 +152,8 @@ TEST(SceneInstances, CarriesTintAlphaGlowAndPaletteWhereTheShaderReadsThem) {
   EXPECT_EQ(std::vector<float>(in.skin, in.skin + 4), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.25f}));
   EXPECT_EQ(std::vector<float>(in.hair, in.hair + 4), (std::vector<float>{0.4f, 0.5f, 0.6f, 0.75f}));
   EXPECT_EQ(std::vector<float>(in.trousers, in.trousers + 3), (std::vector<float>{0.7f, 0.8f, 0.9f}));
+  // The shaders read the instances as a std140 block of vec4s.
+  static_assert(sizeof(Instance) == 11 * 4 * sizeof(float));
 }
 
 // One visitor mesh serves every look: only the palette parts differ, and the

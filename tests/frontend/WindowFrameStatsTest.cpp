@@ -33,9 +33,17 @@ struct Row {
 TEST(WindowFrameStats, TheFirstFarmIsDrawnInBatchesAndCulled) {
   if (testing::runCommand("command -v xvfb-run").code != 0) GTEST_SKIP() << "xvfb-run is not installed";
   TempFolder dir;
+  // A farm past the language choice, with nothing earned while away, so
+  // the window opens on the farm itself.
+  const auto script = dir / "first.txt";
+  std::ofstream(script) << "clock 2026-12-22T10:00:00Z\nrun 5\ncall @LanguageChooseStart Eng\nrun 8\n"
+                           "save.set SecondlyCash text 0\n";
+  const auto setup = testing::runCommand(quoted(BC_BRINDLECOVE_EXE) + " --headless --data-dir " +
+                                         quoted((dir / "data").string()) + " --script " + quoted(script.string()));
+  ASSERT_EQ(setup.code, 0) << setup.output;
   const auto file = dir / "frames.tsv";
   const auto r = testing::runCommand(windowed("--data-dir " + quoted((dir / "data").string()) +
-                                              " --seed 1 --quit-after 8 --frame-stats " + quoted(file.string())));
+                                              " --seed 1 --quit-after 10 --frame-stats " + quoted(file.string())));
   ASSERT_EQ(r.code, 0) << r.output;
   std::ifstream in(file);
   std::string header;
@@ -49,7 +57,7 @@ TEST(WindowFrameStats, TheFirstFarmIsDrawnInBatchesAndCulled) {
     ASSERT_FALSE(ls.fail()) << line;
     rows.push_back(row);
   }
-  ASSERT_GE(rows.size(), 2u) << "eight seconds of play are more than one second of rows";
+  ASSERT_GE(rows.size(), 2u) << "ten seconds of play are more than one second of rows";
   const Row& last = rows.back();
   EXPECT_GT(last.frames, 0);
   EXPECT_GT(last.visuals, 50) << "the first farm has its pens, fields, buildings and fences";

@@ -31,7 +31,7 @@ const char* kUsage = R"(Brindlecove: a pet farm that visitors pay to tour.
 Usage:
   brindlecove [--data-dir DIR] [--seed N] [--window WxH] [--fullscreen]
               [--max-fps N] [--screenshot FILE --quit-after SECONDS] [--record FILE]
-              [--showcase]
+              [--showcase] [--frame-stats FILE]
   brindlecove --headless [--data-dir DIR] [--seed N] [--script FILE] [--seconds S]
   brindlecove --headless --replay FILE [--data-dir DIR]
   brindlecove --headless --autoplay MINUTES [--autoplay-out DIR] [--play-tutorial] [--seed N]
@@ -57,6 +57,8 @@ Options:
   --max-fps N        draw at most N frames a second (the game still runs at 1/60 s steps)
   --quit-after S     close the window after S seconds of play (S * 60 steps)
   --screenshot FILE  with --quit-after: save the last picture as a PNG file
+  --frame-stats FILE at quit, write what drawing cost, one row a second: frames drawn and
+                     the 3D scene's draw calls, vertices and culled visuals per frame
   --record FILE      record the session (its 1/60 s steps and their input) for --replay
   --replay FILE      play a recorded session back headless and compare its final
                      state hash; without --data-dir it runs in a new temporary folder
@@ -101,6 +103,7 @@ struct Options {
   std::string replay;
   std::string settings;  // the settings file; empty: the one in the config folder
   bool showcase = false;
+  std::string frameStats;
   double autoplayMinutes = 0;
   std::string autoplayOut = ".";
   int farms = 0;
@@ -189,6 +192,10 @@ Options parseArgs(int argc, char** argv) {
       o.windowOption = true;
     } else if (a == "--showcase") {
       o.showcase = o.windowOption = true;
+    } else if (a == "--frame-stats") {
+      o.frameStats = value("--frame-stats");
+      if (o.frameStats.empty()) usageError("--frame-stats needs a file");
+      o.windowOption = true;
     } else if (a == "--autoplay") {
       std::string v = value("--autoplay");
       char* end = nullptr;
@@ -365,6 +372,7 @@ int runWindow(const Options& o, const std::filesystem::path& assets) {
   w.maxFps = o.maxFps;
   w.record = o.record;
   w.showcase = o.showcase;
+  w.frameStats = o.frameStats;
   try {
     return bc::frontend::WindowApp(std::move(w)).run();
   } catch (const std::exception& e) {

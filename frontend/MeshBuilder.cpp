@@ -13,7 +13,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 }
 
 void MeshBuilder::emit(Vec3 p, Vec3 n) {
-  verts_.push_back({p.x, p.y, p.z, n.x, n.y, n.z, color_.r, color_.g, color_.b, tint_});
+  verts_.push_back({p.x, p.y, p.z, n.x, n.y, n.z, color_.r, color_.g, color_.b, tint_, part_});
 }
 
 void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c) {

@@ -20,11 +20,15 @@ struct Rgb {
 
 // One corner of a flat-shaded triangle. `tint` says how much of the object's
 // own colour (a visitor's shirt, a car's paint) replaces the baked colour.
+// `part` 1 to 3 takes its colour from the instance's palette instead of the
+// baked one (a visitor's skin, hair and trousers), so one mesh serves every
+// visitor; 0 keeps the baked colour.
 struct MeshVertex {
   float px, py, pz;
   float nx, ny, nz;
   float r, g, b;
   float tint;
+  float part;
 };
 
 // Builds low-poly geometry on the CPU: every face gets its own normal, which
@@ -41,6 +45,8 @@ class MeshBuilder {
     color_ = c;
     tint_ = tint;
   }
+  // Palette slot (1 to 3) for the parts added next; 0 bakes the colour.
+  void setPart(int part) { part_ = static_cast<float>(part); }
 
   void triangle(Vec3 a, Vec3 b, Vec3 c);
   void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
@@ -70,6 +76,7 @@ class MeshBuilder {
   Mat4 xf_;
   Rgb color_;
   float tint_ = 0;
+  float part_ = 0;
   std::vector<MeshVertex> verts_;
 };
 

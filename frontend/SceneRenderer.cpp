@@ -1,10 +1,14 @@
 #include "frontend/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "frontend/FarmModels.h"
+#include "frontend/Frustum.h"
 #include "frontend/Gl.h"
+#include "frontend/VisitorModel.h"
 #include "frontend/VisualModels.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -20,22 +24,33 @@ using S = Visual::Shape;
 
 namespace {
 
+// Every object is an instance: its model and normal matrices, tint, palette,
+// alpha and glow come from the Instances block (eleven vec4s each, see
+// Instance), found by gl_InstanceID.
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 3) in float aPart;
+layout(std140) uniform Instances { vec4 uInst[MAX_INSTANCES * 11]; };
 uniform mat4 uViewProj;
-uniform vec3 uTint;
-uniform float uTintOn;
 out vec3 vNormal;
 out vec3 vColor;
 out vec3 vWorld;
+flat out vec2 vAlphaGlow;
 void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
+  int b = gl_InstanceID * 11;
+  mat4 model = mat4(uInst[b], uInst[b + 1], uInst[b + 2], uInst[b + 3]);
+  vec4 w = model * vec4(aPos, 1.0);
   vWorld = w.xyz;
-  vNormal = mat3(transpose(inverse(uModel))) * aNormal;
-  vColor = mix(aColor.rgb, uTint, aColor.a * uTintOn);
+  vNormal = mat3(uInst[b + 4].xyz, uInst[b + 5].xyz, uInst[b + 6].xyz) * aNormal;
+  vec4 tint = uInst[b + 7];
+  vec4 skin = uInst[b + 8];
+  vec4 hair = uInst[b + 9];
+  vec3 base = aColor.rgb;
+  if (aPart > 0.5) base = aPart < 1.5 ? skin.rgb : (aPart < 2.5 ? hair.rgb : uInst[b + 10].rgb);
+  vColor = mix(base, tint.rgb, aColor.a * tint.a);
+  vAlphaGlow = vec2(skin.a, hair.a);
   gl_Position = uViewProj * w;
 }
 )";
@@ -44,12 +59,11 @@ const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vColor;
 in vec3 vWorld;
+flat in vec2 vAlphaGlow;
 uniform vec3 uSunDir;
 uniform vec3 uCamPos;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
-uniform float uAlpha;
-uniform float uGlow;
 out vec4 fragColor;
 void main() {
   vec3 n = normalize(vNormal);
@@ -59,32 +73,50 @@ void main() {
   float sun = clamp((dot(n, uSunDir) + 0.25) / 1.25, 0.0, 1.0);
   vec3 light = ambient * 0.58 + vec3(1.0, 0.95, 0.84) * sun * 0.62;
   vec3 c = vColor * light;
-  c = mix(c, vColor * 1.1, uGlow);
+  c = mix(c, vColor * 1.1, vAlphaGlow.y);
   float d = distance(vWorld, uCamPos);
   float f = smoothstep(uFog.x, uFog.y, d);
   c = mix(c, uFogColor, f * 0.9);
-  fragColor = vec4(c, uAlpha);
+  fragColor = vec4(c, vAlphaGlow.x);
 }
 )";
 
+// Shadows are instances of one disc; the strength rides in the tint's w.
 const char* kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 2) in vec4 aColor;
-uniform mat4 uModel;
+layout(std140) uniform Instances { vec4 uInst[MAX_INSTANCES * 11]; };
 uniform mat4 uViewProj;
 out float vAlpha;
+flat out float vStrength;
 void main() {
+  int b = gl_InstanceID * 11;
+  mat4 model = mat4(uInst[b], uInst[b + 1], uInst[b + 2], uInst[b + 3]);
   vAlpha = aColor.r;
-  gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+  vStrength = uInst[b + 7].a;
+  gl_Position = uViewProj * model * vec4(aPos, 1.0);
 }
 )";
 
 const char* kShadowFragment = R"(#version 330 core
 in float vAlpha;
-uniform float uStrength;
+flat in float vStrength;
 out vec4 fragColor;
-void main() { fragColor = vec4(0.16, 0.22, 0.1, vAlpha * vAlpha * uStrength); }
+void main() { fragColor = vec4(0.16, 0.22, 0.1, vAlpha * vAlpha * vStrength); }
 )";
+
+// How many instances one block holds on this driver (at most 360: 63 KiB).
+int blockCapacity() {
+  GLint bytes = 16384;  // what every OpenGL 3.3 driver offers
+  glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &bytes);
+  return std::clamp(static_cast<int>(bytes / static_cast<GLint>(sizeof(Instance))), 1, 360);
+}
+
+std::string withCapacity(const char* source, int capacity) {
+  std::string s(source);
+  const auto line = s.find('\n') + 1;
+  return s.insert(line, "#define MAX_INSTANCES " + std::to_string(capacity) + "\n");
+}
 
 constexpr Rgb kSky = Rgb::hex(0xbfe3f2);
 constexpr float kBackdropSize = 1440;
@@ -97,7 +129,7 @@ std::vector<MeshVertex> discVertices() {
     const float a = 6.2831853f * static_cast<float>(i) / kSegments;
     return Vec3{std::cos(a) * r, 0, std::sin(a) * r};
   };
-  auto put = [&](Vec3 p, float alpha) { v.push_back({p.x, p.y, p.z, 0, 1, 0, alpha, 0, 0, 0}); };
+  auto put = [&](Vec3 p, float alpha) { v.push_back({p.x, p.y, p.z, 0, 1, 0, alpha, 0, 0, 0, 0}); };
   for (int i = 0; i < kSegments; ++i) {
     put({0, 0, 0}, 1);
     put(ring(i, 0.55f), 0.9f);
@@ -126,9 +158,13 @@ float yawOf(Quat q) {
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : lit_(std::make_unique<ShaderProgram>(kLitVertex, kLitFragment)),
-      shadow_(std::make_unique<ShaderProgram>(kShadowVertex, kShadowFragment)),
+    : capacity_(blockCapacity()),
+      lit_(std::make_unique<ShaderProgram>(withCapacity(kLitVertex, capacity_).c_str(), kLitFragment)),
+      shadow_(std::make_unique<ShaderProgram>(withCapacity(kShadowVertex, capacity_).c_str(), kShadowFragment)),
       disc_(std::make_unique<GlMesh>(discVertices())) {
+  lit_->bindBlock("Instances", 0);
+  shadow_->bindBlock("Instances", 0);
+  glGenBuffers(1, &instanceBlock_);
   // The land round the farm: faceted grass far past the edges, so even a
   // scene without ground of its own stands on something.
   MeshBuilder mb;
@@ -137,18 +173,35 @@ SceneRenderer::SceneRenderer()
   backdrop_ = std::make_unique<GlMesh>(mb.take());
 }
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+  if (instanceBlock_) glDeleteBuffers(1, &instanceBlock_);
+}
 
-const GlMesh& SceneRenderer::meshFor(const Visual& v, std::uint32_t look) {
-  const std::string key = VisualModels::key(v, look);
+const SceneRenderer::Model& SceneRenderer::modelFor(const Visual& v, std::uint32_t look) {
+  std::string key = VisualModels::key(v, look);
   auto it = meshes_.find(key);
-  if (it != meshes_.end()) return *it->second;
+  if (it != meshes_.end()) return it->second;
   MeshBuilder mb;
   VisualModels::build(mb, v, look);
-  auto mesh = std::make_unique<GlMesh>(mb.vertices());
-  const GlMesh& ref = *mesh;
-  meshes_.emplace(key, std::move(mesh));
-  return ref;
+  Model m;
+  m.mesh = std::make_unique<GlMesh>(mb.vertices());
+  if (VisualModels::isScenery(v.shape)) m.vertices = mb.take();
+  // Map nodes stay put, so the scenery squares may point at the vertices.
+  return meshes_.emplace(std::move(key), std::move(m)).first->second;
+}
+
+void SceneRenderer::drawScenery(const Frustum& view) {
+  const Instance asBaked = Instance::make(Mat4{}, {}, 0, 1, 0);
+  for (auto& [cell, square] : scenery_.squares()) {
+    if (square.stale()) {
+      square.mesh = std::make_unique<GlMesh>(StaticScenery::bake(square.pieces));
+      StaticScenery::baked(square);
+    }
+    if (view.intersects(square.mesh->bounds()))
+      submit(*square.mesh, {asBaked});
+    else
+      counters_.culled += static_cast<int>(square.pieces.size());
+  }
 }
 
 bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double seconds) {
@@ -157,7 +210,8 @@ bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double
   lastSeconds_ = seconds;
   labels_.clear();
   shadows_.clear();
-  drawn_ = 0;
+  batches_.clear();
+  counters_ = {};
   platform::Camera* cam = engine.mainCamera();
   if (!cam || width <= 0 || height <= 0) return false;
 
@@ -166,6 +220,7 @@ bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
   viewProj_ = Mat4::perspectiveForwardZ(cam->fieldOfView, aspect, cam->nearClip, cam->farClip) *
               Mat4::rigidInverse(camPos, camRot);
+  const Frustum view(viewProj_);
 
   glViewport(0, 0, width, height);
   glClearColor(kSky.r, kSky.g, kSky.b, 1);
@@ -194,11 +249,14 @@ bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double
         break;
       }
   if (any) drawBackdrop(camPos);
+  scenery_.begin();
   for (const auto& o : engine.objects()) {
     if (!o->activeInHierarchy() || o->destroyed()) continue;
     for (auto* v : o->getComponents<Visual>())
-      if (v->isActiveAndEnabled()) drawVisual(*v, *cam, seconds, dt, width, height);
+      if (v->isActiveAndEnabled()) collect(*v, view, seconds, dt, width, height);
   }
+  drawScenery(view);
+  for (const auto* b : batches_.ordered()) submit(*b->mesh, b->instances);
   drawShadows();
   for (auto it = motion_.begin(); it != motion_.end();)
     it = it->second.seenFrame == frame_ ? std::next(it) : motion_.erase(it);
@@ -206,19 +264,33 @@ bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double
   return true;
 }
 
+void SceneRenderer::submit(const GlMesh& mesh, const std::vector<Instance>& instances) {
+  if (instances.empty() || mesh.vertexCount() == 0) return;
+  const auto full = static_cast<GLsizeiptr>(static_cast<std::size_t>(capacity_) * sizeof(Instance));
+  glBindBuffer(GL_UNIFORM_BUFFER, instanceBlock_);
+  for (std::size_t from = 0; from < instances.size(); from += static_cast<std::size_t>(capacity_)) {
+    const std::size_t n = std::min(instances.size() - from, static_cast<std::size_t>(capacity_));
+    // A fresh store of the block's whole size each time, so the driver need
+    // not wait for the draw before and the block is never short.
+    glBufferData(GL_UNIFORM_BUFFER, full, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(n * sizeof(Instance)), instances.data() + from);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, instanceBlock_);
+    mesh.draw(static_cast<int>(n));
+    ++counters_.drawCalls;
+    counters_.vertices += static_cast<long>(mesh.vertexCount()) * static_cast<long>(n);
+  }
+  glBindBuffer(GL_UNIFORM_BUFFER, 0);
+}
+
 void SceneRenderer::drawBackdrop(Vec3 camPos) {
   // It follows the camera in whole cells, so the grass does not slide.
   const float cell = kBackdropSize / 48;
   const float x = std::round(camPos.x / cell) * cell, z = std::round(camPos.z / cell) * cell;
-  lit_->set("uModel", Mat4::translation({x, 0, z}));
-  lit_->set("uTintOn", 0.0f);
-  lit_->set("uAlpha", 1.0f);
-  lit_->set("uGlow", 0.0f);
-  backdrop_->draw();
+  const Instance one = Instance::make(Mat4::translation({x, 0, z}), {}, 0, 1, 0);
+  submit(*backdrop_, {one});
 }
 
-void SceneRenderer::drawVisual(const Visual& v, const platform::Camera&, double seconds, float dt, int width,
-                               int height) {
+void SceneRenderer::collect(const Visual& v, const Frustum& view, double seconds, float dt, int width, int height) {
   const platform::GameObject& o = v.gameObject();
   const std::uint32_t look = lookOf(o.id());
   const Vec3 pos = o.position();
@@ -260,23 +332,31 @@ void SceneRenderer::drawVisual(const Visual& v, const platform::Camera&, double 
 
   float alpha = v.color != 0 ? static_cast<float>(v.color & 0xff) / 255.0f : 1.0f;
   if (v.shape == S::Effect && v.amount > 0) alpha *= std::clamp(1 - v.amount, 0.0f, 1.0f);
+  ++counters_.visuals;
+  const Model& shown = modelFor(v, look);
   const bool palette = v.shape == S::Visitor || v.shape == S::Car;
   const Rgb tint = Rgb::hex(v.color != 0 ? v.color >> 8 : VisualModels::defaultTint(v, look));
-  lit_->set("uModel", model);
-  lit_->set("uTint", tint.r, tint.g, tint.b);
-  lit_->set("uTintOn", v.color != 0 || palette ? 1.0f : 0.0f);
-  lit_->set("uAlpha", alpha);
-  lit_->set("uGlow", VisualModels::glow(v.shape));
-  meshFor(v, look).draw();
-  ++drawn_;
+  const float tintOn = v.color != 0 || palette ? 1.0f : 0.0f;
+  if (alpha >= 1 && VisualModels::isScenery(v.shape)) {
+    scenery_.add({&shown.vertices, model, tint, tintOn});
+  } else if (view.intersects(shown.mesh->bounds().transformed(model))) {
+    const std::array<Rgb, 3> parts = v.shape == S::Visitor ? VisitorModel::palette(look) : std::array<Rgb, 3>{};
+    batches_.add(shown.mesh.get(), Instance::make(model, tint, tintOn, alpha, VisualModels::glow(v.shape), parts),
+                 alpha < 1);
+  } else {
+    ++counters_.culled;
+  }
 
   const Vec2 sh = VisualModels::shadow(v);
   if (sh.x > 0 && alpha > 0.05f) {
     const Vec3 size = fit;
     const Vec3 ground = base.transformPoint({0, 0, 0});
-    shadows_.push_back({Mat4::translation({ground.x, ground.y + 0.05f, ground.z}) * Mat4::rotationY(yawOf(rot)) *
-                            Mat4::scale({sh.x * size.x * sc.x, 1, sh.y * size.z * sc.z}),
-                        0.34f * alpha});
+    const Mat4 disc = Mat4::translation({ground.x, ground.y + 0.05f, ground.z}) * Mat4::rotationY(yawOf(rot)) *
+                      Mat4::scale({sh.x * size.x * sc.x, 1, sh.y * size.z * sc.z});
+    if (view.intersects(disc_->bounds().transformed(disc))) {
+      Instance in = Instance::make(disc, {}, 0.34f * alpha, 1, 0);
+      shadows_.push_back(in);
+    }
   }
 
   if (v.shape == S::Building && !v.label.empty()) {
@@ -304,11 +384,7 @@ void SceneRenderer::drawShadows() {
   shadow_->use();
   shadow_->set("uViewProj", viewProj_);
   glDepthMask(GL_FALSE);
-  for (const auto& s : shadows_) {
-    shadow_->set("uModel", s.model);
-    shadow_->set("uStrength", s.strength);
-    disc_->draw();
-  }
+  submit(*disc_, shadows_);
   glDepthMask(GL_TRUE);
 }
 

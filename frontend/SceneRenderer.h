@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "frontend/GlMesh.h"
+#include "frontend/InstanceBatches.h"
 #include "frontend/Mat4.h"
 #include "frontend/ShaderProgram.h"
+#include "frontend/StaticScenery.h"
 #include "platform/Vec.h"
 
 namespace bc::platform {
@@ -43,7 +45,16 @@ class SceneRenderer {
   bool draw(platform::Engine& engine, int width, int height, double seconds);
   const std::vector<SignLabel>& labels() const { return labels_; }
   std::size_t cachedModels() const { return meshes_.size(); }
-  int drawnVisuals() const { return drawn_; }
+
+  // What the last frame cost: draw calls and vertices sent for the 3D
+  // scene, visuals seen and those left out as outside the view.
+  struct Counters {
+    int drawCalls = 0;
+    long vertices = 0;
+    int visuals = 0;
+    int culled = 0;
+  };
+  const Counters& counters() const { return counters_; }
 
  private:
   struct Motion {
@@ -53,26 +64,33 @@ class SceneRenderer {
     double firstSeen = 0;
     std::int64_t seenFrame = 0;
   };
-  const GlMesh& meshFor(const platform::Visual& v, std::uint32_t look);
-  void drawVisual(const platform::Visual& v, const platform::Camera& cam, double seconds, float dt, int width,
-                  int height);
+  struct Model {
+    std::unique_ptr<GlMesh> mesh;
+    std::vector<MeshVertex> vertices;  // kept for scenery, which is baked into squares
+  };
+  const Model& modelFor(const platform::Visual& v, std::uint32_t look);
+  void drawScenery(const Frustum& view);
+  // Works out one visual's look and queues it (and its shadow) if the
+  // camera can see it.
+  void collect(const platform::Visual& v, const Frustum& view, double seconds, float dt, int width, int height);
+  void submit(const GlMesh& mesh, const std::vector<Instance>& instances);
   void drawShadows();
   void drawBackdrop(platform::Vec3 camPos);
 
+  int capacity_;  // instances per draw call, as the driver's uniform blocks allow
   std::unique_ptr<ShaderProgram> lit_, shadow_;
-  std::unordered_map<std::string, std::unique_ptr<GlMesh>> meshes_;
+  unsigned instanceBlock_ = 0;
+  std::unordered_map<std::string, Model> meshes_;
   std::unique_ptr<GlMesh> disc_, backdrop_;
   std::unordered_map<std::uint64_t, Motion> motion_;
-  struct Shadow {
-    Mat4 model;
-    float strength;
-  };
-  std::vector<Shadow> shadows_;
+  InstanceBatches batches_;
+  StaticScenery scenery_;
+  std::vector<Instance> shadows_;
   std::vector<SignLabel> labels_;
   Mat4 viewProj_;
   double lastSeconds_ = 0;
   std::int64_t frame_ = 0;
-  int drawn_ = 0;
+  Counters counters_;
 };
 
 }  // namespace bc::frontend

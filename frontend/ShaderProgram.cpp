@@ -28,7 +28,8 @@ GLuint compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const char* vs, const char* fs) {
+ShaderProgram::ShaderProgram(const char* vs, const char* fs)
+    : uniforms_([this](const char* name) { return glGetUniformLocation(program_, name); }) {
   GLuint v = compile(GL_VERTEX_SHADER, vs);
   GLuint f = 0;
   try {
@@ -60,7 +61,11 @@ ShaderProgram::~ShaderProgram() {
 }
 
 void ShaderProgram::use() const { glUseProgram(program_); }
-int ShaderProgram::location(const char* name) const { return glGetUniformLocation(program_, name); }
+void ShaderProgram::bindBlock(const char* name, unsigned binding) const {
+  const GLuint block = glGetUniformBlockIndex(program_, name);
+  if (block != GL_INVALID_INDEX) glUniformBlockBinding(program_, block, binding);
+}
+int ShaderProgram::location(const char* name) const { return uniforms_.location(name); }
 void ShaderProgram::set(const char* name, const Mat4& m) const { glUniformMatrix4fv(location(name), 1, GL_FALSE, m.m); }
 void ShaderProgram::set(const char* name, float x, float y, float z) const { glUniform3f(location(name), x, y, z); }
 void ShaderProgram::set(const char* name, float x, float y, float z, float w) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/Mat4.h"
+#include "frontend/UniformCache.h"
 
 namespace bc::frontend {
 
@@ -16,6 +17,9 @@ class ShaderProgram {
   ShaderProgram& operator=(const ShaderProgram&) = delete;
 
   void use() const;
+  // Reads the uniform block `name` from buffer binding point `binding`.
+  void bindBlock(const char* name, unsigned binding) const;
+  // Looked up once per name, then remembered.
   int location(const char* name) const;
   void set(const char* name, const Mat4& m) const;
   void set(const char* name, float x, float y, float z) const;
@@ -24,6 +28,7 @@ class ShaderProgram {
 
  private:
   unsigned program_ = 0;
+  mutable UniformCache uniforms_;
 };
 
 }  // namespace bc::frontend

@@ -39,12 +39,27 @@ bool VisualModels::builtAtSize(S s) {
   }
 }
 
+bool VisualModels::isScenery(S s) {
+  switch (s) {
+    case S::Ground:
+    case S::Path:
+    case S::Pen:
+    case S::Fence:
+    case S::Water:
+    case S::Building:
+    case S::Table:
+    case S::Tree: return true;
+    default: return false;
+  }
+}
+
 std::string VisualModels::key(const Visual& v, std::uint32_t look) {
   std::string k(Visual::shapeName(v.shape));
   char buf[96];
   switch (v.shape) {
     case S::Animal: k += "|" + v.kind; break;
-    case S::Visitor: std::snprintf(buf, sizeof buf, "|%d|%u", v.hat ? 1 : 0, look % 100); k += buf; break;
+    // Skin, hair and trousers are drawn per instance (VisitorModel::palette).
+    case S::Visitor: k += v.hat ? "|hat" : "|bare"; break;
     case S::Tree: std::snprintf(buf, sizeof buf, "|%u", look % 6); k += buf; break;
     default:
       // Props drawn their own way ("mine", "sunbed", "crystal", "ufo").

@@ -18,6 +18,9 @@ class VisualModels {
   // Geometry with the same key is built once and shared.
   static std::string key(const Visual& v, std::uint32_t look);
   static void build(MeshBuilder& mb, const Visual& v, std::uint32_t look);
+  // Shapes that stand still once placed (ground, paths, pens, fences,
+  // water, buildings, tables, trees); the renderer bakes them together.
+  static bool isScenery(Visual::Shape s);
   // True for shapes built at their real extents.
   static bool builtAtSize(Visual::Shape s);
   // The model's scale for the visual's size: the shapes that fit inside it

@@ -17,6 +17,7 @@
 #include "app/lib/WebSetup.h"
 #include "frontend/FixedStepClock.h"
 #include "frontend/FontSet.h"
+#include "frontend/FrameStats.h"
 #include "frontend/Gl.h"
 #include "frontend/InputTranslator.h"
 #include "frontend/SceneRenderer.h"
@@ -52,6 +53,7 @@ struct WindowApp::Impl {
   float pixelScale = 1;
   int swapApplied = -1;
   double seconds = 0;  // real time since the window opened, for the look only
+  FrameStats frameStats;
 };
 
 WindowApp::WindowApp(WindowOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
@@ -282,6 +284,10 @@ int WindowApp::run() {
     }
     m.applyScreenSettings();
     m.render();
+    if (!m.options.frameStats.empty()) {
+      const auto& c = m.scene->counters();
+      m.frameStats.frame(m.seconds, {c.drawCalls, c.vertices, c.visuals, c.culled});
+    }
     const bool timeUp = stepsToPlay > 0 && played >= stepsToPlay;
     if (timeUp && !m.options.screenshot.empty()) {
       std::string error;
@@ -300,6 +306,10 @@ int WindowApp::run() {
     // or than ~240 fps when nothing was asked.
     const double spent = since(now, SDL_GetPerformanceCounter());
     if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000) + 1);
+  }
+  if (!m.options.frameStats.empty() && !m.frameStats.write(m.options.frameStats)) {
+    std::fprintf(stderr, "brindlecove: cannot write %s\n", m.options.frameStats.c_str());
+    exitCode = 1;
   }
   if (m.recorder) {
     m.recorder->quit(*m.game);

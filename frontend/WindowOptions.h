@@ -17,6 +17,7 @@ struct WindowOptions {
   int maxFps = 0;          // draw at most this many frames a second; 0: the display's rate
   std::string record;      // recorded session file, if any
   bool showcase = false;   // a small farm of every visual kind instead of the game
+  std::string frameStats;  // where to write the drawing counters at quit, if anywhere
 };
 
 }  // namespace bc::frontend

@@ -14,6 +14,11 @@ struct Settings {
   std::string cloudHost;          // host of the cloud save folder
   std::string cloudScript;        // the save package's web script on that host
   std::string caFile;             // PEM bundle of trusted CAs; empty: the system's
+  // Pages the settings menu opens in the browser; empty leaves its button
+  // doing nothing.
+  std::string storePage;          // the game's page in the app store
+  std::string supportPage;        // the support contact page
+  std::string socialPage;         // the farm's social page
 };
 
 }  // namespace bc

@@ -1,6 +1,9 @@
 #include "frontend/WindowApp.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +23,9 @@
 #include "frontend/InputTranslator.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/Screenshot.h"
+#include "frontend/ScreenshotFiles.h"
+#include "ui/InfoLineStack.h"
+#include "core/Lang.h"
 #include "frontend/SdlAudioDevice.h"
 #include "frontend/Showcase.h"
 #include "frontend/WidgetDrawer.h"
@@ -35,6 +41,7 @@ struct WindowApp::Impl {
   void applyScreenSettings();
   void step(bool firstOfFrame);
   void render();
+  void capture();
 
   WindowOptions options;
   SDL_Window* window = nullptr;
@@ -103,8 +110,10 @@ bool WindowApp::Impl::open() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  // Four samples smooth the faceted edges; without them the game still runs.
-  for (int samples : {4, 0}) {
+  // Multisampling smooths the faceted edges: the most the driver offers up
+  // to 8 (a window asking for more than GL_MAX_SAMPLES is refused, so the
+  // first that opens is min(8, GL_MAX_SAMPLES)); without it the game still runs.
+  for (int samples : {8, 4, 2, 0}) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     window = SDL_CreateWindow("Brindlecove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -173,6 +182,30 @@ void WindowApp::Impl::step(bool firstOfFrame) {
     recorder->step(*game, FixedStepClock::kStep);
   else
     game->step(FixedStepClock::kStep);
+}
+
+// A picture of what was just drawn, under the player's pictures folder with
+// a name of its own, and a line on screen saying where it went.
+void WindowApp::Impl::capture() {
+  const std::filesystem::path folder =
+      ScreenshotFiles::folder(ScreenshotFiles::systemEnvironment(), game->options().dataDir);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const platform::WallClock& clock = game->wallClock();
+  const std::time_t t = std::chrono::system_clock::to_time_t(clock.nowLocal());
+  std::tm parts{};
+  gmtime_r(&t, &parts);  // nowLocal is already shifted to local time
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%y%m%d_%H%M%S", &parts);
+  const std::filesystem::path file = ScreenshotFiles::uniqueName(folder, stamp);
+  std::string error;
+  if (!Screenshot::save(file.string(), pixelW, pixelH, &error)) {
+    game->log().info("screenshot failed: " + error);
+    return;
+  }
+  std::string line = game->lang().Get("ekrangoruntusu");
+  if (const auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, file.string());
+  InfoLineStack::showInfo(*game, line, 1);
 }
 
 void WindowApp::Impl::render() {
@@ -246,7 +279,12 @@ int WindowApp::run() {
   int exitCode = 0;
   for (;;) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) m.input.handle(e, *m.game, m.pixelScale);
+    bool capture = false;
+    while (SDL_PollEvent(&e)) {
+      // F12 keeps a picture of the window, after this frame is drawn.
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) capture = true;
+      m.input.handle(e, *m.game, m.pixelScale);
+    }
     if (m.input.quitRequested() || m.game->app().quitRequested()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     m.seconds = since(start, now);
@@ -292,6 +330,7 @@ int WindowApp::run() {
         std::fflush(stdout);
       }
     }
+    if (capture) m.capture();
     SDL_GL_SwapWindow(m.window);
     if (timeUp) break;
     // Without vsync (some virtual displays) do not draw faster than asked,

@@ -11,6 +11,7 @@
 #include "platform/SaveStore.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Slider.h"
+#include "ui/PageButtonLayer.h"
 
 namespace bc {
 
@@ -147,6 +148,8 @@ void SettingsMenu::stepUiScale(int direction) {
   const float next = stepUiScale(g.screen().uiScale, direction);
   g.screen().uiScale = next;
   g.save().saveFloat(keys::uiScale, next);
+  // The page buttons fit their row to the new width.
+  if (auto* pages = g.findObjectOfType<PageButtonLayer>()) pages->refreshButtons();
   refreshUiScaleText();
   click();
 }

@@ -101,7 +101,18 @@ TEST(SettingsMenu, EverySwitchSavesItsKeyTakesEffectAndSurvivesARestart) {
   EXPECT_FLOAT_EQ(f.game().screen().renderScale, 0.7f);
   EXPECT_EQ(f.saved(keys::effectsOff), 0);
   EXPECT_EQ(f.saved(keys::adsHidden), 1);
-  // Laid out at 720 units wide, the menu still opens from its button.
+  // Laid out at 720 units wide, every page button stays on the screen
+  // without overlapping its neighbour, and the menu still opens from its own.
+  float lastRight = -1;
+  for (const char* b : {"Permanent", "Quests", "Exchange", "Ages", "Leaders", "Barn", "Menu", "Market"}) {
+    platform::GameObject* o = f.game().findPath(std::string("CanvasPages/Row/") + b);
+    if (!o || !o->activeInHierarchy()) continue;
+    const platform::Rect r = o->getComponent<platform::RectTransform>()->canvasRect();
+    EXPECT_GE(r.x, 0) << b;
+    EXPECT_LE(r.x + r.w, 720.0f) << b;
+    EXPECT_GE(r.x, lastRight) << b << " overlaps the button before it";
+    lastRight = r.x + r.w;
+  }
   f.openMenu();
   EXPECT_TRUE(f.shown(kMenu));
   EXPECT_FALSE(f.shown(kMenu + "/Hareket/On")) << "the switch shows the saved state";

@@ -19,8 +19,9 @@ using W = SceneWidgets;
 namespace {
 
 constexpr std::uint32_t kInk = 0x3a2610ff;
-constexpr std::uint32_t kOn = 0x43a047ffu;
-constexpr std::uint32_t kOff = 0x9e9e9effu;
+// A lit lamp on the green button when on, a dark one when off.
+constexpr std::uint32_t kOn = 0xffee58ffu;
+constexpr std::uint32_t kOff = 0x37474fffu;
 
 struct Builder {
   Game& game;
@@ -49,8 +50,8 @@ struct Builder {
   }
   // A switch: its button carries the name and a lamp that is green when on.
   SettingsMenu::Switch toggle(GameObject* parent, const char* name, Vec2 at, const char* op, const char* key) {
-    platform::Button* b = button(parent, name, at, {215, 110}, op);
-    label(&b->gameObject(), "Label", {18, 0}, {165, 100}, 26, key, 0xffffffffu);
+    platform::Button* b = button(parent, name, at, {215, 90}, op);
+    label(&b->gameObject(), "Label", {18, 0}, {165, 80}, 26, key, 0xffffffffu);
     SettingsMenu::Switch s;
     s.on = W::panel(game, "On", &b->gameObject(), {-84, 0}, {30, 30});
     s.on->addComponent<platform::Image>()->color = kOn;
@@ -116,50 +117,50 @@ GameObject* SettingsBuilder::build(Game& game) {
   if (GameObject* built = game.findPath(kPanel)) return built;
   GameObject* canvas = W::canvas(game, kCanvas);
   canvas->getComponent<platform::Canvas>()->sortOrder = 10;
-  // Tall enough for every row, and clear of the top bar and the page buttons;
-  // 700 wide, so it stays whole on the screen at the widget size of 1.5.
-  GameObject* panel = W::panel(game, "MenuGeneralSettings", canvas, {0, -40}, {700, 1480});
+  // 700 x 1180, so it stays whole on the screen at the widget size of 1.5
+  // (a 720 x 1280 canvas on a portrait window).
+  GameObject* panel = W::panel(game, "MenuGeneralSettings", canvas, {0, -20}, {700, 1180});
   panel->setActive(false);
   panel->addComponent<platform::Image>()->sprite = "ui/panel";
   auto* menu = panel->addComponent<SettingsMenu>();
   menu->animator = panel->addComponent<platform::Animator>();
   Builder b{game, panel, menu};
 
-  b.label(panel, "Baslik", {0, 675}, {480, 90}, 56, "Ayarlar");
-  b.label(panel, "Altyazi", {0, 605}, {640, 50}, 28, "Subtitleayarlar", 0x5a4028ff);
-  b.button(panel, "Kapat", {285, 675}, {100, 100}, "Closeit")->gameObject().getComponent<platform::Image>()->sprite =
+  b.label(panel, "Baslik", {0, 535}, {480, 90}, 56, "Ayarlar");
+  b.label(panel, "Altyazi", {0, 470}, {640, 50}, 28, "Subtitleayarlar", 0x5a4028ff);
+  b.button(panel, "Kapat", {285, 535}, {100, 100}, "Closeit")->gameObject().getComponent<platform::Image>()->sprite =
       "ui/close";
 
-  b.label(panel, "SesBaslik", {0, 520}, {640, 56}, 34, "MusicandSoundEffecT");
-  menu->music = b.toggle(panel, "Muzik", {-230, 435}, "Musica", "muzik");
-  menu->effects = b.toggle(panel, "Efekt", {0, 435}, "Effecto", "efektler");
-  menu->notifications = b.toggle(panel, "Bildirim", {230, 435}, "NotifKapa", "NotificationText");
+  b.label(panel, "SesBaslik", {0, 410}, {640, 56}, 34, "MusicandSoundEffecT");
+  menu->music = b.toggle(panel, "Muzik", {-230, 345}, "Musica", "muzik");
+  menu->effects = b.toggle(panel, "Efekt", {0, 345}, "Effecto", "efektler");
+  menu->notifications = b.toggle(panel, "Bildirim", {230, 345}, "NotifKapa", "NotificationText");
 
-  b.label(panel, "GrafikBaslik", {0, 335}, {640, 56}, 34, "GraphicQuality");
+  b.label(panel, "GrafikBaslik", {0, 270}, {640, 56}, 34, "GraphicQuality");
   const char* presets[3][3] = {{"Low", "LowRes", "low"}, {"Mid", "MidRes", "mid"}, {"High", "HighRes", "high"}};
   for (int i = 0; i < 3; ++i) {
     platform::Button* p =
-        b.button(panel, presets[i][0], {-230.0f + 230.0f * static_cast<float>(i), 250}, {215, 110}, presets[i][1],
+        b.button(panel, presets[i][0], {-230.0f + 230.0f * static_cast<float>(i), 205}, {215, 90}, presets[i][1],
                  presets[i][2]);
     menu->presetButtons[static_cast<std::size_t>(i)] = p->gameObject().getComponent<platform::Image>();
   }
-  menu->renderScaleText = b.label(panel, "Cozunurluk", {0, 160}, {640, 56}, 34);
-  GameObject* slider = W::panel(game, "RenderScale", panel, {0, 90}, {420, 50});
+  menu->renderScaleText = b.label(panel, "Cozunurluk", {0, 135}, {640, 56}, 34);
+  GameObject* slider = W::panel(game, "RenderScale", panel, {0, 75}, {420, 50});
   menu->renderScaleSlider = slider->addComponent<platform::Slider>();
   menu->renderScaleSlider->minValue = 0.5f;
   menu->renderScaleSlider->maxValue = 1.0f;
-  b.button(panel, "CozunurlukAzalt", {-285, 90}, {90, 90}, "CozunurlukAzalt", nullptr, "-");
-  b.button(panel, "CozunurlukArtir", {285, 90}, {90, 90}, "CozunurlukArtir", nullptr, "+");
+  b.button(panel, "CozunurlukAzalt", {-285, 75}, {90, 80}, "CozunurlukAzalt", nullptr, "-");
+  b.button(panel, "CozunurlukArtir", {285, 75}, {90, 80}, "CozunurlukArtir", nullptr, "+");
 
-  b.label(panel, "ArayuzBaslik", {0, -5}, {640, 56}, 34, "arayuzolcegi");
-  b.button(panel, "ArayuzKucult", {-180, -85}, {110, 100}, "ArayuzKucult", nullptr, "-");
-  menu->uiScaleText = b.label(panel, "ArayuzOlcegi", {0, -85}, {240, 80}, 44);
-  b.button(panel, "ArayuzBuyut", {180, -85}, {110, 100}, "ArayuzBuyut", nullptr, "+");
-  menu->motion = b.toggle(panel, "Hareket", {-115, -205}, "HareketAzalt", "hareket");
-  menu->ads = b.toggle(panel, "Teklifler", {115, -205}, "ReklamKapa", "teklifler");
+  b.label(panel, "ArayuzBaslik", {0, 10}, {640, 56}, 34, "arayuzolcegi");
+  b.button(panel, "ArayuzKucult", {-180, -50}, {110, 80}, "ArayuzKucult", nullptr, "-");
+  menu->uiScaleText = b.label(panel, "ArayuzOlcegi", {0, -50}, {240, 80}, 44);
+  b.button(panel, "ArayuzBuyut", {180, -50}, {110, 80}, "ArayuzBuyut", nullptr, "+");
+  menu->motion = b.toggle(panel, "Hareket", {-115, -145}, "HareketAzalt", "hareket");
+  menu->ads = b.toggle(panel, "Teklifler", {115, -145}, "ReklamKapa", "teklifler");
 
-  b.label(panel, "DilBaslik", {-110, -320}, {400, 56}, 34, "LanguageSupport");
-  platform::Button* langButton = b.button(panel, "Dil", {220, -320}, {180, 100}, "LangOpen");
+  b.label(panel, "DilBaslik", {-110, -245}, {400, 56}, 34, "LanguageSupport");
+  platform::Button* langButton = b.button(panel, "Dil", {220, -245}, {180, 90}, "LangOpen");
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     GameObject* icon = W::panel(game, std::string("Bayrak") + std::to_string(i + 1), &langButton->gameObject(),
                                 {0, 0}, {140, 80});
@@ -168,14 +169,14 @@ GameObject* SettingsBuilder::build(Game& game) {
     menu->languageIcons[i] = icon;
   }
 
-  b.button(panel, "Destek", {-230, -440}, {215, 100}, "SupportOpen", "Supportext");
-  b.button(panel, "Degerlendir", {0, -440}, {215, 100}, "Rateus", "Rateus");
-  b.button(panel, "Takip", {230, -440}, {215, 100}, "instagramOpen", "instaFollow");
-  b.button(panel, "Bulut", {-115, -560}, {430, 100}, "infocloudOpen", "CloudSaveLoad");
-  b.button(panel, "Gizlilik", {230, -560}, {215, 100}, "FaqOpen", "Digerleri");
+  b.button(panel, "Destek", {-230, -350}, {215, 90}, "SupportOpen", "Supportext");
+  b.button(panel, "Degerlendir", {0, -350}, {215, 90}, "Rateus", "Rateus");
+  b.button(panel, "Takip", {230, -350}, {215, 90}, "instagramOpen", "instaFollow");
+  b.button(panel, "Bulut", {-115, -455}, {430, 90}, "infocloudOpen", "CloudSaveLoad");
+  b.button(panel, "Gizlilik", {230, -455}, {215, 90}, "FaqOpen", "Digerleri");
 
   // Shown over the menu's rows.
-  GameObject* area = W::panel(game, "DilSecimi", panel, {0, -80}, {680, 760});
+  GameObject* area = W::panel(game, "DilSecimi", panel, {0, -60}, {680, 760});
   area->addComponent<platform::Image>()->sprite = "ui/panel";
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     const float x = i % 2 == 0 ? -165.0f : 165.0f;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "frontend/Gl.h"
 #include "frontend/InputTranslator.h"
 #include "frontend/SceneRenderer.h"
+#include "frontend/RenderScaleTarget.h"
 #include "frontend/Screenshot.h"
 #include "frontend/ScreenshotFiles.h"
 #include "ui/InfoLineStack.h"
@@ -49,6 +51,7 @@ struct WindowApp::Impl {
   bool sdlUp = false, imguiUp = false;
   std::unique_ptr<FontSet> fonts;
   std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<RenderScaleTarget> scaleTarget = std::make_unique<RenderScaleTarget>();
   std::unique_ptr<WidgetDrawer> widgets;
   InputTranslator input;
   std::unique_ptr<Game> game;
@@ -68,6 +71,7 @@ WindowApp::Impl::~Impl() {
   game.reset();  // its sound device closes with it
   widgets.reset();
   scene.reset();
+  scaleTarget.reset();
   if (imguiUp) {
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
@@ -222,13 +226,35 @@ void WindowApp::Impl::render() {
   io.DisplayFramebufferScale = ImVec2(1, 1);
   ImGui::NewFrame();
   ImDrawList* dl = ImGui::GetBackgroundDrawList();
-  if (!scene->draw(*game, pixelW, pixelH, seconds)) {
+  // The farm at the render scale, stretched over the window; the widgets
+  // and the signs stay sharp at the window's own size.
+  const float renderScale = game->screen().renderScale;
+  const int sceneW = RenderScaleTarget::scaledSize(pixelW, renderScale);
+  const int sceneH = RenderScaleTarget::scaledSize(pixelH, renderScale);
+  const bool offscreen = (sceneW != pixelW || sceneH != pixelH) && scaleTarget->begin(sceneW, sceneH);
+  const int drawW = offscreen ? sceneW : pixelW, drawH = offscreen ? sceneH : pixelH;
+  const bool drewScene = scene->draw(*game, drawW, drawH, seconds);
+  if (offscreen) scaleTarget->present(pixelW, pixelH);
+  if (!drewScene) {
     glViewport(0, 0, pixelW, pixelH);
     glClearColor(0.75f, 0.89f, 0.95f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     widgets->drawBackdrop(dl, static_cast<float>(pixelW), static_cast<float>(pixelH), seconds);
   }
-  widgets->drawSigns(dl, scene->labels(), static_cast<float>(pixelW) / 1080.0f);
+  if (offscreen) {
+    // Signs were placed in the scaled picture's pixels.
+    const float kx = static_cast<float>(pixelW) / static_cast<float>(drawW);
+    const float ky = static_cast<float>(pixelH) / static_cast<float>(drawH);
+    std::vector<SignLabel> signs = scene->labels();
+    for (SignLabel& l : signs) {
+      l.screen = {l.screen.x * kx, l.screen.y * ky};
+      l.pixelHeight *= ky;
+      l.pixelWidth *= kx;
+    }
+    widgets->drawSigns(dl, signs, static_cast<float>(pixelW) / 1080.0f);
+  } else {
+    widgets->drawSigns(dl, scene->labels(), static_cast<float>(pixelW) / 1080.0f);
+  }
   widgets->draw(dl, *game, input.pointer(), seconds);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

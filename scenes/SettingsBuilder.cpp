@@ -7,7 +7,12 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/SceneWidgets.h"
+#include "core/NameRules.h"
+#include "platform/ui/InputField.h"
+#include "scenes/MainScreen.h"
+#include "ui/FarmNamePrompt.h"
 #include "ui/QuitDialog.h"
+#include "ui/TopCanvas.h"
 #include "ui/SettingsMenu.h"
 
 namespace bc {
@@ -111,6 +116,43 @@ void buildQuitDialog(Game& game) {
   dialog->setActive(false);
 }
 
+// The farm-name prompt, opened by a tap on the farm's name in the top bar.
+void buildFarmNamePrompt(Game& game) {
+  GameObject* canvas = W::canvas(game, "NameCanvas");
+  canvas->getComponent<platform::Canvas>()->sortOrder = 12;
+  auto* chooser = canvas->addComponent<FarmNamePrompt>();
+  auto bind = [&](const char* op) {
+    return platform::OperationBinding{canvas->path(), std::string(FarmNamePrompt::kTypeName) + "::" + op, {}};
+  };
+  GameObject* prompt = W::panel(game, "FirstNameChooser", canvas, {0, 100}, {680, 560});
+  prompt->addComponent<platform::Image>()->sprite = "ui/panel";
+  chooser->prompt = prompt;
+  chooser->title = W::text(game, "Baslik", prompt, {0, 200}, {600, 80}, "");
+  chooser->title->fontSize = 50;
+  chooser->title->color = kInk;
+  chooser->subtitle = W::text(game, "Altyazi", prompt, {0, 115}, {620, 80}, "");
+  chooser->subtitle->fontSize = 30;
+  chooser->subtitle->color = kInk;
+  GameObject* fieldObj = W::panel(game, "Alan", prompt, {0, 0}, {560, 100});
+  fieldObj->addComponent<platform::Image>()->color = 0xffffffffu;
+  chooser->field = fieldObj->addComponent<platform::InputField>();
+  chooser->field->characterLimit = static_cast<int>(NameRules::kFarmNameMaxChars);
+  platform::Text* shown = W::text(game, "Metin", fieldObj, {0, 0}, {540, 90}, "");
+  shown->fontSize = 44;
+  shown->color = kInk;
+  chooser->field->changeListeners.push_back([shown](const std::string& t) { shown->text = t; });
+  chooser->doneButton = W::button(game, "Tamam", prompt, {0, -170}, {320, 120}, bind("Done"));
+  chooser->doneLabel = W::text(game, "Label", &chooser->doneButton->gameObject(), {0, 0}, {300, 100}, "");
+  prompt->setActive(false);
+
+  if (GameObject* entrance = game.findPath(std::string(MainScreen::kCanvas) + "/TopBar/Entrance")) {
+    if (auto* top = game.findObjectOfType<TopCanvas>()) chooser->entranceText = top->entranceText;
+    // Clear, but it takes the tap.
+    entrance->addComponent<platform::Image>()->color = 0xffffff00u;
+    entrance->addComponent<platform::Button>()->onClick.push_back(bind("NamesOpen"));
+  }
+}
+
 }  // namespace
 
 GameObject* SettingsBuilder::build(Game& game) {
@@ -191,6 +233,7 @@ GameObject* SettingsBuilder::build(Game& game) {
   menu->graphicsInfo = b.infoPage("GrafikBilgi", "infografiktitle", "infografiksubtitle", "closeinfografik");
   menu->cloudInfoPage = b.infoPage("BulutBilgi", "infoCloudtitle", "infoCloudSubtitle", "infocloudClose");
   buildQuitDialog(game);
+  buildFarmNamePrompt(game);
   menu->privacyPage = b.infoPage("GizlilikSayfasi", "Digerleri", "gizlilikmetni", "closefaq");
   return panel;
 }
@@ -198,6 +241,7 @@ GameObject* SettingsBuilder::build(Game& game) {
 void SettingsBuilder::registerOperations(platform::OperationRegistry& ops) {
   SettingsMenu::registerOperations(ops);
   QuitDialog::registerOperations(ops);
+  FarmNamePrompt::registerOperations(ops);
 }
 
 }  // namespace bc

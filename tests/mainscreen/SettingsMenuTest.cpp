@@ -9,6 +9,7 @@
 #include "core/Lang.h"
 #include "core/SaveKeys.h"
 #include "platform/SaveStore.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/ExchangeBuilder.h"
 #include "scenes/SettingsBuilder.h"
@@ -216,6 +217,48 @@ TEST(QuitDialog, OverAPanelNoGivesThatPanelItsTapsBack) {
   f.play.sh("press QuitCanvas/QuitDialog/YES\n");
   EXPECT_TRUE(f.game().app().quitRequested());
   f.play.sh("press QuitCanvas/QuitDialog/NO\nrun 0.2\n");
+}
+
+}  // namespace
+}  // namespace bc
+
+namespace bc {
+namespace {
+
+TEST(FarmNamePrompt, NamesFollowTheRulesAndThreeEmptyPressesGiveTheDefault) {
+  SettingsFarm f("bc-settings-farmname");
+  const std::string prompt = "NameCanvas/FirstNameChooser";
+  f.play.sh("tap MainCanvas/TopBar/Entrance\nrun 0.2\n");
+  ASSERT_TRUE(f.shown(prompt));
+  EXPECT_TRUE(f.game().state().panelOpen);
+  EXPECT_EQ(f.play.text(prompt + "/Baslik"), "NAME YOUR FARM");
+  auto* done = f.game().findPath(prompt + "/Tamam")->getComponent<platform::Button>();
+  struct Case {
+    const char* typed;
+    bool accepted;
+  };
+  const Case cases[] = {{"ab", false}, {"abc", true}, {"a;bc", false}, {"<b>x", false}, {"Çiftlik", true},
+                        {"tab\there", false}};
+  for (const Case& c : cases) {
+    f.play.sh(std::string("type ") + prompt + "/Alan \"" + c.typed + "\"\nrun 0.1\n");
+    EXPECT_EQ(done->interactable, c.accepted) << c.typed;
+  }
+  // The field holds at most ten characters.
+  f.play.sh("type " + prompt + "/Alan \"Sunnyside Acres\"\nrun 0.1\n");
+  EXPECT_EQ(f.game().findPath(prompt + "/Alan")->getComponent<platform::InputField>()->text(), "Sunnyside ");
+
+  f.play.sh("type " + prompt + "/Alan \"\"\nrun 0.1\n");
+  for (int i = 0; i < 3; ++i) f.play.sh("press " + prompt + "/Tamam\nrun 0.1\n");
+  EXPECT_FALSE(f.game().save().exists(keys::farmNamed)) << "empty presses save nothing";
+  EXPECT_EQ(f.game().findPath(prompt + "/Alan")->getComponent<platform::InputField>()->text(), "FARM");
+  f.play.sh("press " + prompt + "/Tamam\nrun 0.1\n");
+  EXPECT_EQ(f.game().save().loadText(keys::farmName), "FARM");
+  EXPECT_EQ(f.saved(keys::farmNamed), 1);
+  EXPECT_FALSE(f.shown(prompt));
+  EXPECT_FALSE(f.game().state().panelOpen);
+  EXPECT_EQ(f.play.text("MainCanvas/TopBar/Entrance/FarmName"), "FARM");
+  f.play.sh("tap MainCanvas/TopBar/Entrance\nrun 0.2\n");
+  EXPECT_FALSE(f.shown(prompt)) << "asked once";
 }
 
 }  // namespace

@@ -207,8 +207,12 @@ void WindowApp::Impl::capture() {
     game->log().info("screenshot failed: " + error);
     return;
   }
+  // The home folder as "~", so the line fits its box.
+  std::string where = file.string();
+  if (const char* home = std::getenv("HOME"); home && *home && where.rfind(std::string(home) + "/", 0) == 0)
+    where = "~" + where.substr(std::strlen(home));
   std::string line = game->lang().Get("ekrangoruntusu");
-  if (const auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, file.string());
+  if (const auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, where);
   InfoLineStack::showInfo(*game, line, 1);
 }
 

@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
+
 #include "core/SaveKeys.h"
 #include "platform/SaveStore.h"
 
@@ -25,6 +27,15 @@ void GameManager::awake() {
   g.screen().fullScreen = true;
   applySavedRenderScale(g);
   applyPreset(g, g.save().loadInt(keys::graphicsPreset));
+  applySavedDesktopSettings(g);
+}
+
+void GameManager::applySavedDesktopSettings(Game& game) {
+  platform::SaveStore& save = game.save();
+  // A scale outside the offered sizes (a hand-edited save) is brought back
+  // into them rather than laying the screen out off the window.
+  game.screen().uiScale = save.exists(keys::uiScale) ? std::clamp(save.loadFloat(keys::uiScale), 0.75f, 2.0f) : 1.0f;
+  game.screen().reduceMotion = save.exists(keys::reduceMotion) && save.loadInt(keys::reduceMotion) == 1;
 }
 
 void GameManager::lateUpdate() { game().balances().recompute(); }

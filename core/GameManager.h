@@ -18,6 +18,9 @@ class GameManager : public GameBehaviour {
   static void applyPreset(Game& game, int qualityPreset);
   // The saved render scale, written as 1 when there is none yet.
   static void applySavedRenderScale(Game& game);
+  // The settings menu's widget size and reduced motion, as saved (1 and off
+  // when never set).
+  static void applySavedDesktopSettings(Game& game);
 
  protected:
   void awake() override;

@@ -12,9 +12,9 @@ namespace bc {
 
 namespace {
 
-constexpr std::array<LangTable, 5> kAllTables = {LangTable::English, LangTable::Spanish,
+constexpr std::array<LangTable, 6> kAllTables = {LangTable::English, LangTable::Spanish,
                                                  LangTable::French, LangTable::Turkish,
-                                                 LangTable::German};
+                                                 LangTable::German, LangTable::Russian};
 
 std::size_t indexOf(LangTable table) { return static_cast<std::size_t>(table); }
 
@@ -86,8 +86,9 @@ Lang::Lang(const std::filesystem::path& assetDir, LogSink log) : log_(std::move(
 std::optional<LangTable> Lang::tableForCode(std::int32_t languageCode) {
   switch (languageCode) {
     case 1:
-    case 3:  // Russian: no table of its own
       return LangTable::English;
+    case 3:
+      return LangTable::Russian;
     case 2:
       return LangTable::Spanish;
     case 4:
@@ -113,6 +114,8 @@ std::string_view Lang::fileCode(LangTable table) {
       return "tr";
     case LangTable::German:
       return "gr";
+    case LangTable::Russian:
+      return "ru";
   }
   return "en";
 }
@@ -158,6 +161,8 @@ NumberFormat Lang::numberFormat() const {
       return NumberFormat::forLanguage(5);
     case LangTable::German:
       return NumberFormat::forLanguage(6);
+    case LangTable::Russian:
+      return NumberFormat::forLanguage(3);
   }
   return NumberFormat::english();
 }

@@ -15,15 +15,14 @@
 
 namespace bc {
 
-// The five text tables. Russian (language code 3) has no table of its own and
-// shows English.
-enum class LangTable : std::uint8_t { English, Spanish, French, Turkish, German };
+// The six text tables, one per language the player can choose.
+enum class LangTable : std::uint8_t { English, Spanish, French, Turkish, German, Russian };
 
 // Every text the player reads, fetched by key from the table of the chosen
 // language at the moment it is set. Animal display names are keys too (the
 // animal's internal name), so a language change reaches them the same way.
 //
-// Tables are read from <assetDir>/lang/<code>.json (en, sp, fr, tr, gr), each
+// Tables are read from <assetDir>/lang/<code>.json (en, sp, fr, tr, gr, ru), each
 // one JSON object of key -> text. Construction throws std::runtime_error
 // naming the file when one is missing, is not valid JSON, is not an object or
 // holds a value that is not text.
@@ -38,10 +37,10 @@ class Lang {
   // Without a sink, reports go to standard error.
   explicit Lang(const std::filesystem::path& assetDir, LogSink log = {});
 
-  // The table for a language code of the game state: 1 and 3 English,
-  // 2 Spanish, 4 French, 5 Turkish, 6 German; other codes have none.
+  // The table for a language code of the game state: 1 English, 2 Spanish,
+  // 3 Russian, 4 French, 5 Turkish, 6 German; other codes have none.
   static std::optional<LangTable> tableForCode(std::int32_t languageCode);
-  // File name stem of a table: "en", "sp", "fr", "tr", "gr".
+  // File name stem of a table: "en", "sp", "fr", "tr", "gr", "ru".
   static std::string_view fileCode(LangTable table);
 
   // Selects the table of a language code and reports whether the code had
@@ -75,7 +74,7 @@ class Lang {
 
   void reportOnce(LangTable table, std::string_view key, const std::string& message) const;
 
-  std::array<Texts, 5> tables_;
+  std::array<Texts, 6> tables_;
   std::vector<std::string> keys_;
   LangTable currentLang_ = LangTable::English;
   LogSink log_;

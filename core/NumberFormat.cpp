@@ -27,6 +27,7 @@ NumberFormat NumberFormat::forLanguage(std::int32_t languageCode) {
     case 5:  // Turkish
     case 6:  // German
       return NumberFormat(".", ",");
+    case 3:  // Russian
     case 4:  // French
       return NumberFormat(kNarrowNoBreakSpace, ",");
     default:

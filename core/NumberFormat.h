@@ -17,8 +17,7 @@ class NumberFormat {
 
   static NumberFormat english();
   // Format for a language code of the game state: 1 English, 2 Spanish,
-  // 3 Russian (shown with the English texts, so English numbers too),
-  // 4 French, 5 Turkish, 6 German; any other code gives English.
+  // 3 Russian, 4 French, 5 Turkish, 6 German; any other code gives English.
   static NumberFormat forLanguage(std::int32_t languageCode);
 
   const std::string& groupSeparator() const { return group_; }

@@ -1,6 +1,7 @@
 #include "core/PanelOwner.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "core/EventChannel.h"
 #include "core/GameEvents.h"
@@ -23,10 +24,27 @@ std::string seconds(float s) {
 
 bool PanelOwner::anyOpen() const { return state_.panelOpen; }
 
+void PanelOwner::dropStaleStack() {
+  if (!state_.panelOpen) stack_.clear();
+}
+
 bool PanelOwner::open(const platform::GameObject* panel) {
   if (state_.panelOpen || !panel) return false;
+  stack_.clear();
+  stack_.push_back({panel->id(), panel->name(), false});
   state_.panelOpen = true;
-  openPanelId_ = panel->id();
+  openPanelName_ = panel->name();
+  events_.publish(PanelOpened{panel->name()});
+  return true;
+}
+
+bool PanelOwner::openOver(const platform::GameObject* panel) {
+  if (!panel) return false;
+  dropStaleStack();
+  for (const OpenPanel& p : stack_)
+    if (p.id == panel->id()) return false;
+  stack_.push_back({panel->id(), panel->name(), true});
+  state_.panelOpen = true;
   openPanelName_ = panel->name();
   events_.publish(PanelOpened{panel->name()});
   return true;
@@ -35,34 +53,48 @@ bool PanelOwner::open(const platform::GameObject* panel) {
 void PanelOwner::close(const platform::GameObject* panel) { close(panel ? panel->name() : std::string()); }
 
 void PanelOwner::close(const std::string& panelName) {
-  state_.panelOpen = false;
+  dropStaleStack();
+  auto it = stack_.end();
+  for (auto p = stack_.rbegin(); p != stack_.rend(); ++p)
+    if (p->name == panelName) {
+      it = std::next(p).base();
+      break;
+    }
+  if (it == stack_.end())
+    for (auto p = stack_.begin(); p != stack_.end(); ++p)
+      if (!p->over) {
+        it = p;
+        break;
+      }
+  if (it != stack_.end()) stack_.erase(it);
   holding_ = false;
-  openPanelId_ = 0;
+  state_.panelOpen = !stack_.empty();
   events_.publish(PanelClosed{panelName});
 }
 
 void PanelOwner::holdTaps() {
+  dropStaleStack();
   state_.panelOpen = true;
   holding_ = true;
   holdSeconds_ = 0;
 }
 
 void PanelOwner::releaseTaps() {
-  state_.panelOpen = false;
   holding_ = false;
+  state_.panelOpen = !stack_.empty();
 }
 
 void PanelOwner::reset() {
   state_.panelOpen = false;
   holding_ = false;
-  openPanelId_ = 0;
+  stack_.clear();
   flagAloneSeconds_ = focusAloneSeconds_ = 0;
   flagBreakRecorded_ = focusBreakRecorded_ = false;
 }
 
 bool PanelOwner::panelShown(const platform::Engine& engine) const {
-  if (openPanelId_ == 0) return false;
-  const platform::GameObject* panel = engine.objectById(openPanelId_);
+  if (!state_.panelOpen || stack_.empty()) return false;
+  const platform::GameObject* panel = engine.objectById(stack_.back().id);
   if (!panel || !panel->activeInHierarchy()) return false;
   // Drawn when the outermost canvas above it is: that is the one the drawer
   // and the hit test walk from.

@@ -37,6 +37,10 @@ inline constexpr char privacyAccepted[] = "PrivacyPolicyAccepted";  // bool: the
 inline constexpr char socialFollowAnswered[] = "instagramtamamlandi";  // int: present once the follow prompt was answered
 inline constexpr char cloudId[] = "Cloudidvariable";              // text: the player's cloud-save identifier
 
+// Desktop settings of the settings menu.
+inline constexpr char uiScale[] = "ArayuzOlcegi";                 // float: size of the widgets, 0.75 to 2; absent is 1
+inline constexpr char reduceMotion[] = "HareketiAzalt";           // int: 1 when camera glide, panel bounce and flying coins are off
+
 // ---------------------------------------------------------------- seaside keys no code reads
 
 // Written with the new-game keys only; they are part of the file format.

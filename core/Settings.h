@@ -19,6 +19,11 @@ struct Settings {
   double webConnectTimeoutSeconds = 10;  // to reach the server and finish the TLS handshake
   double webTimeoutSeconds = 30;         // a whole request, reply included
   double webMaxReplyBytes = 16.0 * 1024 * 1024;  // a reply past this is cut off and fails
+  // Pages the settings menu opens in the browser; empty leaves its button
+  // doing nothing.
+  std::string storePage;          // the game's page in the app store
+  std::string supportPage;        // the support contact page
+  std::string socialPage;         // the farm's social page
 };
 
 }  // namespace bc

@@ -17,6 +17,8 @@ constexpr TextKey kTextKeys[] = {
     {"leaderboardHost", &Settings::leaderboardHost}, {"leaderboardSecret", &Settings::leaderboardSecret},
     {"cloudHost", &Settings::cloudHost},             {"cloudScript", &Settings::cloudScript},
     {"caFile", &Settings::caFile},
+    {"storePage", &Settings::storePage},             {"supportPage", &Settings::supportPage},
+    {"socialPage", &Settings::socialPage},
 };
 
 // The web limits: numbers above zero.

@@ -14,7 +14,10 @@ void PanelAnimations::beginFrame(double seconds) {
   last_ = seconds;
 }
 
-PanelAnimations::Look PanelAnimations::look(const platform::GameObject& o, const platform::Animator& a) {
+PanelAnimations::Look PanelAnimations::look(const platform::GameObject& o, const platform::Animator& a,
+                                            bool reduceMotion) {
+  // Reduced motion: panels just appear and go, no grow or bounce.
+  if (reduceMotion) return Look{};
   auto [it, fresh] = states_.try_emplace(o.id());
   State& s = it->second;
   if (fresh) s.t = 0;

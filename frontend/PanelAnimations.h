@@ -22,7 +22,7 @@ class PanelAnimations {
   static constexpr float kSeconds = 0.18f;
 
   void beginFrame(double seconds);
-  Look look(const platform::GameObject& o, const platform::Animator& a);
+  Look look(const platform::GameObject& o, const platform::Animator& a, bool reduceMotion = false);
   // Forgets widgets that were not drawn this frame, so they pop in again.
   void endFrame();
 

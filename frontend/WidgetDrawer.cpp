@@ -129,7 +129,7 @@ bool WidgetDrawer::drawWidget(ImDrawList* dl, const platform::WidgetVisit& v, Ct
   const platform::Vec2 tl = canvas.canvasToScreen({r.x, r.y + r.h});
   ImVec2 a(tl.x, tl.y), b(tl.x + r.w * k, tl.y + r.h * k);
   if (auto* anim = o.getComponent<platform::Animator>(); anim && anim->isActiveAndEnabled()) {
-    const auto look = panels_.look(o, *anim);
+    const auto look = panels_.look(o, *anim, canvas.engine().screen().reduceMotion);
     const ImVec2 c = ctx.apply(ImVec2((a.x + b.x) / 2, (a.y + b.y) / 2));
     ctx = ctx.around(c, look.scale);
     ctx.alpha *= look.alpha;

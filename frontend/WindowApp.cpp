@@ -1,6 +1,10 @@
 #include "frontend/WindowApp.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <vector>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +25,11 @@
 #include "frontend/Gl.h"
 #include "frontend/InputTranslator.h"
 #include "frontend/SceneRenderer.h"
+#include "frontend/RenderScaleTarget.h"
 #include "frontend/Screenshot.h"
+#include "frontend/ScreenshotFiles.h"
+#include "ui/InfoLineStack.h"
+#include "core/Lang.h"
 #include "frontend/SdlAudioDevice.h"
 #include "frontend/Showcase.h"
 #include "frontend/WidgetDrawer.h"
@@ -37,6 +45,7 @@ struct WindowApp::Impl {
   void applyScreenSettings();
   void step(bool firstOfFrame);
   void render();
+  void capture();
 
   WindowOptions options;
   SDL_Window* window = nullptr;
@@ -44,6 +53,7 @@ struct WindowApp::Impl {
   bool sdlUp = false, imguiUp = false;
   std::unique_ptr<FontSet> fonts;
   std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<RenderScaleTarget> scaleTarget = std::make_unique<RenderScaleTarget>();
   std::unique_ptr<WidgetDrawer> widgets;
   InputTranslator input;
   std::unique_ptr<Game> game;
@@ -64,6 +74,7 @@ WindowApp::Impl::~Impl() {
   game.reset();  // its sound device closes with it
   widgets.reset();
   scene.reset();
+  scaleTarget.reset();
   if (imguiUp) {
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
@@ -106,8 +117,10 @@ bool WindowApp::Impl::open() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  // Four samples smooth the faceted edges; without them the game still runs.
-  for (int samples : {4, 0}) {
+  // Multisampling smooths the faceted edges: the most the driver offers up
+  // to 8 (a window asking for more than GL_MAX_SAMPLES is refused, so the
+  // first that opens is min(8, GL_MAX_SAMPLES)); without it the game still runs.
+  for (int samples : {8, 4, 2, 0}) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     window = SDL_CreateWindow("Brindlecove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -178,6 +191,34 @@ void WindowApp::Impl::step(bool firstOfFrame) {
     game->step(FixedStepClock::kStep);
 }
 
+// A picture of what was just drawn, under the player's pictures folder with
+// a name of its own, and a line on screen saying where it went.
+void WindowApp::Impl::capture() {
+  const std::filesystem::path folder =
+      ScreenshotFiles::folder(ScreenshotFiles::systemEnvironment(), game->options().dataDir);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const platform::WallClock& clock = game->wallClock();
+  const std::time_t t = std::chrono::system_clock::to_time_t(clock.nowLocal());
+  std::tm parts{};
+  gmtime_r(&t, &parts);  // nowLocal is already shifted to local time
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%y%m%d_%H%M%S", &parts);
+  const std::filesystem::path file = ScreenshotFiles::uniqueName(folder, stamp);
+  std::string error;
+  if (!Screenshot::save(file.string(), pixelW, pixelH, &error)) {
+    game->log().info("screenshot failed: " + error);
+    return;
+  }
+  // The home folder as "~", so the line fits its box.
+  std::string where = file.string();
+  if (const char* home = std::getenv("HOME"); home && *home && where.rfind(std::string(home) + "/", 0) == 0)
+    where = "~" + where.substr(std::strlen(home));
+  std::string line = game->lang().Get("ekrangoruntusu");
+  if (const auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, where);
+  InfoLineStack::showInfo(*game, line, 1);
+}
+
 void WindowApp::Impl::render() {
   refreshSize();
   if (fonts->prepare(static_cast<float>(pixelW) / 1080.0f)) {
@@ -192,13 +233,35 @@ void WindowApp::Impl::render() {
   io.DisplayFramebufferScale = ImVec2(1, 1);
   ImGui::NewFrame();
   ImDrawList* dl = ImGui::GetBackgroundDrawList();
-  if (!scene->draw(*game, pixelW, pixelH, seconds)) {
+  // The farm at the render scale, stretched over the window; the widgets
+  // and the signs stay sharp at the window's own size.
+  const float renderScale = game->screen().renderScale;
+  const int sceneW = RenderScaleTarget::scaledSize(pixelW, renderScale);
+  const int sceneH = RenderScaleTarget::scaledSize(pixelH, renderScale);
+  const bool offscreen = (sceneW != pixelW || sceneH != pixelH) && scaleTarget->begin(sceneW, sceneH);
+  const int drawW = offscreen ? sceneW : pixelW, drawH = offscreen ? sceneH : pixelH;
+  const bool drewScene = scene->draw(*game, drawW, drawH, seconds);
+  if (offscreen) scaleTarget->present(pixelW, pixelH);
+  if (!drewScene) {
     glViewport(0, 0, pixelW, pixelH);
     glClearColor(0.75f, 0.89f, 0.95f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     widgets->drawBackdrop(dl, static_cast<float>(pixelW), static_cast<float>(pixelH), seconds);
   }
-  widgets->drawSigns(dl, scene->labels(), static_cast<float>(pixelW) / 1080.0f);
+  if (offscreen) {
+    // Signs were placed in the scaled picture's pixels.
+    const float kx = static_cast<float>(pixelW) / static_cast<float>(drawW);
+    const float ky = static_cast<float>(pixelH) / static_cast<float>(drawH);
+    std::vector<SignLabel> signs = scene->labels();
+    for (SignLabel& l : signs) {
+      l.screen = {l.screen.x * kx, l.screen.y * ky};
+      l.pixelHeight *= ky;
+      l.pixelWidth *= kx;
+    }
+    widgets->drawSigns(dl, signs, static_cast<float>(pixelW) / 1080.0f);
+  } else {
+    widgets->drawSigns(dl, scene->labels(), static_cast<float>(pixelW) / 1080.0f);
+  }
   widgets->draw(dl, *game, input.pointer(), seconds);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -250,7 +313,12 @@ int WindowApp::run() {
   int exitCode = 0;
   for (;;) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) m.input.handle(e, *m.game, m.pixelScale);
+    bool capture = false;
+    while (SDL_PollEvent(&e)) {
+      // F12 keeps a picture of the window, after this frame is drawn.
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) capture = true;
+      m.input.handle(e, *m.game, m.pixelScale);
+    }
     if (m.input.quitRequested() || m.game->app().quitRequested()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     m.seconds = since(start, now);
@@ -300,6 +368,7 @@ int WindowApp::run() {
         std::fflush(stdout);
       }
     }
+    if (capture) m.capture();
     SDL_GL_SwapWindow(m.window);
     if (timeUp) break;
     // Without vsync (some virtual displays) do not draw faster than asked,

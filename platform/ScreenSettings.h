@@ -11,6 +11,12 @@ struct ScreenSettings {
   int qualityLevel = 2;   // 0 low, 1 medium, 2 high
   int vSyncCount = 1;
   float renderScale = 1.0f;
+  // Size of the widgets: the canvas is laid out in reference units divided
+  // by it, so at 1.5 every widget is half as large again and the ones
+  // anchored to an edge stay on that edge.
+  float uiScale = 1.0f;
+  // No camera glide, no panel bounce, no flying effects.
+  bool reduceMotion = false;
   int resolutionWidth = 1080;   // requested render resolution
   int resolutionHeight = 1920;
 

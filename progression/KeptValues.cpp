@@ -27,7 +27,7 @@ std::vector<Row> makeRows() {
       keep(keys::effectsOff), keep(keys::notificationsOff), keep(keys::adsHidden), keep(keys::graphicsPreset),
       keep(keys::graphicsResolution), keep(keys::renderScale), keep(keys::farmName), keep(keys::farmNamed),
       keep(keys::playerName), keep(keys::playerNamed), keep(keys::playerId), keep(keys::cloudId),
-      keep(keys::socialFollowAnswered),
+      keep(keys::socialFollowAnswered), keep(keys::uiScale), keep(keys::reduceMotion),
       // Balances that belong to the player rather than the farm.
       keep(keys::crystals), keep(keys::reputation),
       // Task chain: its position and the last tasks done.

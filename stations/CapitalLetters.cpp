@@ -28,6 +28,8 @@ char32_t upper(char32_t c, bool turkish) {
   if (((c >= U'\u0100' && c <= U'\u012F') || (c >= U'\u0132' && c <= U'\u0137') ||
        (c >= U'\u014A' && c <= U'\u0177')) && (c & 1))
     return c - 1;
+  if (c >= U'\u0430' && c <= U'\u044F') return c - 32;  // Cyrillic а..я
+  if (c >= U'\u0450' && c <= U'\u045F') return c - 80;  // ё and the rest of that row
   return c;
 }
 

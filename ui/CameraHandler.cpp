@@ -106,7 +106,8 @@ void CameraHandler::update() {
   // 4. Glide after a drag.
   if (!zoneFocused && !st.panelOpen && guideDone && !isZooming && pinchIdleTimer >= 0.4f && !flyingTo) {
     tapReadyTimer += dt;
-    if (releaseTimer < 0.8f) {
+    // Reduced motion: the view stops where the drag let go.
+    if (releaseTimer < 0.8f && !game().screen().reduceMotion) {
       speed = 6.7f - 8 * releaseTimer;
       move = direction * speed;
       const Vec3 target = clampToBounds(pos + direction, 70, 250);

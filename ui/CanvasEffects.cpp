@@ -26,6 +26,11 @@ void CanvasEffects::launchCrystalEffect(Game& game) {
 
 void CanvasEffects::launch(Flight& f) {
   if (!f.effect) return;
+  if (engine().screen().reduceMotion) {
+    // Reduced motion: nothing flies; the top bar's highlight says it arrived.
+    arrive(f);
+    return;
+  }
   auto* rt = f.effect->getComponent<platform::RectTransform>();
   auto* canvas = f.effect->getComponentInParent<platform::Canvas>();
   if (!rt || !canvas) return;
@@ -38,6 +43,12 @@ void CanvasEffects::launch(Flight& f) {
   f.emitting = true;
 }
 
+void CanvasEffects::arrive(Flight& f) {
+  if (!f.arrival) return;
+  f.arrival->setActive(true);
+  if (auto* a = f.arrival->getComponent<platform::Animator>()) a->play("arrive");
+}
+
 void CanvasEffects::fly(Flight& f, float dt) {
   if (!f.effect || !f.target || !f.effect->activeInHierarchy()) return;
   auto* rt = f.effect->getComponent<platform::RectTransform>();
@@ -47,10 +58,7 @@ void CanvasEffects::fly(Flight& f, float dt) {
   if ((to - positionOf(*f.effect)).length() < kArrivalRadius) {
     if (auto* ps = f.effect->getComponent<platform::ParticleSystem>()) ps->stop();
     f.emitting = false;
-    if (f.arrival) {
-      f.arrival->setActive(true);
-      if (auto* a = f.arrival->getComponent<platform::Animator>()) a->play("arrive");
-    }
+    arrive(f);
   }
 }
 

@@ -37,6 +37,7 @@ class CanvasEffects : public GameBehaviour {
  private:
   void launch(Flight& f);
   void fly(Flight& f, float dt);
+  void arrive(Flight& f);
 };
 
 }  // namespace bc

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace bc {
@@ -39,9 +40,18 @@ void PageButtonLayer::refreshButtons() {
   std::sort(row.begin(), row.end(),
             [](const platform::GameObject* a, const platform::GameObject* b) { return a->siblingIndex() < b->siblingIndex(); });
   const float n = static_cast<float>(row.size());
-  const float pitch = row.empty() ? kRowPitch : std::min(kRowPitch, kRowWidth / n);
-  for (std::size_t i = 0; i < row.size(); ++i)
-    row[i]->getComponent<platform::RectTransform>()->anchoredPosition.x = (static_cast<float>(i) - (n - 1) / 2) * pitch;
+  // At a larger widget size the canvas is narrower than the row: the row
+  // keeps to the screen and its buttons shrink to their share of it.
+  float width = kRowWidth;
+  if (auto* canvas = gameObject().getComponentInParent<platform::Canvas>())
+    width = std::min(kRowWidth, canvas->canvasRect().w - 40);
+  const float pitch = row.empty() ? kRowPitch : std::min(kRowPitch, width / n);
+  const float side = std::min(kButtonSize, pitch - 8);
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    auto* rt = row[i]->getComponent<platform::RectTransform>();
+    rt->anchoredPosition.x = (static_cast<float>(i) - (n - 1) / 2) * pitch;
+    rt->sizeDelta = {side, side};
+  }
   // When the offer icons come and go once their page exists is the offer
   // timers' business; without the page they stay away.
   if (page(Page::Reward) == nullptr) {

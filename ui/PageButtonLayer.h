@@ -21,6 +21,7 @@ class PageButtonLayer : public GameBehaviour {
   static constexpr std::size_t kPages = 10;
   static constexpr float kRowPitch = 146;    // between the row's buttons, when they fit
   static constexpr float kRowWidth = 1040;
+  static constexpr float kButtonSize = 128;
   enum class Offer { Ship, Speed, Cash };
 
   // Paths of the pages and of the buttons that open them.

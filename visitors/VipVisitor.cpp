@@ -1,6 +1,8 @@
 #include "visitors/VipVisitor.h"
 
+#include "core/SaveKeys.h"
 #include "core/SoundManager.h"
+#include "platform/SaveStore.h"
 #include "platform/Collider.h"
 #include "ui/CameraHandler.h"
 
@@ -18,14 +20,26 @@ void VipVisitor::update() {
   timer += time().deltaTime;
   if (timer <= kArrivalSeconds) return;
   timer = 0;
-  // No reward panel on this farm yet: the VIP keeps its clock but stays away.
-  if (!rewardPanel) return;
+  // No reward panel on this farm yet, or the reward offers switched off in
+  // the settings (Adsclose): the VIP keeps its clock but stays away.
+  if (!rewardPanel || offersSwitchedOff()) {
+    show(false);
+    ready = false;
+    return;
+  }
   show(true);
   ready = true;
 }
 
+bool VipVisitor::offersSwitchedOff() const {
+  const platform::SaveStore& save = game().save();
+  return save.exists(keys::adsHidden) && save.loadInt(keys::adsHidden) != 0;
+}
+
 void VipVisitor::onTap() {
-  if (game().state().guideDone != 1 || !ready || !rewardPanel || !CameraHandler::tapAccepted(game())) return;
+  if (game().state().guideDone != 1 || !ready || !rewardPanel || offersSwitchedOff() ||
+      !CameraHandler::tapAccepted(game()))
+    return;
   if (!game().panels().open(rewardPanel)) return;
   CameraHandler::tapTaken(game());
   auto& sh = game().shared<VipVisitorShared>();

@@ -42,6 +42,7 @@ class VipVisitor : public GameBehaviour {
 
  private:
   void show(bool shown);
+  bool offersSwitchedOff() const;
 };
 
 }  // namespace bc

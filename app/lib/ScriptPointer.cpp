@@ -153,7 +153,9 @@ void ScriptPointer::type(Game& game, GameObject& field, const std::string& text,
 }
 
 void ScriptPointer::click(Game& game, Vec2 reference) {
-  const float k = static_cast<float>(game.screen().width) / platform::Canvas::kReferenceWidth;
+  // Reference units of the canvas as laid out, UI scale included.
+  const float ui = game.screen().uiScale > 0 ? game.screen().uiScale : 1.0f;
+  const float k = static_cast<float>(game.screen().width) / platform::Canvas::kReferenceWidth * ui;
   clickAt(game, {reference.x * k, reference.y * k});
 }
 

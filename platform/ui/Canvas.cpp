@@ -8,13 +8,16 @@ namespace bc::platform {
 
 float Canvas::scale() const {
   const auto& s = engine().screen();
-  return s.width > 0 ? static_cast<float>(s.width) / kReferenceWidth : 1.0f;
+  const float ui = s.uiScale > 0 ? s.uiScale : 1.0f;
+  return s.width > 0 ? static_cast<float>(s.width) / kReferenceWidth * ui : ui;
 }
 
 Rect Canvas::canvasRect() const {
   const auto& s = engine().screen();
-  const float h = s.width > 0 ? static_cast<float>(s.height) / scale() : kReferenceHeight;
-  return {0, 0, kReferenceWidth, h};
+  const float ui = s.uiScale > 0 ? s.uiScale : 1.0f;
+  if (s.width <= 0) return {0, 0, kReferenceWidth / ui, kReferenceHeight / ui};
+  const float k = scale();
+  return {0, 0, static_cast<float>(s.width) / k, static_cast<float>(s.height) / k};
 }
 
 Vec2 Canvas::screenToCanvas(Vec2 screen) const {

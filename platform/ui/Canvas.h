@@ -9,7 +9,8 @@ namespace bc::platform {
 
 // Root of a widget tree. The reference frame is 1080 units wide; its height
 // follows the window's aspect, so portrait phones and desktop windows both
-// fill the screen.
+// fill the screen. The screen's UI scale divides both (1.5 lays it out at
+// 720 units wide), so widgets grow and the anchored ones keep to their edges.
 class Canvas : public Component {
   BC_COMPONENT(Canvas)
  public:

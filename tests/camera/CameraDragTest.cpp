@@ -70,6 +70,18 @@ TEST(CameraDrag, AReleasedDragGlidesForSevenTenthsOfASecondWithFallingSpeed) {
   for (std::size_t i = 1; i < speeds.size(); ++i) EXPECT_LT(speeds[i], speeds[i - 1]);
 }
 
+TEST(CameraDrag, WithReducedMotionTheViewStopsWhereTheDragLetGo) {
+  CameraRig rig;
+  rig.game->screen().reduceMotion = true;
+  rig.frames(30);
+  rig.press({540, 1300});
+  for (int i = 0; i < 12; ++i) rig.dragBy({25, 0});
+  rig.release({840, 1300});
+  const Vec3 released = rig.pos();
+  rig.frames(60);
+  EXPECT_LT((rig.pos() - released).length(), 1e-4f) << "no glide after the release";
+}
+
 TEST(CameraDrag, NothingPansBeforeTheTutorialIsDoneOrFromAWidget) {
   struct Case {
     const char* name;

@@ -61,7 +61,7 @@ TEST_P(LanguageChoice, PressingAButtonSavesSelectsAndOpensTheFirstFarm) {
 INSTANTIATE_TEST_SUITE_P(Buttons, LanguageChoice,
                          ::testing::Values(ChoiceCase{"Eng", 1, LangTable::English},
                                            ChoiceCase{"SP", 2, LangTable::Spanish},
-                                           ChoiceCase{"RU", 3, LangTable::English},
+                                           ChoiceCase{"RU", 3, LangTable::Russian},
                                            ChoiceCase{"FR", 4, LangTable::French},
                                            ChoiceCase{"TR", 5, LangTable::Turkish},
                                            ChoiceCase{"GR", 6, LangTable::German}),

@@ -46,6 +46,44 @@ TEST(PanelOwner, OnePanelAtATimeNoneWithoutAPanelAndListenersHearEach) {
   EXPECT_EQ(heard, (std::vector<std::string>{"open FarmPanel", "close FarmPanel", "open KasiyerUi", "close KasiyerUi"}));
 }
 
+// The quit dialog opens over whatever is up; closing either one must leave the
+// farm refusing taps while the other is still open.
+TEST(PanelOwner, ADialogOverAPanelKeepsTheFlagUpUntilTheLastOneCloses) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> closes;  // names closed in turn
+    std::vector<bool> flagAfter;      // the flag after each close
+  };
+  const Case cases[] = {
+      {"dialog first, then the panel", {"QuitDialog", "FarmPanel"}, {true, false}},
+      {"the panel first, the dialog last", {"FarmPanel", "QuitDialog"}, {true, false}},
+      // A panel that closes twice must not take the dialog with it.
+      {"the panel closed twice", {"FarmPanel", "FarmPanel", "QuitDialog"}, {true, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::Engine engine;
+    platform::GameObject* canvas = engine.createObject("PanelCanvas");
+    canvas->addComponent<platform::Canvas>();
+    platform::GameObject* farm = engine.createObject("FarmPanel", canvas);
+    platform::GameObject* quit = engine.createObject("QuitDialog", canvas);
+    GameState state;
+    EventChannel events;
+    PanelOwner panels(state, events);
+    ASSERT_TRUE(panels.open(farm));
+    EXPECT_FALSE(panels.open(quit)) << "an ordinary open still waits its turn";
+    ASSERT_TRUE(panels.openOver(quit));
+    EXPECT_FALSE(panels.openOver(quit)) << "the same dialog is not stacked twice";
+    EXPECT_EQ(panels.openCount(), 2u);
+    for (std::size_t i = 0; i < c.closes.size(); ++i) {
+      panels.close(c.closes[i]);
+      EXPECT_EQ(state.panelOpen, c.flagAfter[i]) << "after closing " << c.closes[i] << " (" << i << ")";
+      for (int f = 0; f < 120; ++f) panels.checkFrame(engine, false, 1.0f / 60);
+    }
+    EXPECT_TRUE(panels.invariantBreaks().empty()) << panels.invariantBreaks().front();
+    EXPECT_TRUE(panels.open(farm)) << "with all closed a panel opens again";
+  }
+}
 
 // The invariant watched every frame: no panel shown means no flag and no zone
 // focus, past the short grace that opening, closing and the barn's flight take.

@@ -1,5 +1,5 @@
 // The window's fonts must hold a glyph for every character the game writes:
-// each text of the five tables and each separator and suffix its numbers are
+// each text of the six tables and each separator and suffix its numbers are
 // written with. A character outside the loaded ranges shows as an empty box
 // (the French group separator once did, in every grouped number).
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ void addCodePoints(std::string_view s, const std::string& where, std::map<char32
 
 std::map<char32_t, std::string> charactersTheGameWrites() {
   std::map<char32_t, std::string> used;
-  for (const char* code : {"en", "sp", "fr", "tr", "gr"}) {
+  for (const char* code : {"en", "sp", "fr", "tr", "gr", "ru"}) {
     std::ifstream in(std::filesystem::path(BC_SOURCE_ASSET_DIR) / "lang" / (std::string(code) + ".json"));
     EXPECT_TRUE(in) << code;
     std::stringstream content;

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::array<std::string, 5> kCodes = {"en", "sp", "fr", "tr", "gr"};
+const std::array<std::string, 6> kCodes = {"en", "sp", "fr", "tr", "gr", "ru"};
 
 nlohmann::ordered_json readTable(const std::string& code) {
   const std::filesystem::path file =
@@ -49,7 +49,7 @@ std::map<std::string, nlohmann::ordered_json> LangTablesTest::tables_;
 
 TEST_F(LangTablesTest, EveryTableHasTheEnglishKeysInTheSameOrder) {
   const std::vector<std::string> english = keysOf(tables_["en"]);
-  EXPECT_EQ(english.size(), 391u);
+  EXPECT_EQ(english.size(), 398u);
   EXPECT_EQ(std::set<std::string>(english.begin(), english.end()).size(), english.size());
   for (const std::string& code : kCodes) {
     EXPECT_EQ(keysOf(tables_[code]), english) << code;
@@ -71,36 +71,36 @@ TEST_F(LangTablesTest, EveryTextIsNonEmptyText) {
 TEST_F(LangTablesTest, AgreedTextsReadExactly) {
   struct Row {
     const char* key;
-    std::array<const char*, 5> texts;  // en, sp, fr, tr, gr
+    std::array<const char*, 6> texts;  // en, sp, fr, tr, gr, ru
   };
   const std::vector<Row> rows = {
       {"offlinetitle",
        {"WELCOME BOSS!", "¡BIENVENIDO JEFE!", "BIENVENU PATRON!", "HOŞGELDİN PATRON!",
-        "WILKOMMEN BOSS!"}},
-      {"infoboxeklendi", {"Earned", "Ganado", "C'est Gagné", "Kazanıldı", "gewonnen"}},
+        "WILKOMMEN BOSS!", "С ВОЗВРАЩЕНИЕМ, БОСС!"}},
+      {"infoboxeklendi", {"Earned", "Ganado", "C'est Gagné", "Kazanıldı", "gewonnen", "Заработано"}},
       {"infoboxhizmet",
-       {"+1 Sales", "+1 Ventas", "+1 Ventes", "+1 Satış yapıldı", "+1 Verkäufe"}},
+       {"+1 Sales", "+1 Ventas", "+1 Ventes", "+1 Satış yapıldı", "+1 Verkäufe", "+1 продажа"}},
       {"infoboxgorevtamamlandi",
        {"A quest completed.", "Se ha completado una tarea.", "Une tâche est accomplie.",
-        "Bir görev tamamlandı.", "Eine Aufgabe ist abgeschlossen."}},
+        "Bir görev tamamlandı.", "Eine Aufgabe ist abgeschlossen.", "Задание выполнено."}},
       {"rewardadstitle2",
        {"CALL A CLOWN ARMY!", "¡LLAME A UN EJÉRCITO DE PAYASO!", "APPELEZ UNE ARMÉE DE CLOWN\u00A0!",
-        "PALYAÇO ORDUSU", "RUFEN SIE EINE CLOWN-ARMEE AN!"}},
+        "PALYAÇO ORDUSU", "RUFEN SIE EINE CLOWN-ARMEE AN!", "ЗОВИТЕ АРМИЮ КЛОУНОВ!"}},
       {"kazanc",
        {"EARN 2x FOR 5 MINUTES", "DINERO 2X POR 5 MINUTOS", "2X ARGENT PENDANT 5 MINUTES",
-        "X2 KAZANÇ 5 DAKİKA", "X2 GELD FÜR 5 MINUTEN"}},
-      {"satisiyap", {"to be sold", "para venderse", "à vendre", "satışı yap.", "zu verkaufen"}},
-      {"minute", {"m", "m", "m", "dk", "m"}},
-      {"saniyekisaltma", {"sec", "s", "sec", "sn", "sec"}},
-      {"merkeztitle", {"FARM", "GRANJA", "CULTIVER", "ÇİFTLİK", "BAUERNHOF"}},
-      {"high", {"HIGH", "SÚPER", "SUPER", "SÜPER", "SUPER"}},
-      {"done", {"OKAY!", "OK!", "D'ACCORD!", "TAMAM!", "FERTIG!"}},
+        "X2 KAZANÇ 5 DAKİKA", "X2 GELD FÜR 5 MINUTEN", "ДОХОД X2 НА 5 МИНУТ"}},
+      {"satisiyap", {"to be sold", "para venderse", "à vendre", "satışı yap.", "zu verkaufen", "на продажу"}},
+      {"minute", {"m", "m", "m", "dk", "m", "м"}},
+      {"saniyekisaltma", {"sec", "s", "sec", "sn", "sec", "с"}},
+      {"merkeztitle", {"FARM", "GRANJA", "CULTIVER", "ÇİFTLİK", "BAUERNHOF", "ФЕРМА"}},
+      {"high", {"HIGH", "SÚPER", "SUPER", "SÜPER", "SUPER", "ВЫСОКОЕ"}},
+      {"done", {"OKAY!", "OK!", "D'ACCORD!", "TAMAM!", "FERTIG!", "ХОРОШО!"}},
       {"madenbirhakkazan",
-       {"+1 PICKAXE", "+1 PICO", "+1 PIOCHE", "+1 KAZI HAKKI", "+1 SPITZHACKE"}},
-      {"cow", {"Cow", "Vaca", "Vache", "İnek", "Kuh"}},
+       {"+1 PICKAXE", "+1 PICO", "+1 PIOCHE", "+1 KAZI HAKKI", "+1 SPITZHACKE", "+1 КИРКА"}},
+      {"cow", {"Cow", "Vaca", "Vache", "İnek", "Kuh", "Корова"}},
       {"goatc",
-       {"Mountain goat", "Cabra de Montaña", "Chèvre de Montagne", "Dağ Keçisi", "Bergziege"}},
-      {"malayan", {"Malayan", "Tapir", "Tapir", "Tapir", "Tapir"}},
+       {"Mountain goat", "Cabra de Montaña", "Chèvre de Montagne", "Dağ Keçisi", "Bergziege", "Горный козёл"}},
+      {"malayan", {"Malayan", "Tapir", "Tapir", "Tapir", "Tapir", "Малайский тапир"}},
   };
   for (const Row& row : rows) {
     for (std::size_t i = 0; i < kCodes.size(); ++i) {
@@ -126,6 +126,7 @@ TEST_F(LangTablesTest, OtherLanguagesAreTranslationsNotCopies) {
       {"gr",
        {"bronz", "altin", "saniyekisaltma", "minute", "bison", "flamingo", "giraffe", "gorilla",
         "koala", "leopard", "otter", "tiger", "wolf", "zebra"}},
+      {"ru", {}},
   };
   const auto& english = tables_["en"];
   for (const auto& [code, allowed] : sameAsEnglish) {

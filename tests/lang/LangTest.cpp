@@ -35,7 +35,7 @@ TEST_F(LangTest, LanguageCodesSelectTheirTables) {
   };
   const std::vector<Case> cases = {
       {1, LangTable::English, "YES"}, {2, LangTable::Spanish, "SÍ"},
-      {3, LangTable::English, "YES"},  // Russian shows English
+      {3, LangTable::Russian, "ДА"},
       {4, LangTable::French, "OUI"}, {5, LangTable::Turkish, "EVET"},
       {6, LangTable::German, "JA"},
   };
@@ -76,14 +76,14 @@ TEST_F(LangTest, AnimalNamesAreLookedUpByInternalName) {
   };
   for (const Case& c : {Case{LangTable::English, "Malayan"}, Case{LangTable::Spanish, "Tapir"},
                         Case{LangTable::French, "Tapir"}, Case{LangTable::Turkish, "Tapir"},
-                        Case{LangTable::German, "Tapir"}}) {
+                        Case{LangTable::German, "Tapir"}, Case{LangTable::Russian, "Малайский тапир"}}) {
     EXPECT_EQ(lang.Get(c.table, "malayan"), c.malayan);
   }
   EXPECT_EQ(lang.Get(LangTable::English, "shunk"), "Skunk");
 }
 
 TEST_F(LangTest, KeysFollowTheEnglishFile) {
-  ASSERT_EQ(lang.keys().size(), 391u);
+  ASSERT_EQ(lang.keys().size(), 398u);
   EXPECT_EQ(lang.keys().front(), "merkezupgrades");
   EXPECT_EQ(lang.keys().back(), "zebra");
 }
@@ -102,6 +102,7 @@ class LangFilesTest : public ::testing::Test {
     write("fr", R"({"hello": "Bonjour", "bye": "Au revoir"})");
     write("tr", R"({"hello": "Merhaba"})");  // "bye" missing
     write("gr", R"({"hello": "Hallo", "bye": "Tschüss"})");
+    write("ru", R"({"hello": "Привет", "bye": "Пока"})");
   }
   void TearDown() override { std::filesystem::remove_all(root_); }
 

@@ -14,6 +14,15 @@ namespace {
 using platform::Vec2;
 using testing::MainScreenRig;
 
+TEST(FlyingEffects, WithReducedMotionNothingFliesAndTheBalanceShowsTheArrivalAtOnce) {
+  MainScreenRig rig;
+  rig.game->screen().reduceMotion = true;
+  rig.frames(1);
+  CanvasEffects::launchCashEffect(*rig.game);
+  EXPECT_FALSE(rig.at("MainCanvas/CanvasEffects/CashEffect")->activeSelf());
+  EXPECT_TRUE(rig.at("MainCanvas/TopBar/Money/CashArrival")->activeSelf());
+}
+
 TEST(FlyingEffects, StartAtTheTapFlyToTheBalanceAndLandThere) {
   struct Case {
     const char* name;

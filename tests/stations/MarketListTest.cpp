@@ -172,6 +172,7 @@ TEST(MarketList, NamesAreInCapitalsInEachLanguage) {
       {"Bär Straße", LangTable::German, "BÄR STRAßE"},
       {"Ñandú", LangTable::Spanish, "ÑANDÚ"},
       {"cœur", LangTable::French, "CŒUR"},
+      {"Горный козёл", LangTable::Russian, "ГОРНЫЙ КОЗЁЛ"},
   };
   for (const Case& c : cases) EXPECT_EQ(CapitalLetters::of(c.text, c.lang), c.capitals) << c.text;
 }

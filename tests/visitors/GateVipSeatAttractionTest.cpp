@@ -8,6 +8,8 @@
 #include "tests/visitors/AttractionFarm.h"
 #include "visitors/DisplayCarSeat.h"
 #include "visitors/EntranceGate.h"
+#include "core/SaveKeys.h"
+#include "platform/SaveStore.h"
 #include "visitors/VipVisitor.h"
 
 namespace bc::testing {
@@ -55,6 +57,22 @@ TEST(VipVisitor, WithoutItsRewardPanelTheVipNeverShows) {
   EXPECT_FALSE(vip->ready);
   EXPECT_FALSE(f.at("Farm/VipMusteri/Vip")->activeSelf());
   EXPECT_FALSE(f.at("Farm/VipMusteri")->getComponent<platform::Collider>()->enabled()) << "nothing to tap";
+}
+
+TEST(VipVisitor, WithTheRewardOffersSwitchedOffTheVipStaysAway) {
+  AttractionFarm f;
+  auto* vip = f.at("Farm/VipMusteri")->getComponent<VipVisitor>();
+  platform::GameObject* offer = f.game().createObject("RewardAdsCanvas");
+  offer->setActive(false);
+  vip->rewardPanel = offer;
+  f.game().save().saveInt(keys::adsHidden, 1);
+  f.run(400);
+  EXPECT_FALSE(vip->ready);
+  EXPECT_FALSE(f.at("Farm/VipMusteri/Vip")->activeSelf());
+  // Switched back on, it comes at its next arrival.
+  f.game().save().saveInt(keys::adsHidden, 0);
+  f.run(100);
+  EXPECT_TRUE(vip->ready);
 }
 
 TEST(VipVisitor, ComesSeventySecondsAfterTheTutorialAndAHundredThirtyAfterATap) {

@@ -6,6 +6,7 @@
 #include "platform/Animator.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/ExchangeBuilder.h"
+#include "scenes/LeadersBuilder.h"
 #include "scenes/MarketListBuilder.h"
 #include "scenes/OfflineBuilder.h"
 #include "scenes/RewardsBuilder.h"
@@ -117,6 +118,7 @@ GameObject* MainScreen::build(Game& game) {
   PageButtonLayer::registerOperations(game.operations());
   RestoredSaveNotice::registerOperations(game.operations());
   ExchangeBuilder::registerOperations(game.operations());
+  LeadersBuilder::registerOperations(game.operations());
 
   GameObject* canvas = game.createObject(kCanvas);
   canvas->addComponent<platform::Canvas>()->sortOrder = 1;
@@ -222,6 +224,7 @@ GameObject* MainScreen::build(Game& game) {
   if (GameObject* market = game.findPath(MarketListBuilder::kPanel)) pages->setPage(P::Market, market);
   if (GameObject* farmPanel = game.findPath(kFarmPanel)) pages->setPage(P::Barn, farmPanel);
   pages->setPage(P::Exchange, ExchangeBuilder::build(game));
+  pages->setPage(P::Leaders, LeadersBuilder::build(game));
   RewardsBuilder::build(game, *pages);
   OfflineBuilder::build(game);
   pages->refreshButtons();

@@ -9,6 +9,7 @@
 #include "scenes/AgesPanelBuilder.h"
 #include "scenes/FarmScene.h"
 #include "scenes/LanguagesScene.h"
+#include "scenes/LeadersBuilder.h"
 #include "scenes/LoadingScene.h"
 #include "ui/StartLanguageChoice.h"
 
@@ -24,6 +25,7 @@ void registerScenes(Game& game) {
   game.scenes().add(AgeTransitionScene::kName,
                     [](platform::Engine& e) { AgeTransitionScene::build(static_cast<Game&>(e)); });
 
+  LeadersBuilder::registerScenes(game);
   FarmScene::registerOperations(game);
   AgesPanelBuilder::registerOperations(game);
   SoundManager::registerOperations(game.operations());

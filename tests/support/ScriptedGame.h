@@ -19,11 +19,16 @@ namespace bc::testing {
 // life, so a restart finds the same save.
 class ScriptedGame {
  public:
-  ScriptedGame(const std::string& folderPrefix, std::uint32_t seed) : dir_(folderPrefix) {
+  ScriptedGame(const std::string& folderPrefix, std::uint32_t seed) : ScriptedGame(folderPrefix, seed, {}, {}) {}
+  // With the settings file's values and a setup run on every new Game
+  // before it boots (a web client of the test's own, say).
+  ScriptedGame(const std::string& folderPrefix, std::uint32_t seed, Settings settings, ScriptRunner::Setup setup)
+      : dir_(folderPrefix) {
     GameOptions o;
     o.dataDir = dir_.path;
     o.seed = seed;
-    runner_ = std::make_unique<ScriptRunner>(o, out_);
+    o.settings = std::move(settings);
+    runner_ = std::make_unique<ScriptRunner>(o, out_, std::move(setup));
   }
   // Every scenario also checks that no panel left the farm refusing taps.
   ~ScriptedGame() {

@@ -152,14 +152,11 @@ void CloudSavePanel::Downld() {
       return;
     }
     panel->game().log().info("downloaded");
+    // The farm unloads at the end of this frame; the restore scene swaps the
+    // save in then, and boots from it a moment later.
     panel->game().shared<CloudRestore>().hold(std::move(bytes), id);
-    panel->startTask(panel->restartLater());
+    panel->game().scenes().load(CloudRestore::kScene);
   });
-}
-
-platform::Task CloudSavePanel::restartLater() {
-  co_await platform::wait(kRestartDelay);
-  game().scenes().load(CloudRestore::kScene);
 }
 
 void CloudSavePanel::Close() {

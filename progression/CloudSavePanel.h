@@ -29,7 +29,6 @@ class CloudSavePanel : public GameBehaviour {
  public:
   static constexpr const char* kFolder = "/BrindlecoveCloud/";
   static constexpr const char* kSaveFileName = "SaveData.db";
-  static constexpr float kRestartDelay = 0.8f;
   static constexpr float kCloseDelay = 0.25f;
   static constexpr std::size_t kPinLength = 4;
 
@@ -66,7 +65,6 @@ class CloudSavePanel : public GameBehaviour {
   void showOnly(platform::GameObject* notice);
   void failed(const std::string& what);
   void readBack(std::string url, std::vector<std::uint8_t> sent);
-  platform::Task restartLater();
   platform::Task closeSequence();
   bool busy_ = false;
   bool closing_ = false;

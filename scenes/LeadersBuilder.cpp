@@ -8,6 +8,7 @@
 #include "platform/Animator.h"
 #include "platform/ui/Widgets.h"
 #include "progression/CloudRestore.h"
+#include "progression/CloudRestoreScreen.h"
 #include "progression/CloudSavePanel.h"
 #include "progression/LeaderList.h"
 #include "progression/Leaderboard.h"
@@ -167,7 +168,7 @@ void LeadersBuilder::registerScenes(Game& game) {
     g.shared<CloudRestore>().apply(g);
     GameObject* canvas = W::canvas(g, "CloudRestoreCanvas");
     label(g, "Text", canvas, {0, 0}, {900, 100}, 48, 0xffffffffu, "loadingtext");
-    g.scenes().load(Game::kBootScene);
+    canvas->addComponent<CloudRestoreScreen>();
   });
 }
 

@@ -6,6 +6,7 @@
 #include "core/SaveKeys.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
+#include "progression/CloudRestore.h"
 #include "progression/CloudSavePanel.h"
 #include "scenes/UpgradeBuilder.h"
 #include "tests/online/OnlineGame.h"
@@ -71,7 +72,7 @@ TEST(CloudSave, AFarmSavedOnOneInstallPlaysOnAfterTheDownloadOnAnother) {
   const std::int32_t ownId = second.game().save().loadInt(keys::playerId);
   openCloud(second, "FARMER_JOE", "ab12");
   second.play.sh("press " + kCloud + "/loadbtn\nrun 0.5\n");
-  EXPECT_TRUE(second.shown(kCloud + "/loading"));
+  EXPECT_EQ(second.game().scenes().activeName(), CloudRestore::kScene) << "the farm makes way for the restore";
   second.play.sh("run 12\n");
   ASSERT_EQ(second.game().scenes().activeName(), "Bolum1");
   EXPECT_EQ(second.game().state().crystal(), crystals);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SaveKeys.h"
+#include "platform/SaveFiles.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "progression/CloudRestore.h"
@@ -77,6 +78,18 @@ TEST(CloudSave, AFarmSavedOnOneInstallPlaysOnAfterTheDownloadOnAnother) {
   ASSERT_EQ(second.game().scenes().activeName(), "Bolum1");
   EXPECT_EQ(second.game().state().crystal(), crystals);
   EXPECT_TRUE(second.play.station(0)->isBought);
+  // Nothing of the farm the download replaced saved its money into the new file.
+  {
+    testing::TempDir look("bc-cloud-copy");
+    const std::string& copy = server->saves.at("farmer_joeab12");
+    std::vector<std::uint8_t> bytes(copy.begin(), copy.end());
+    ASSERT_TRUE(platform::SaveFiles::writeFileDurably(look.path / "SaveData.db", bytes, nullptr));
+    platform::SaveStoreOptions o;
+    o.dataDir = look.path;
+    const std::string uploaded = platform::SaveStore(std::move(o)).loadText(keys::money);
+    EXPECT_NE(uploaded, "250") << "the new farm's own money would not tell";
+    EXPECT_EQ(second.game().save().loadText(keys::money), uploaded);
+  }
   EXPECT_EQ(second.game().save().loadText(keys::cloudId), "farmer_joe");
   EXPECT_EQ(second.game().save().loadInt(keys::cloudTransferDone), 1);
   // The farm the download replaced is kept among the backups.

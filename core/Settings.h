@@ -14,6 +14,11 @@ struct Settings {
   std::string cloudHost;          // host of the cloud save folder
   std::string cloudScript;        // the save package's web script on that host
   std::string caFile;             // PEM bundle of trusted CAs; empty: the system's
+
+  // Web limits (numbers in the file; each must be above zero).
+  double webConnectTimeoutSeconds = 10;  // to reach the server and finish the TLS handshake
+  double webTimeoutSeconds = 30;         // a whole request, reply included
+  double webMaxReplyBytes = 16.0 * 1024 * 1024;  // a reply past this is cut off and fails
 };
 
 }  // namespace bc

@@ -19,6 +19,17 @@ constexpr TextKey kTextKeys[] = {
     {"caFile", &Settings::caFile},
 };
 
+// The web limits: numbers above zero.
+struct NumberKey {
+  const char* name;
+  double Settings::*field;
+};
+constexpr NumberKey kNumberKeys[] = {
+    {"webConnectTimeoutSeconds", &Settings::webConnectTimeoutSeconds},
+    {"webTimeoutSeconds", &Settings::webTimeoutSeconds},
+    {"webMaxReplyBytes", &Settings::webMaxReplyBytes},
+};
+
 }  // namespace
 
 SettingsFile::Result SettingsFile::read(const std::filesystem::path& file) {
@@ -51,6 +62,17 @@ SettingsFile::Result SettingsFile::read(const std::filesystem::path& file) {
     const TextKey* known = nullptr;
     for (const auto& k : kTextKeys)
       if (it.key() == k.name) known = &k;
+    const NumberKey* number = nullptr;
+    for (const auto& k : kNumberKeys)
+      if (it.key() == k.name) number = &k;
+    if (number) {
+      if (!it->is_number() || !(it->get<double>() > 0) || it->get<double>() > 1e12) {
+        r.problems.push_back(name + ": key \"" + it.key() + "\" must be a number above zero; using its default");
+        continue;
+      }
+      r.settings.*number->field = it->get<double>();
+      continue;
+    }
     if (!known) {
       r.problems.push_back(name + ": unknown key \"" + it.key() + "\" ignored");
       continue;

@@ -14,6 +14,7 @@
 
 #include "app/lib/ReplayRecorder.h"
 #include "app/lib/StateDump.h"
+#include "app/lib/WebSetup.h"
 #include "frontend/FixedStepClock.h"
 #include "frontend/FontSet.h"
 #include "frontend/Gl.h"
@@ -205,6 +206,7 @@ int WindowApp::run() {
   Impl& m = *impl_;
   if (!m.open()) return 1;
   m.game = GameFactory::make(m.options.game);
+  WebSetup::install(*m.game);
   m.refreshSize();
   m.game->screen().fullScreen = m.options.fullscreen;
   std::string audioError;

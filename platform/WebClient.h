@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ struct WebRequest {
   std::string method = "GET";  // "GET" or "POST"
   std::string body;            // the POST body, raw bytes
   std::string contentType;     // e.g. "application/x-www-form-urlencoded"
+  // Limits of this request; 0 takes the client's own (see CurlWebOptions).
+  double timeoutSeconds = 0;   // the whole exchange, connecting included
+  std::size_t maxReplyBytes = 0;
 };
 
 struct WebReply {

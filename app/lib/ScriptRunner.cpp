@@ -11,6 +11,7 @@
 #include "app/lib/ScriptLimits.h"
 #include "app/lib/ScriptPointer.h"
 #include "app/lib/StateDump.h"
+#include "app/lib/WebSetup.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/GameFactory.h"
@@ -56,6 +57,7 @@ ScriptRunner::ScriptRunner(GameOptions options, std::ostream& out, Setup setup)
 
 std::unique_ptr<Game> ScriptRunner::makeGame() {
   auto g = GameFactory::make(options_);
+  WebSetup::install(*g);
   if (setup_) setup_(*g);
   return g;
 }

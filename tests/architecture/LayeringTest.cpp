@@ -66,6 +66,8 @@ const std::vector<Layer> kLayers = {
     // display) are the one place a test sees the front end.
     {"tests/frontend", {"core", "platform", "ui", "stations", "visitors", "facilities", "progression", "scenes", "app/lib",
                         "frontend", "tests"}},
+    // The reference server is a program of its own: it knows nothing of the game.
+    {"server", {}},
     {"bench", {"core", "platform", "ui", "stations", "visitors", "facilities", "progression", "scenes", "app/lib"}},
 };
 

@@ -26,7 +26,11 @@ struct OnlineGame {
 
   OnlineGame(const std::string& prefix, std::shared_ptr<FakeServer> server, std::uint32_t seed = 3)
       : play(prefix, seed, settings(*server),
-             [server](Game& g) { g.setWebClient(std::make_unique<FakeWebClient>(server)); }) {}
+             [server](Game& g) {
+               g.setWebClient(std::make_unique<FakeWebClient>(server));
+               // The test's hosts are made up; the fake answers for them.
+               g.app().setReachability(platform::Reachability::ViaLocalArea);
+             }) {}
 
   // The first start as a player makes it, up to the first farm.
   void startFarm() {

@@ -53,8 +53,10 @@ void LeaderList::registerTemplate(Game& game) {
     crown->setActive(false);
     rowText(e, "RankText", rank, 0, 90, 40, platform::Text::Align::Center)->richText = true;
     rowText(e, "ScoreText", row, -90, 420, 38, platform::Text::Align::Left);      // 2: field 1
-    rowText(e, "RepKac", row, 370, 100, 26, platform::Text::Align::Right);        // 3: field 3
-    rowText(e, "Reputation", row, 210, 220, 38, platform::Text::Align::Right);    // 4: field 2
+    // 3: field 3, which the server fills with its own-row mark (9999 or 0):
+    // kept on the row for what reads it, not shown, as it means nothing to a player.
+    rowText(e, "RepKac", row, 370, 100, 26, platform::Text::Align::Right)->gameObject().setActive(false);
+    rowText(e, "Reputation", row, 290, 240, 38, platform::Text::Align::Right);    // 4: field 2
     return row;
   });
 }

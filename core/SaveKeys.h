@@ -36,6 +36,7 @@ inline constexpr char playerNamed[] = "isimyazildimi";            // int: 1 once
 inline constexpr char privacyAccepted[] = "PrivacyPolicyAccepted";  // bool: the privacy notice was accepted
 inline constexpr char socialFollowAnswered[] = "instagramtamamlandi";  // int: present once the follow prompt was answered
 inline constexpr char cloudId[] = "Cloudidvariable";              // text: the player's cloud-save identifier
+inline constexpr char cloudTransferDone[] = "AutoCloudSaveOpened";  // int: 1 after a cloud upload or download succeeded
 
 // Desktop settings of the settings menu.
 inline constexpr char uiScale[] = "ArayuzOlcegi";                 // float: size of the widgets, 0.75 to 2; absent is 1

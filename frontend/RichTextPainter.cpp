@@ -34,7 +34,7 @@ std::size_t charLength(const std::string& s, std::size_t i) {
 std::vector<RichTextPainter::Piece> RichTextPainter::pieces(const std::string& raw, const TextStyle& style,
                                                            float k) const {
   std::vector<Piece> out;
-  for (const auto& run : platform::RichText::parse(raw)) {
+  for (const auto& run : platform::RichText::runs(raw, style.rich)) {
     const float px = (run.size > 0 ? run.size * style.unit : style.pixels) * k;
     const ImU32 col = run.color != 0 ? fromRgba(run.color, style.alpha)
                                      : IconPainter::multiply(style.color, IM_COL32(255, 255, 255, 255 * style.alpha));

@@ -18,6 +18,7 @@ struct TextStyle {
   float alpha = 1;
   platform::Text::Align align = platform::Text::Align::Center;
   bool wrap = true;
+  bool rich = true;  // false: tags are drawn as typed
   // Light text over a light panel gets a dark rim instead of a shadow.
   ImU32 outline = 0;
 };

@@ -318,6 +318,7 @@ void WidgetDrawer::drawText(ImDrawList* dl, const GameObject& o, ImVec2 a, ImVec
   st.alpha = ctx.alpha;
   st.align = t->align;
   st.wrap = t->wrap;
+  st.rich = t->richText;
   if (ctx.backLuminance > 0.72f && 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.7f) st.outline = IM_COL32(74, 47, 26, 255);
   text_.draw(dl, t->text, a, b, st);
 }

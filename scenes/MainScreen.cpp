@@ -6,10 +6,11 @@
 #include "platform/Animator.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/ExchangeBuilder.h"
-#include "scenes/SettingsBuilder.h"
+#include "scenes/LeadersBuilder.h"
 #include "scenes/MarketListBuilder.h"
 #include "scenes/OfflineBuilder.h"
 #include "scenes/RewardsBuilder.h"
+#include "scenes/SettingsBuilder.h"
 #include "ui/CanvasEffects.h"
 #include "ui/PageButtonLayer.h"
 #include "ui/HideTimer.h"
@@ -119,6 +120,7 @@ GameObject* MainScreen::build(Game& game) {
   RestoredSaveNotice::registerOperations(game.operations());
   ExchangeBuilder::registerOperations(game.operations());
   SettingsBuilder::registerOperations(game.operations());
+  LeadersBuilder::registerOperations(game.operations());
 
   GameObject* canvas = game.createObject(kCanvas);
   canvas->addComponent<platform::Canvas>()->sortOrder = 1;
@@ -225,6 +227,7 @@ GameObject* MainScreen::build(Game& game) {
   if (GameObject* farmPanel = game.findPath(kFarmPanel)) pages->setPage(P::Barn, farmPanel);
   pages->setPage(P::Exchange, ExchangeBuilder::build(game));
   pages->setPage(P::Menu, SettingsBuilder::build(game));
+  pages->setPage(P::Leaders, LeadersBuilder::build(game));
   RewardsBuilder::build(game, *pages);
   OfflineBuilder::build(game);
   pages->refreshButtons();

@@ -10,6 +10,7 @@
 #include "scenes/ConsentBuilder.h"
 #include "scenes/FarmScene.h"
 #include "scenes/LanguagesScene.h"
+#include "scenes/LeadersBuilder.h"
 #include "scenes/LoadingScene.h"
 #include "ui/StartLanguageChoice.h"
 
@@ -25,6 +26,7 @@ void registerScenes(Game& game) {
   game.scenes().add(AgeTransitionScene::kName,
                     [](platform::Engine& e) { AgeTransitionScene::build(static_cast<Game&>(e)); });
 
+  LeadersBuilder::registerScenes(game);
   FarmScene::registerOperations(game);
   AgesPanelBuilder::registerOperations(game);
   SoundManager::registerOperations(game.operations());

@@ -23,6 +23,9 @@ class Text : public Graphic {
   float fontSize = 40;  // reference units
   enum class Align { Left, Center, Right } align = Align::Center;
   bool wrap = true;
+  // Off for texts that come from outside the game (other players' names):
+  // drawn exactly as received, a "<color=...>" in a name showing as typed.
+  bool richText = true;
 };
 
 // An image by resource path, optionally filled partly (progress bars).

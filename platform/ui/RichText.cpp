@@ -95,6 +95,13 @@ std::vector<TextRun> RichText::parse(const std::string& raw) {
   return runs;
 }
 
+std::vector<TextRun> RichText::runs(const std::string& raw, bool rich) {
+  if (rich) return parse(raw);
+  std::vector<TextRun> one;
+  if (!raw.empty()) one.push_back(TextRun{raw});
+  return one;
+}
+
 std::string RichText::plain(const std::string& raw) {
   std::string out;
   for (const auto& r : parse(raw)) out += r.sprite >= 0 ? std::string("$") : r.text;

@@ -21,6 +21,9 @@ struct TextRun {
 class RichText {
  public:
   static std::vector<TextRun> parse(const std::string& raw);
+  // What a text widget shows: its tags parsed, or with `rich` off the whole
+  // text as one plain run.
+  static std::vector<TextRun> runs(const std::string& raw, bool rich);
   // Text without tags; a sprite reads as its placeholder (the coin shows as "$").
   static std::string plain(const std::string& raw);
 };

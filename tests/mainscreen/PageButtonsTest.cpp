@@ -26,10 +26,14 @@ PageButtonLayer& buttons(MainScreenRig& rig) { return *rig.pages->getComponent<P
 TEST(PageButtons, AButtonShowsOnlyOnceItsPageExists) {
   MainScreenRig rig;
   const char* row = "CanvasPages/Row/";
-  // The exchange and settings pages come with the main screen; without them their buttons go too.
+  // The exchange's, the settings' and the leaderboard's pages come with the
+  // main screen; without them their buttons go too.
   EXPECT_TRUE(rig.at("CanvasPages/Row/Exchange")->activeSelf());
+  EXPECT_TRUE(rig.at("CanvasPages/Row/Leaders")->activeSelf());
+  EXPECT_TRUE(rig.at("CanvasPages/Row/Menu")->activeSelf());
   buttons(rig).setPage(P::Exchange, nullptr);
   buttons(rig).setPage(P::Menu, nullptr);
+  buttons(rig).setPage(P::Leaders, nullptr);
   for (const char* b : {"Permanent", "Quests", "Exchange", "Ages", "Leaders", "Barn", "Menu", "Market"})
     EXPECT_FALSE(rig.at(std::string(row) + b)->activeSelf()) << b;
   for (const char* b : {"Spin", "Ship", "Speed", "Cash"}) EXPECT_FALSE(rig.at(std::string("CanvasPages/Side/") + b)->activeSelf()) << b;
@@ -50,6 +54,7 @@ TEST(PageButtons, TheRowCentresTheButtonsWhosePagesExistWithoutGaps) {
   };
   buttons(rig).setPage(P::Exchange, nullptr);
   buttons(rig).setPage(P::Menu, nullptr);
+  buttons(rig).setPage(P::Leaders, nullptr);
   buttons(rig).setPage(P::Market, makePage(rig, "MarketPage"));
   EXPECT_FLOAT_EQ(x("Market"), 0) << "a lone button sits in the middle";
   buttons(rig).setPage(P::Quests, makePage(rig, "QuestsPage"));

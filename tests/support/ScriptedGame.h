@@ -22,13 +22,19 @@ class ScriptedGame {
  public:
   enum class Tutorial { Skip, Play };
   ScriptedGame(const std::string& folderPrefix, std::uint32_t seed, Tutorial tutorial = Tutorial::Skip)
+      : ScriptedGame(folderPrefix, seed, {}, {}, tutorial) {}
+  // With the settings file's values and a setup run on every new Game
+  // before it boots (a web client of the test's own, say).
+  ScriptedGame(const std::string& folderPrefix, std::uint32_t seed, Settings settings, ScriptRunner::Setup setup,
+               Tutorial tutorial = Tutorial::Skip)
       : dir_(folderPrefix) {
     GameOptions o;
     o.skipTutorial = tutorial == Tutorial::Skip;
     o.ratingAnswered = true;  // the rating prompt has tests of its own
     o.dataDir = dir_.path;
     o.seed = seed;
-    runner_ = std::make_unique<ScriptRunner>(o, out_);
+    o.settings = std::move(settings);
+    runner_ = std::make_unique<ScriptRunner>(o, out_, std::move(setup));
   }
   // Every scenario also checks that no panel left the farm refusing taps.
   ~ScriptedGame() {

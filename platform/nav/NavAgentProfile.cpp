@@ -15,9 +15,7 @@ NavAgentProfile NavAgentProfile::defaultPerson() {
   // costs a grid query and a place in each avoidance sample.
   p.collisionQueryRange = p.radius * 8.0f;
   p.pathOptimizationRange = p.radius * 30.0f;
-  // One refinement pass of avoidance sampling instead of two: half the
-  // samples; walkers pass each other a little less smoothly in dense spots.
-  p.avoidance = NavAvoidanceQuality::Low;
+  p.avoidance = NavAvoidanceQuality::Medium;
   return p;
 }
 
@@ -32,9 +30,7 @@ NavAgentProfile NavAgentProfile::defaultCar() {
   // (7.2 m is about a second at top speed; it was 9.6 m).
   p.collisionQueryRange = p.radius * 6.0f;
   p.pathOptimizationRange = p.radius * 20.0f;
-  // Cars keep to roads with few others on them: the middle setting (it was
-  // Good, twice the samples) gives way just as well there.
-  p.avoidance = NavAvoidanceQuality::Medium;
+  p.avoidance = NavAvoidanceQuality::Good;
   return p;
 }
 

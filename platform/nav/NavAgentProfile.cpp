@@ -9,7 +9,11 @@ NavAgentProfile NavAgentProfile::defaultPerson() {
   p.maxSpeed = 3.5f;
   p.maxAcceleration = 10.0f;
   p.separationWeight = 2.0f;
-  p.collisionQueryRange = p.radius * 12.0f;
+  // Neighbours within 2.4 m steer a walker: at walking speed that is most of a
+  // second to give way, enough on footpaths. The wider reach it had (3.6 m)
+  // served no more visitors on a full farm, while every neighbour in reach
+  // costs a grid query and a place in each avoidance sample.
+  p.collisionQueryRange = p.radius * 8.0f;
   p.pathOptimizationRange = p.radius * 30.0f;
   p.avoidance = NavAvoidanceQuality::Medium;
   return p;
@@ -22,8 +26,9 @@ NavAgentProfile NavAgentProfile::defaultCar() {
   p.maxSpeed = 8.0f;
   p.maxAcceleration = 8.0f;
   p.separationWeight = 1.0f;
-  // Cars look further ahead: they are faster and need room to give way.
-  p.collisionQueryRange = p.radius * 8.0f;
+  // Cars look further ahead: they are faster and need room to give way
+  // (7.2 m is about a second at top speed; it was 9.6 m).
+  p.collisionQueryRange = p.radius * 6.0f;
   p.pathOptimizationRange = p.radius * 20.0f;
   p.avoidance = NavAvoidanceQuality::Good;
   return p;

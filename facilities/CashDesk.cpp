@@ -155,8 +155,10 @@ platform::Task CashDesk::serve(platform::Ref<Visitor> served) {
     s.servedVisitorCount += 1;
     game().save().saveInt(keys::servedVisitorCount, s.servedVisitorCount);
   }
-  // The info line and the top bar's highlight follow the event.
+  // The info line and the top bar's highlight follow the events. Served is
+  // told with the count it raised, so a listener never lags the saved count.
   game().events().publish(VisitorPaid{bill, deskNumber});
+  game().events().publish(VisitorServed{deskNumber});
   if (SoundManager* sm = game().sound()) sm->CashSound(SoundManager::cashEarnedClip);
   visitor->goToExit();
 
@@ -172,7 +174,6 @@ platform::Task CashDesk::serve(platform::Ref<Visitor> served) {
   serving = false;
   if (auto* sl = slider()) sl->setValueWithoutNotify(0);
   game().balances().gainReputation();
-  game().events().publish(VisitorServed{deskNumber});
 }
 
 }  // namespace bc

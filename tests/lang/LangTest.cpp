@@ -83,7 +83,7 @@ TEST_F(LangTest, AnimalNamesAreLookedUpByInternalName) {
 }
 
 TEST_F(LangTest, KeysFollowTheEnglishFile) {
-  ASSERT_EQ(lang.keys().size(), 391u);
+  ASSERT_EQ(lang.keys().size(), 392u);
   EXPECT_EQ(lang.keys().front(), "merkezupgrades");
   EXPECT_EQ(lang.keys().back(), "zebra");
 }

@@ -1,0 +1,131 @@
+// The guides a player meets once after the first-play tutorial, played on
+// one farm through taps: the feeding guide when the barn first sends goods,
+// the mine once 30 visitors were served and the first gem used on a pen,
+// then a restart; a save that confirmed the feeding guide shows none; the
+// second-zone hint.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/OneOffGuideFlags.h"
+#include "core/SaveKeys.h"
+#include "facilities/OneOffGuides.h"
+#include "platform/SaveStore.h"
+#include "tests/support/ScriptedGame.h"
+#include "ui/CameraHandler.h"
+
+namespace bc {
+namespace {
+
+using testing::ScriptedGame;
+
+constexpr const char* kHint = "IpucuCanvas/ikincibolumguide";
+
+std::string guideButton(int text) { return "TekliGuideCanvas/GuidePanel/Yazi" + std::to_string(text) + "/Tamam"; }
+
+class OneOffGuidesPlay : public ::testing::Test {
+ protected:
+  Game& game() { return play.game(); }
+  OneOffGuides* guides() { return game().findObjectOfType<OneOffGuides>(); }
+  bool shown(const std::string& path) {
+    platform::GameObject* o = game().findPath(path);
+    return o && o->activeInHierarchy();
+  }
+  // A new player's first screens, then (setup) a save past the first-play
+  // tutorial with no zone bought, as a restart mid-way would leave it.
+  void pastTheTutorial() {
+    play.sh("clock 2026-12-22T10:00:00Z\nrun 5\n");
+    play.sh(std::string("tap LanguagesCanvas/PrivacyPolicy/Prompt/Kutu/Accept\nrun 0.5\n") +
+            "tap LanguagesCanvas/GDPR/Kutu/Agree\nrun 0.5\ntap LanguagesCanvas/LanguageChooseStart/Eng\nrun 4\n" +
+            "save.set AllGuidesDone int 1\nrestart\nrun 5\n");
+    ASSERT_EQ(game().scenes().activeName(), "Bolum1");
+  }
+  // The farm's first zone, bought at the central building.
+  void buyFirstZone() {
+    play.sh("pan Farm/MerkezUpgrades\ntap Farm/MerkezUpgrades\nrun 1\n"
+            "tap UpgradeCanvas/BuyStationList/Satirlar/Satir1/SatinAl\nrun 1\n"
+            "tap UpgradeCanvas/BuyStationList/Kapat\nrun 2\n");
+    ASSERT_EQ(game().state().openedStationCount, 1);
+  }
+  // Until the first pen has eaten enough for the barn to have somewhere to send bales.
+  void untilHungry() {
+    AnimalStation* st = play.station(0);
+    for (int i = 0; i < 240 && st->foodStock >= st->foodCapacity; ++i) play.sh("run 1\n");
+    ASSERT_LT(st->foodStock, st->foodCapacity) << "the first pen never ate";
+  }
+  ScriptedGame play{"bc-guides", 5, ScriptedGame::Tutorial::Play};
+};
+
+TEST_F(OneOffGuidesPlay, TheFeedingGuideComesWithTheFirstGoodsAndNeverAgain) {
+  pastTheTutorial();
+  buyFirstZone();
+  ASSERT_TRUE(guides());
+  play.sh("tap " + std::string(kHint) + "\nrun 1\n");  // out of the way; tested below
+  untilHungry();
+  EXPECT_FALSE(shown(guideButton(6)));
+
+  play.sh("pan Farm/AlisverisSepeti\ntap Farm/AlisverisSepeti\nrun 0.5\n");
+  ASSERT_TRUE(shown(guideButton(6))) << "the barn's first goods bring the feeding guide";
+  EXPECT_TRUE(game().panels().anyOpen()) << "the guide holds the farm's taps as a panel does";
+  CameraHandler* cam = CameraHandler::of(game());
+  ASSERT_TRUE(cam);
+  EXPECT_FALSE(cam->enabled()) << "the guide has the camera";
+  const platform::Vec3 before = cam->gameObject().position();
+  play.sh("run 1\n");
+  const platform::Vec3 after = cam->gameObject().position();
+  EXPECT_GT((after - before).length(), 0.01f) << "the camera moves under the guide's text";
+  // The text's shade takes a click meant for the barn below it.
+  EXPECT_ANY_THROW(play.sh("tap Farm/AlisverisSepeti\n"));
+  play.sh("run 1\n");
+  EXPECT_TRUE(shown(guideButton(6)));
+
+  play.sh("tap " + guideButton(6) + "\nrun 1\n");
+  EXPECT_FALSE(shown(guideButton(6)));
+  EXPECT_FALSE(game().panels().anyOpen());
+  EXPECT_TRUE(cam->enabled());
+  EXPECT_TRUE(game().save().exists(keys::feedGuideConfirmed));
+
+  // The barn sends goods again: no guide.
+  untilHungry();
+  play.sh("pan Farm/AlisverisSepeti\ntap Farm/AlisverisSepeti\nrun 2\n");
+  EXPECT_FALSE(shown(guideButton(6)));
+  EXPECT_FALSE(game().panels().anyOpen());
+
+  play.sh("restart\nrun 6\n");
+  ASSERT_EQ(game().scenes().activeName(), "Bolum1");
+  EXPECT_FALSE(guides()) << "a farm whose player confirmed the feeding guide has none";
+  EXPECT_FALSE(game().findPath("TekliGuides"));
+  untilHungry();
+  play.sh("pan Farm/AlisverisSepeti\ntap Farm/AlisverisSepeti\nrun 2\n");
+  EXPECT_FALSE(game().panels().anyOpen()) << "the barn's goods go out with no guide after a restart";
+}
+
+TEST_F(OneOffGuidesPlay, TheHintShowsPastTheTutorialUntilTappedOnce) {
+  pastTheTutorial();
+  EXPECT_FALSE(shown(kHint)) << "no zone yet: nothing to point the next one at";
+  buyFirstZone();
+  play.sh("run 1\n");
+  ASSERT_TRUE(shown(kHint));
+  play.sh("tap " + std::string(kHint) + "\nrun 1\n");
+  EXPECT_FALSE(shown(kHint));
+  EXPECT_EQ(game().save().loadInt(keys::secondZoneHintDone), 1);
+  play.sh("restart\nrun 6\n");
+  EXPECT_FALSE(shown(kHint)) << "dismissed for good";
+}
+
+// A save that confirmed the feeding guide in an earlier run, and a farm
+// started past every guide (as tests and scripts start), have none.
+TEST_F(OneOffGuidesPlay, ASaveThatConfirmedTheFeedingGuideShowsNone) {
+  pastTheTutorial();
+  ASSERT_TRUE(guides()) << "past the tutorial the guides wait for the barn";
+  play.sh("save.set tiklandiYemGuide bool true\nrestart\nrun 5\n");
+  EXPECT_FALSE(guides());
+  EXPECT_FALSE(game().findPath("TekliGuides"));
+  ScriptedGame skipped{"bc-guides-none", 5, ScriptedGame::Tutorial::Skip};
+  skipped.sh("clock 2026-12-22T10:00:00Z\nrun 5\n");
+  EXPECT_FALSE(skipped.game().findObjectOfType<OneOffGuides>());
+  EXPECT_FALSE(skipped.game().findPath("IpucuCanvas"));
+}
+
+}  // namespace
+}  // namespace bc

@@ -23,7 +23,8 @@ void SecondZoneHint::update() {
     done_ = true;
     game().save().saveInt(keys::secondZoneHintDone, 1);
   }
-  const bool on = !done_ && s.guideDone == 1 && s.openedStationCount == 1;
+  // Out of the way while a panel is up: it would sit over the panel's buttons.
+  const bool on = !done_ && s.guideDone == 1 && s.openedStationCount == 1 && !game().panels().anyOpen();
   if (bubble && bubble->activeSelf() != on) bubble->setActive(on);
 }
 

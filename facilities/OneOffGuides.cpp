@@ -191,6 +191,9 @@ void OneOffGuides::mineRead() {
   Game& g = game();
   closeGuide();
   g.shared<OneOffGuideFlags>().mineHelper = 1;
+  // The camera is left on the mine but the player's again: the guide waits
+  // for the first dig however long they look around first.
+  cameraOn(true);
   if (CameraHandler* cam = CameraHandler::of(g)) {
     cam->tapReadyTimer = 1;
     cam->zoneFocused = false;
@@ -202,7 +205,9 @@ void OneOffGuides::mineRead() {
 void OneOffGuides::afterDigRead() {
   Game& g = game();
   OneOffGuideFlags& flags = g.shared<OneOffGuideFlags>();
-  cameraOn(false);
+  // Left over the pen with its pointer, and the player's to move: a camera
+  // held until the pen is tapped would leave a player who looks away stuck.
+  cameraOn(true);
   closeGuide();
   stoneGiven = true;
   flags.mineBlocked = 0;

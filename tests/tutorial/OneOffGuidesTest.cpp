@@ -133,7 +133,7 @@ TEST_F(OneOffGuidesPlay, EachGuideComesOnceThroughTheRealPanelsAndNeverAgain) {
   EXPECT_EQ(flags.rubyNext, 1) << "the first dig is promised a ruby";
   play.sh("tap " + guideButton(7) + "\nrun 1\n");
   EXPECT_FALSE(game().panels().anyOpen());
-  EXPECT_TRUE(cam->enabled() == false) << "the camera stays on the mine";
+  EXPECT_TRUE(cam->enabled()) << "the camera is the player's while the guide waits for the dig";
   play.sh("pan Farm/Maden\ntap Farm/Maden\nrun 0.5\n");
   ASSERT_TRUE(shown(kMine)) << "the mine opens";
   const std::int32_t rights = game().state().mineStock.mineAttempts;
@@ -160,7 +160,6 @@ TEST_F(OneOffGuidesPlay, EachGuideComesOnceThroughTheRealPanelsAndNeverAgain) {
   play.sh("tap " + pen->path() + "\nrun 0.5\n");
   ASSERT_TRUE(shown(kPanel)) << "the pen's panel opened";
   EXPECT_FALSE(shown(pen->path() + "/GuidePointer"));
-  EXPECT_TRUE(cam->enabled()) << "the camera is the player's again";
   struct Stage {
     std::string press;
     int stage;

@@ -52,7 +52,13 @@ platform::Task BootSequence::sequence() {
       g.log().info("Loading: " + std::to_string(n) + " new-game keys were missing and have been written again");
   } else {
     FirstRunDefaults::write(save, g.random(), g.wallClock().nowUtc());
-    if (g.options().skipTutorial) save.saveInt(keys::tutorialDone, 1);
+    if (g.options().skipTutorial) {
+      // Skipping the tutorial skips the one-off guides and the hint with it:
+      // they stop the farm for a text each, which scripts do not read.
+      save.saveInt(keys::tutorialDone, 1);
+      save.saveBool(keys::feedGuideConfirmed, true);
+      save.saveInt(keys::secondZoneHintDone, 1);
+    }
     if (g.options().ratingAnswered) save.saveInt(keys::rated, 2);
   }
   co_await platform::wait(0.7f);

@@ -1,5 +1,6 @@
 #include "facilities/Barn.h"
 
+#include "core/OneOffGuideFlags.h"
 #include "core/TutorialLocks.h"
 
 #include <algorithm>
@@ -163,6 +164,7 @@ platform::Task Barn::tapSequence() {
     sendIdleCarrier();
     if (barnAnimator) barnAnimator->play("Base Layer.AnimKulubeTarla");
     if (sh.tapHint) sh.tapHint->setActive(false);
+    game().shared<OneOffGuideFlags>().feedDue = 1;
     if (SoundManager* s = game().sound()) s->EffectSound(SoundManager::fanfareClip);
   }
   if (cam) cam->tapsBlocked = false;

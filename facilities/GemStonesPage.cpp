@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "core/Checkout.h"
+#include "core/OneOffGuideFlags.h"
 #include "core/SaveKeys.h"
 #include "core/SoundManager.h"
 #include "core/Lang.h"
@@ -140,6 +141,7 @@ void GemStonesPage::choose(int k) {
   useIndex = k;
   if (confirmImage) confirmImage->sprite = MineGems::icon(k);
   if (confirmPage) confirmPage->setActive(true);
+  if (k == 0) game().shared<OneOffGuideFlags>().advanceStone(4);  // the ruby the guide points at
   play(SoundManager::levelUpClip);
 }
 
@@ -185,6 +187,7 @@ void GemStonesPage::confirm() {
   for (platform::GameObject* p = gameObject().parent(); !canvas && p; p = p->parent())
     canvas = p->getComponent<UpgradeStationCanvas>();
   if (canvas) canvas->refreshTexts();
+  game().shared<OneOffGuideFlags>().advanceStone(5);
   play(SoundManager::boxOpenClip);
 }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/Checkout.h"
+#include "core/OneOffGuideFlags.h"
 #include "core/SaveKeys.h"
 #include "core/SoundManager.h"
 #include "facilities/MinePanel.h"
@@ -59,7 +60,8 @@ void MineHook::place() {
 
 void MineHook::ButtonClicked() {
   std::int32_t& rights = game().state().mineStock.mineAttempts;
-  if (!holding && !fired && !pullingBack && atAnchor() && rights > 0) {
+  OneOffGuideFlags& guide = game().shared<OneOffGuideFlags>();
+  if (!holding && !fired && !pullingBack && atAnchor() && rights > 0 && guide.mineBlocked == 0) {
     // The right and the shot it buys: one commit.
     Checkout(game()).together([&] {
       rights -= 1;
@@ -68,6 +70,8 @@ void MineHook::ButtonClicked() {
     swinging = false;
     if (swingAnimator) swingAnimator->setEnabled(false);
     fired = true;
+    // The guide's first dig: once this shot is back the hook waits for it.
+    if (guide.mineHelper == 1) guide.mineBlocked = 1;
     show(closeButton, false);
     show(hints[0], false);
     show(hints[1], false);
@@ -129,13 +133,19 @@ void MineHook::arrive() {
     show(stoneImage, false);
     if (panel) {
       show(panel->closedBox, true);
-      panel->rewardNumber = game().random().range(0, MineGems::kKinds);
+      // The guide promises a ruby on the first dig; the draw is skipped then.
+      panel->rewardNumber = game().shared<OneOffGuideFlags>().rubyNext == 1 ? MineGems::kRubyReward
+                                                                            : game().random().range(0, MineGems::kKinds);
       show(panel->openedBox, true);
       panel->creditReward();
       panel->startTask(panel->boxSequence());
     }
     play(SoundManager::levelUpClip);
   } else {
+    // The guide's dig came up empty: the guide waits for a ruby, so the
+    // hook may go again rather than hold a mine with nothing found.
+    OneOffGuideFlags& guide = game().shared<OneOffGuideFlags>();
+    if (guide.mineHelper == 1) guide.mineBlocked = 0;
     show(closeButton, true);
     show(hints[0], true);
   }

@@ -69,6 +69,10 @@ AgeTransitionStartValues::Entries AgeTransitionStartValues::farmStart() {
       {keys::clinicTreatmentsSold, I(0)},
       // A player on a second farm has been through the tutorial.
       {keys::tutorialDone, I(1)},
+      // ...and met the one-off guides and the hint: the barn, the mine and the
+      // central building work the same on every farm.
+      {keys::feedGuideConfirmed, B(true)},
+      {keys::secondZoneHintDone, I(1)},
       {keys::seasideCapacityUpgrades, I(1)},
       {keys::sunLoungerUpgrades, I(0)},
       {keys::lifeguardUpgrades, I(0)},

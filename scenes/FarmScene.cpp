@@ -19,6 +19,7 @@
 #include "scenes/StationBuilder.h"
 #include "scenes/TaskChainBuilder.h"
 #include "scenes/TrafficBuilder.h"
+#include "scenes/OneOffGuidesBuilder.h"
 #include "scenes/TutorialBuilder.h"
 #include "scenes/UpgradeBuilder.h"
 #include "stations/EarningsSummary.h"
@@ -51,6 +52,7 @@ void FarmScene::build(Game& game, std::int32_t age) {
   TaskChainBuilder::build(game, farm);
   PromptsBuilder::build(game);
   TutorialBuilder::build(game, farm);
+  OneOffGuidesBuilder::build(game, farm);
   game.createObject("GameManager")->addComponent<GameManager>(overlay);
 }
 
@@ -63,6 +65,7 @@ void FarmScene::registerOperations(Game& game) {
   TaskChainBuilder::registerOperations(game);
   PromptsBuilder::registerOperations(game);
   TutorialBuilder::registerOperations(game);
+  OneOffGuidesBuilder::registerOperations(game);
 }
 
 }  // namespace bc

@@ -1,5 +1,6 @@
 #include "stations/UpgradePageSwitch.h"
 
+#include "core/OneOffGuideFlags.h"
 #include "core/SoundManager.h"
 #include "platform/ui/Widgets.h"
 
@@ -18,9 +19,9 @@ void UpgradePageSwitch::showAnimalChoice() {
 }
 
 void UpgradePageSwitch::showGemStones() {
-  // The gems page refreshes itself when shown; the mine's tutorial moves to
-  // its third step here once the tutorial exists.
+  // The gems page refreshes itself when shown.
   showTab(false);
+  game().shared<OneOffGuideFlags>().advanceStone(3);
   if (SoundManager* s = game().sound()) s->EffectSound(SoundManager::clickClip);
 }
 

@@ -6,6 +6,7 @@
 #include "core/Checkout.h"
 #include "core/GameEvents.h"
 #include "core/Lang.h"
+#include "core/OneOffGuideFlags.h"
 #include "core/NumberFormat.h"
 #include "core/SaveKeys.h"
 #include "core/SavedCount.h"
@@ -426,7 +427,7 @@ void UpgradeStationCanvas::openAddonPage() {
   show(ui.upgradePage, false);
   show(ui.addonPage, true);
   playSound(SoundManager::clickClip);
-  // The gem-stone tutorial moves to its second step here once it exists.
+  game().shared<OneOffGuideFlags>().advanceStone(2);
 }
 
 }  // namespace bc

@@ -49,7 +49,7 @@ std::map<std::string, nlohmann::ordered_json> LangTablesTest::tables_;
 
 TEST_F(LangTablesTest, EveryTableHasTheEnglishKeysInTheSameOrder) {
   const std::vector<std::string> english = keysOf(tables_["en"]);
-  EXPECT_EQ(english.size(), 401u);
+  EXPECT_EQ(english.size(), 402u);
   EXPECT_EQ(std::set<std::string>(english.begin(), english.end()).size(), english.size());
   for (const std::string& code : kCodes) {
     EXPECT_EQ(keysOf(tables_[code]), english) << code;

@@ -83,7 +83,7 @@ TEST_F(LangTest, AnimalNamesAreLookedUpByInternalName) {
 }
 
 TEST_F(LangTest, KeysFollowTheEnglishFile) {
-  ASSERT_EQ(lang.keys().size(), 401u);
+  ASSERT_EQ(lang.keys().size(), 402u);
   EXPECT_EQ(lang.keys().front(), "merkezupgrades");
   EXPECT_EQ(lang.keys().back(), "zebra");
 }

@@ -146,6 +146,8 @@ TEST(AgeStartValues, TheNewSaveIsCompleteAndTheKeptValuesWin) {
       {keys::servedVisitorCount, SaveValue::ofInt(0)},
       {keys::openedStationCount, SaveValue::ofInt(0)},
       {keys::tutorialDone, SaveValue::ofInt(1)},
+      {keys::feedGuideConfirmed, SaveValue::ofBool(true)},
+      {keys::secondZoneHintDone, SaveValue::ofInt(1)},
       {keys::dailyQuestDaysDone, SaveValue::ofInt(0)},   // into age 2: started over
       {keys::dailyQuest(1), SaveValue::ofText("")},
       {keys::crystals, SaveValue::ofInt(77)},

@@ -22,9 +22,14 @@ float nudged(float lo, float size, float from, float to) {
 }  // namespace
 
 PanelFit::Result PanelFit::fit(Rect panel, Vec2 anchor, Rect canvas, bool fixedX, bool fixedY) {
+  // Only a panel larger than the canvas is touched; then it is made small
+  // enough to leave the margins free.
+  const bool tooWide = fixedX && canvas.w > 0 && panel.w > canvas.w;
+  const bool tooTall = fixedY && canvas.h > 0 && panel.h > canvas.h;
+  if (!tooWide && !tooTall) return {panel, 1};
   float f = 1;
-  if (fixedX && panel.w > 0 && canvas.w > 0) f = std::min(f, room(canvas.w) / panel.w);
-  if (fixedY && panel.h > 0 && canvas.h > 0) f = std::min(f, room(canvas.h) / panel.h);
+  if (fixedX && panel.w > 0) f = std::min(f, room(canvas.w) / panel.w);
+  if (fixedY && panel.h > 0) f = std::min(f, room(canvas.h) / panel.h);
   if (f >= 1) return {panel, 1};
   Rect r{anchor.x + (panel.x - anchor.x) * f, anchor.y + (panel.y - anchor.y) * f, panel.w * f, panel.h * f};
   if (fixedX) r.x = nudged(r.x, r.w, canvas.x, canvas.x + canvas.w);

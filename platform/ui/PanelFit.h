@@ -8,8 +8,9 @@ namespace bc::platform {
 // laid out about 1000 units wide for the 1080-unit frame; at 2x the canvas is
 // only 540 wide, so a panel that would not fit is shrunk uniformly about its
 // anchor (everything in it with it: offsets, sizes, text) to the largest size
-// that fits with a margin, then nudged inside if its offset still pushes it
-// out. A panel that fits is left exactly as laid out, so at 1x nothing moves.
+// that leaves a margin, then nudged inside if its offset still pushes it
+// out. A panel no larger than the canvas is left exactly as laid out (the
+// top bar is 1044 units wide and stays so at 1x), so at 1x nothing moves.
 //
 // What counts as a panel (RectTransform::placement applies the rule):
 // the outermost widget under a canvas that sets its own size on at least one

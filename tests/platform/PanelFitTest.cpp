@@ -61,6 +61,7 @@ TEST(PanelFit, EveryPanelSizeStaysOnScreenAtEveryScale) {
       {"hung from the top", {1000, 1200}, {0.5f, 1}, {0.5f, 1}, {0, -150}},
       {"pushed off centre", {900, 900}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 400}},
       {"wider than the frame", {1300, 700}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}},
+      {"just inside the frame", {1060, 200}, {0.5f, 1}, {0.5f, 1}, {0, -18}},
   };
   for (float ui : {0.75f, 1.0f, 1.5f, 2.0f}) {
     for (const Case& c : cases) {
@@ -73,9 +74,10 @@ TEST(PanelFit, EveryPanelSizeStaysOnScreenAtEveryScale) {
       const Rect laidOut{canvas.w * c.anchor.x + c.at.x - c.size.x * c.pivot.x,
                          canvas.h * c.anchor.y + c.at.y - c.size.y * c.pivot.y, c.size.x, c.size.y};
       const RectTransform::Placement got = panel->placement();
-      if (c.size.x <= canvas.w - 2 * kM && c.size.y <= canvas.h - 2 * kM) {
-        // Room enough: exactly as laid out, even where its offset leaves it
-        // partly off (a panel sliding in is not pulled back).
+      if (c.size.x <= canvas.w && c.size.y <= canvas.h) {
+        // No larger than the canvas: exactly as laid out, even within the
+        // margins or where its offset leaves it partly off (a panel sliding
+        // in is not pulled back).
         EXPECT_FLOAT_EQ(got.zoom, 1);
         EXPECT_FLOAT_EQ(got.rect.x, laidOut.x);
         EXPECT_FLOAT_EQ(got.rect.y, laidOut.y);

@@ -25,10 +25,16 @@ using platform::Rect;
 
 struct PanelVisit {
   std::string what;
-  std::string opener;  // the page button or farm object the player taps
+  std::string opens;   // how the player opens it, as a script
   std::string panel;
   std::string close;
+  std::string waitFor = {};  // a button that comes and goes: the player waits for it
 };
+
+// A page button of the main screen, or a building of the farm the player
+// drags into view first.
+std::string page(const std::string& button) { return "tap CanvasPages/" + button + "\nrun 1\n"; }
+std::string farm(const std::string& object) { return "pan " + object + "\nrun 1\ntap " + object + "\nrun 1\n"; }
 
 bool under(const GameObject* o, const GameObject* root) {
   for (; o; o = o->parent())
@@ -41,11 +47,12 @@ struct PanelOnScreen : platform::WidgetWalk::Visitor {
   explicit PanelOnScreen(const GameObject& p) : panel(p) {}
   const GameObject& panel;
   std::vector<std::string> offScreen;  // the panel, or a button outside any list, not wholly on the screen
-  std::vector<std::string> resized;
+  std::vector<std::string> resized;   // any widget shrunk to fit
   bool found = false;
   void enter(const platform::WidgetVisit& v) override {
-    if (!v.rect || !under(v.object, &panel)) return;
-    if (v.zoom != 1) resized.push_back(v.object->path());
+    if (!v.rect) return;
+    if (v.zoom != 1) resized.push_back(v.object->path());  // anywhere on the screen
+    if (!under(v.object, &panel)) return;
     const bool isPanel = v.object == &panel;
     found = found || isPanel;
     if (!isPanel && (v.clipped || !v.object->getComponent<platform::Button>())) return;
@@ -60,6 +67,10 @@ class PanelsAtUiScale : public ::testing::Test {
  protected:
   testing::ScriptedGame play{"bc-uiscale-panels", 11};
   Game& game() { return play.game(); }
+  bool shown(const std::string& path) {
+    GameObject* o = game().findPath(path);
+    return o && o->activeInHierarchy();
+  }
 
   // Through the settings page, as a player changes it.
   void setUiScale(float want) {
@@ -84,9 +95,11 @@ class PanelsAtUiScale : public ::testing::Test {
 
   void visit(const PanelVisit& v, bool atOne) {
     SCOPED_TRACE(v.what);
-    // The farm's buildings may lie beyond the view: the player drags to them.
-    if (v.opener.rfind("Farm/", 0) == 0) play.sh("pan " + v.opener + "\nrun 1\n");
-    play.sh("tap " + v.opener + "\nrun 1\n");
+    if (!v.waitFor.empty()) {
+      playUntil([&] { return shown(v.waitFor); }, 900);
+      ASSERT_TRUE(shown(v.waitFor)) << v.waitFor << " never came";
+    }
+    play.sh(v.opens);
     ASSERT_TRUE(game().state().panelOpen) << "the tap opened no panel";
     GameObject* panel = game().findPath(v.panel);
     ASSERT_NE(panel, nullptr);
@@ -102,8 +115,8 @@ class PanelsAtUiScale : public ::testing::Test {
     const platform::ScreenAim aim = platform::ScreenAim::at(game(), *close);
     ASSERT_TRUE(aim.reaches()) << v.close << ": " << aim.describe();
     play.sh("press " + v.close + "\nrun 2\n");
-    ASSERT_FALSE(game().state().panelOpen) << "the close button left the panel open";
     ASSERT_FALSE(panel->activeInHierarchy());
+    ASSERT_FALSE(game().state().panelOpen) << "the close button left the panel open";
   }
 };
 
@@ -120,26 +133,36 @@ TEST_F(PanelsAtUiScale, EveryPanelStaysOnScreenAndClosesAtEveryScale) {
 
   const std::string station = UpgradeBuilder::kPanel;
   const PanelVisit visits[] = {
-      {"permanent upgrades", "CanvasPages/Row/Permanent", "PermanentCanvas/PermanentPage",
-       "PermanentCanvas/PermanentPage/Kapat"},
-      {"exchange", "CanvasPages/Row/Exchange", "ExchangeCanvas/Exchange", "ExchangeCanvas/Exchange/Kapat"},
-      {"ages", "CanvasPages/Row/Ages", "AgesCanvas/AgeGecisUi", "AgesCanvas/AgeGecisUi/Kapat"},
-      {"barn", "CanvasPages/Row/Barn", "TarlaCanvas/FarmPanel", "TarlaCanvas/FarmPanel/Close"},
-      {"settings", "CanvasPages/Row/Menu", SettingsBuilder::kPanel, std::string(SettingsBuilder::kPanel) + "/Kapat"},
-      {"market list", "CanvasPages/Row/Market", "MarketCanvas/HayvanKazanclari", "MarketCanvas/HayvanKazanclari/Kapat"},
-      {"station", "Farm/Istasyonlar/Istasyon1", station, station + "/Kapat"},
-      {"purchase list", "Farm/MerkezUpgrades", list, list + "/Kapat"},
-      {"desks", "Farm/YazarKasaAyarlayici", "Farm/KasiyerCanvas/KasiyerUi", "Farm/KasiyerCanvas/KasiyerUi/CloseBtn"},
-      {"farm field", "Farm/FarmerArea", "TarlaCanvas/FarmPanel", "TarlaCanvas/FarmPanel/Close"},
-      {"car park", "Farm/Parkbina", "Farm/ParkReklamCanvas/ParkReklamUi", "Farm/ParkReklamCanvas/ParkReklamUi/CloseBtn"},
-      {"quests", "CanvasPages/Row/Quests", "GorevCanvas/GorevUi", "GorevCanvas/GorevUi/Kapat"},
-      {"leaderboard", "CanvasPages/Row/Leaders", "LeadersCanvas/Leaders", "LeadersCanvas/Leaders/Kapat"},
-      {"clinic", "Farm/Restoran", "Farm/RestoranCanvas/RestoranUi", "Farm/RestoranCanvas/RestoranUi/Kapat"},
-      {"mine", "Farm/Maden", "MadenCanvas/MadenUi", "MadenCanvas/MadenUi/Kapat"},
-      {"monument", "Farm/Eser1", "EserCanvas/EserSatinAl1", "EserCanvas/EserSatinAl1/Kapat"},
-      {"daily quests", "Farm/GunlukGorev", "GunlukGorevCanvas/GunlukGorevUi", "GunlukGorevCanvas/GunlukGorevUi/Kapat"},
-      {"statistics", "ReportsCanvas/IstatistikButon", "StatsCanvas/StaticsMerkez", "StatsCanvas/StaticsMerkez/Kapat"},
+      {"permanent upgrades", page("Row/Permanent"), "PermanentCanvas/PermanentPage", "PermanentCanvas/PermanentPage/Kapat"},
+      {"exchange", page("Row/Exchange"), "ExchangeCanvas/Exchange", "ExchangeCanvas/Exchange/Kapat"},
+      {"ages", page("Row/Ages"), "AgesCanvas/AgeGecisUi", "AgesCanvas/AgeGecisUi/Kapat"},
+      {"barn", page("Row/Barn"), "TarlaCanvas/FarmPanel", "TarlaCanvas/FarmPanel/Close"},
+      {"settings", page("Row/Menu"), SettingsBuilder::kPanel, std::string(SettingsBuilder::kPanel) + "/Kapat"},
+      {"market list", page("Row/Market"), "MarketCanvas/HayvanKazanclari", "MarketCanvas/HayvanKazanclari/Kapat"},
+      {"task chain", page("Row/Quests"), "GorevCanvas/GorevUi", "GorevCanvas/GorevUi/Kapat"},
+      {"leaderboard", page("Row/Leaders"), "LeadersCanvas/Leaders", "LeadersCanvas/Leaders/Kapat"},
+      {"cloud save", page("Row/Leaders") + "press LeadersCanvas/Leaders/Bulut\nrun 1\n", "CloudCanvas/CloudSave",
+       "CloudCanvas/CloudSave/Kapat"},
+      {"cash offer", page("Side/Cash"), "RewardAdsCanvas/RewardUi", "RewardAdsCanvas/RewardUi/MaybeLater",
+       "CanvasPages/Side/Cash"},
+      {"station", farm("Farm/Istasyonlar/Istasyon1"), station, station + "/Kapat"},
+      {"purchase list", farm("Farm/MerkezUpgrades"), list, list + "/Kapat"},
+      {"desks", farm("Farm/YazarKasaAyarlayici"), "Farm/KasiyerCanvas/KasiyerUi", "Farm/KasiyerCanvas/KasiyerUi/CloseBtn"},
+      {"farm field", farm("Farm/FarmerArea"), "TarlaCanvas/FarmPanel", "TarlaCanvas/FarmPanel/Close"},
+      {"car park", farm("Farm/Parkbina"), "Farm/ParkReklamCanvas/ParkReklamUi",
+       "Farm/ParkReklamCanvas/ParkReklamUi/CloseBtn"},
+      {"clinic", farm("Farm/Restoran"), "Farm/RestoranCanvas/RestoranUi", "Farm/RestoranCanvas/RestoranUi/Kapat"},
+      {"mine", farm("Farm/Maden"), "MadenCanvas/MadenUi", "MadenCanvas/MadenUi/Kapat"},
+      {"monument", farm("Farm/Eser1"), "EserCanvas/EserSatinAl1", "EserCanvas/EserSatinAl1/Kapat"},
+      {"daily quests", farm("Farm/GunlukGorev"), "GunlukGorevCanvas/GunlukGorevUi",
+       "GunlukGorevCanvas/GunlukGorevUi/Kapat"},
+      {"statistics", "tap ReportsCanvas/IstatistikButon\nrun 1\n", "StatsCanvas/StaticsMerkez",
+       "StatsCanvas/StaticsMerkez/Kapat"},
+      // Two hours away from the game, then back: the earnings of the time away.
+      {"offline earnings", "pause\nclock.advance 7200\nresume\nrun 3\n", "OfflineEarnings/OfflineUi",
+       "OfflineEarnings/OfflineUi/Collect"},
   };
+
   for (float scale : {1.0f, 1.5f, 2.0f, 1.25f}) {
     SCOPED_TRACE("UI scale " + std::to_string(scale));
     setUiScale(scale);

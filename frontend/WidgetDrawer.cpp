@@ -116,6 +116,7 @@ void WidgetDrawer::draw(ImDrawList* dl, platform::Engine& engine, const PointerS
   seconds_ = seconds;
   panels_.beginFrame(seconds);
   canvasHeightPx_ = static_cast<float>(engine.screen().height);
+  canvasWidthPx_ = static_cast<float>(engine.screen().width);
   Painter painter(*this, dl);
   platform::WidgetWalk::walk(engine, painter);
   panels_.endFrame();
@@ -125,9 +126,12 @@ bool WidgetDrawer::drawWidget(ImDrawList* dl, const platform::WidgetVisit& v, Ct
   const GameObject& o = *v.object;
   const platform::Canvas& canvas = *v.canvas;
   const platform::Rect r = v.area;
-  const float k = canvas.scale();
+  const float kc = canvas.scale();
+  // Pixels per unit of what the widget holds: a panel shrunk to fit the
+  // screen shrinks its text and lines with it.
+  const float k = kc * v.zoom;
   const platform::Vec2 tl = canvas.canvasToScreen({r.x, r.y + r.h});
-  ImVec2 a(tl.x, tl.y), b(tl.x + r.w * k, tl.y + r.h * k);
+  ImVec2 a(tl.x, tl.y), b(tl.x + r.w * kc, tl.y + r.h * kc);
   if (auto* anim = o.getComponent<platform::Animator>(); anim && anim->isActiveAndEnabled()) {
     const auto look = panels_.look(o, *anim, canvas.engine().screen().reduceMotion);
     const ImVec2 c = ctx.apply(ImVec2((a.x + b.x) / 2, (a.y + b.y) / 2));
@@ -188,8 +192,10 @@ float WidgetDrawer::drawImage(ImDrawList* dl, const GameObject& o, ImVec2 a, ImV
     else
       a.y = b.y - h * f;
   }
-  // Whole-screen images are backdrops and dimmers: square and flat.
-  const bool backdrop = w >= 1050 * k && h >= canvasHeightPx_ * 0.8f;
+  // Whole-screen images are backdrops and dimmers: square and flat. Judged
+  // against the window, not the canvas units: at a large UI scale the canvas
+  // has fewer units across.
+  const bool backdrop = w >= canvasWidthPx_ * (1050.0f / 1080.0f) * ctx.scale && h >= canvasHeightPx_ * 0.8f;
   const float round = backdrop ? 0 : std::min(std::min(w, h) * 0.22f, 30 * k);
   if (!backdrop && c.a > 0.6f && h > 24 * k)
     dl->AddRectFilled(ImVec2(a.x, a.y + 4 * k), ImVec2(b.x, b.y + 5 * k), pack({0.1f, 0.08f, 0.05f, 0.22f * c.a}),

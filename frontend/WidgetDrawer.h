@@ -74,6 +74,7 @@ class WidgetDrawer {
   PanelAnimations panels_;
   PointerState pointer_;
   float canvasHeightPx_ = 0;
+  float canvasWidthPx_ = 0;
 };
 
 }  // namespace bc::frontend

@@ -87,7 +87,9 @@ GameObject* infoLine(platform::Engine& e, GameObject* parent, std::uint32_t back
   // 40 units tall: the stack's places are about 40 units apart.
   GameObject* line = widget(e, "infobox", parent, {0.5f, 1}, {InfoLine::kX, InfoLine::kPlaces[0].y}, {600, 40},
                             {0.5f, 1});
-  image(line, back);
+  // A message, not a button: taps go through it to the panel or farm below
+  // (at a large UI scale the lines pass over the panels' close buttons).
+  image(line, back)->raycastTarget = false;
   line->addComponent<platform::Animator>();
   line->addComponent<InfoLine>();
   text(e, "Text", line, 30, ink, {24, 0});

@@ -116,6 +116,9 @@ void MonumentBuilder::build(Game& g, const nlohmann::json& farm, GameObject* roo
   mon->coinEffect = coins;
 
   GameObject* canvas = W::canvas(g, kCanvas);
+  // Over the page buttons, as the other panels are: the offer icons on the
+  // right must not take the taps meant for the box's close button.
+  canvas->getComponent<platform::Canvas>()->sortOrder = 10;
 
   // ---- buy box ----
   GameObject* buy = W::panel(g, "EserSatinAl" + id, canvas, {0, 0}, {800, 600});

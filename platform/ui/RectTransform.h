@@ -13,7 +13,10 @@ struct Rect {
 // Placement of a widget inside its parent widget (or the canvas), in the
 // 1080 x 1920 reference frame: anchors and pivot as fractions of the parent,
 // position and size in reference units. The object's local scale scales the
-// widget about its pivot (panel open and close animations use it).
+// widget about its pivot (panel open and close animations use it). A panel
+// too big for the canvas at the player's UI scale is shrunk to fit, with all
+// it holds (PanelFit); `zoom` says by how much, for sizes that are not rects
+// (text, line widths).
 class RectTransform : public Component {
   BC_COMPONENT(RectTransform)
  public:
@@ -30,7 +33,16 @@ class RectTransform : public Component {
     sizeDelta = {0, 0};
     anchoredPosition = {0, 0};
   }
-  Rect canvasRect() const;
+  struct Placement {
+    Rect rect;
+    float zoom = 1;  // the shrink of the panel it sits in (1: none)
+  };
+  Placement placement() const;
+  Rect canvasRect() const { return placement().rect; }
+
+ private:
+  struct Layout;
+  Layout layout() const;
 };
 
 }  // namespace bc::platform

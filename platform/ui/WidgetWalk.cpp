@@ -24,7 +24,11 @@ void visit(const GameObject& o, const Canvas& canvas, Vec2 shift, bool clipped, 
   v.object = &o;
   v.canvas = &canvas;
   v.rect = o.getComponent<RectTransform>();
-  if (v.rect) v.area = moved(v.rect->canvasRect(), shift);
+  if (v.rect) {
+    const RectTransform::Placement at = v.rect->placement();
+    v.area = moved(at.rect, shift);
+    v.zoom = at.zoom;
+  }
   v.clipped = clipped;
   v.clip = clip;
   visitor.enter(v);

@@ -16,6 +16,7 @@ struct WidgetVisit {
   const Canvas* canvas = nullptr;     // the outermost canvas it is drawn in
   const RectTransform* rect = nullptr;  // null for an object without one
   Rect area;                          // canvas units, moved with the scrolling lists it sits in
+  float zoom = 1;                     // how much its panel was shrunk to fit the screen (PanelFit)
   bool clipped = false;               // inside a scrolling list: only the part in `clip` shows
   Rect clip;
   // Whether a canvas point lands on the widget's visible part.

@@ -24,6 +24,8 @@ class RenderScaleTarget {
   // Binds a target of width x height for drawing; false (the window stays
   // bound) when one cannot be made.
   bool begin(int width, int height);
+  // The target's framebuffer, once begin has made it.
+  GLuint framebuffer() const { return fbo_; }
   // Back to the window, drawing the target over its whole area.
   void present(int windowWidth, int windowHeight);
 

@@ -26,7 +26,12 @@ namespace {
 
 // Every object is an instance: its model and normal matrices, tint, palette,
 // alpha and glow come from the Instances block (eleven vec4s each, see
-// Instance), found by gl_InstanceID.
+// Instance), found by gl_InstanceID. Every face of the low-poly models has
+// its own normal, so lighting a face at its corners gives the same colour as
+// lighting each of its pixels; the haze only thickens hundreds of units
+// away, where a face's corners are close enough to share it. The lit colour
+// is therefore worked out per vertex and the fragment shader only writes it:
+// the software rasteriser's cost is per pixel.
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -34,51 +39,41 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aPart;
 layout(std140) uniform Instances { vec4 uInst[MAX_INSTANCES * 11]; };
 uniform mat4 uViewProj;
-out vec3 vNormal;
+uniform vec3 uSunDir;
+uniform vec3 uCamPos;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
 out vec3 vColor;
-out vec3 vWorld;
-flat out vec2 vAlphaGlow;
+flat out float vAlpha;
 void main() {
   int b = gl_InstanceID * 11;
   mat4 model = mat4(uInst[b], uInst[b + 1], uInst[b + 2], uInst[b + 3]);
   vec4 w = model * vec4(aPos, 1.0);
-  vWorld = w.xyz;
-  vNormal = mat3(uInst[b + 4].xyz, uInst[b + 5].xyz, uInst[b + 6].xyz) * aNormal;
+  vec3 n = normalize(mat3(uInst[b + 4].xyz, uInst[b + 5].xyz, uInst[b + 6].xyz) * aNormal);
   vec4 tint = uInst[b + 7];
   vec4 skin = uInst[b + 8];
   vec4 hair = uInst[b + 9];
   vec3 base = aColor.rgb;
   if (aPart > 0.5) base = aPart < 1.5 ? skin.rgb : (aPart < 2.5 ? hair.rgb : uInst[b + 10].rgb);
-  vColor = mix(base, tint.rgb, aColor.a * tint.a);
-  vAlphaGlow = vec2(skin.a, hair.a);
-  gl_Position = uViewProj * w;
-}
-)";
-
-const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vColor;
-in vec3 vWorld;
-flat in vec2 vAlphaGlow;
-uniform vec3 uSunDir;
-uniform vec3 uCamPos;
-uniform vec3 uFogColor;
-uniform vec2 uFog;
-out vec4 fragColor;
-void main() {
-  vec3 n = normalize(vNormal);
+  vec3 color = mix(base, tint.rgb, aColor.a * tint.a);
   vec3 sky = vec3(0.78, 0.86, 1.0);
   vec3 bounce = vec3(0.62, 0.56, 0.44);
   vec3 ambient = mix(bounce, sky, n.y * 0.5 + 0.5);
   float sun = clamp((dot(n, uSunDir) + 0.25) / 1.25, 0.0, 1.0);
   vec3 light = ambient * 0.58 + vec3(1.0, 0.95, 0.84) * sun * 0.62;
-  vec3 c = vColor * light;
-  c = mix(c, vColor * 1.1, vAlphaGlow.y);
-  float d = distance(vWorld, uCamPos);
-  float f = smoothstep(uFog.x, uFog.y, d);
-  c = mix(c, uFogColor, f * 0.9);
-  fragColor = vec4(c, vAlphaGlow.x);
+  vec3 c = mix(color * light, color * 1.1, hair.a);
+  float f = smoothstep(uFog.x, uFog.y, distance(w.xyz, uCamPos));
+  vColor = mix(c, uFogColor, f * 0.9);
+  vAlpha = skin.a;
+  gl_Position = uViewProj * w;
 }
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vColor;
+flat in float vAlpha;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, vAlpha); }
 )";
 
 // Shadows are instances of one disc; the strength rides in the tint's w.
@@ -190,17 +185,17 @@ const SceneRenderer::Model& SceneRenderer::modelFor(const Visual& v, std::uint32
   return meshes_.emplace(std::move(key), std::move(m)).first->second;
 }
 
-void SceneRenderer::drawScenery(const Frustum& view) {
+void SceneRenderer::drawScenery(StaticScenery& scenery, const Frustum& view, Vec3 eye) {
   const Instance asBaked = Instance::make(Mat4{}, {}, 0, 1, 0);
-  for (auto& [cell, square] : scenery_.squares()) {
-    if (square.stale()) {
-      square.mesh = std::make_unique<GlMesh>(StaticScenery::bake(square.pieces));
-      StaticScenery::baked(square);
+  for (StaticScenery::Square* square : scenery.nearFirst(eye)) {
+    if (square->stale()) {
+      square->mesh = std::make_unique<GlMesh>(StaticScenery::bake(square->pieces));
+      StaticScenery::baked(*square);
     }
-    if (view.intersects(square.mesh->bounds()))
-      submit(*square.mesh, {asBaked});
+    if (view.intersects(square->mesh->bounds()))
+      submit(*square->mesh, {asBaked});
     else
-      counters_.culled += static_cast<int>(square.pieces.size());
+      counters_.culled += static_cast<int>(square->pieces.size());
   }
 }
 
@@ -228,7 +223,9 @@ bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
+  // Opaque things are drawn without blending, which would read back every
+  // pixel they cover; only see-through batches and shadows blend.
+  glDisable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
   lit_->use();
@@ -248,16 +245,26 @@ bool SceneRenderer::draw(platform::Engine& engine, int width, int height, double
         any = true;
         break;
       }
-  if (any) drawBackdrop(camPos);
   scenery_.begin();
+  underfoot_.begin();
   for (const auto& o : engine.objects()) {
     if (!o->activeInHierarchy() || o->destroyed()) continue;
     for (auto* v : o->getComponents<Visual>())
       if (v->isActiveAndEnabled()) collect(*v, view, seconds, dt, width, height);
   }
-  drawScenery(view);
-  for (const auto* b : batches_.ordered()) submit(*b->mesh, b->instances);
+  // Standing scenery near before far, then the walkers, then the ground and
+  // the land round the farm, so the depth test turns away the pixels the
+  // wide flat meshes would have shaded under what stands on them.
+  const auto& ordered = batches_.ordered();
+  auto it = ordered.begin();
+  drawScenery(scenery_, view, camPos);
+  for (; it != ordered.end() && !(*it)->seeThrough; ++it) submit(*(*it)->mesh, (*it)->instances);
+  drawScenery(underfoot_, view, camPos);
+  if (any) drawBackdrop(camPos);
+  glEnable(GL_BLEND);
+  for (; it != ordered.end(); ++it) submit(*(*it)->mesh, (*it)->instances);
   drawShadows();
+  glDisable(GL_BLEND);
   for (auto it = motion_.begin(); it != motion_.end();)
     it = it->second.seenFrame == frame_ ? std::next(it) : motion_.erase(it);
   glDisable(GL_DEPTH_TEST);
@@ -338,7 +345,7 @@ void SceneRenderer::collect(const Visual& v, const Frustum& view, double seconds
   const Rgb tint = Rgb::hex(v.color != 0 ? v.color >> 8 : VisualModels::defaultTint(v, look));
   const float tintOn = v.color != 0 || palette ? 1.0f : 0.0f;
   if (alpha >= 1 && VisualModels::isScenery(v.shape)) {
-    scenery_.add({&shown.vertices, model, tint, tintOn});
+    (VisualModels::isUnderfoot(v.shape) ? underfoot_ : scenery_).add({&shown.vertices, model, tint, tintOn});
   } else if (view.intersects(shown.mesh->bounds().transformed(model))) {
     const std::array<Rgb, 3> parts = v.shape == S::Visitor ? VisitorModel::palette(look) : std::array<Rgb, 3>{};
     batches_.add(shown.mesh.get(), Instance::make(model, tint, tintOn, alpha, VisualModels::glow(v.shape), parts),

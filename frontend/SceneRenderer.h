@@ -69,7 +69,7 @@ class SceneRenderer {
     std::vector<MeshVertex> vertices;  // kept for scenery, which is baked into squares
   };
   const Model& modelFor(const platform::Visual& v, std::uint32_t look);
-  void drawScenery(const Frustum& view);
+  void drawScenery(StaticScenery& scenery, const Frustum& view, platform::Vec3 eye);
   // Works out one visual's look and queues it (and its shadow) if the
   // camera can see it.
   void collect(const platform::Visual& v, const Frustum& view, double seconds, float dt, int width, int height);
@@ -84,7 +84,9 @@ class SceneRenderer {
   std::unique_ptr<GlMesh> disc_, backdrop_;
   std::unordered_map<std::uint64_t, Motion> motion_;
   InstanceBatches batches_;
-  StaticScenery scenery_;
+  // Standing scenery and what lies underfoot (ground, paths, water), kept
+  // apart so the wide flat meshes are drawn after what stands on them.
+  StaticScenery scenery_, underfoot_;
   std::vector<Instance> shadows_;
   std::vector<SignLabel> labels_;
   Mat4 viewProj_;

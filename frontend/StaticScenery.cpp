@@ -84,4 +84,18 @@ std::vector<MeshVertex> StaticScenery::bake(const std::vector<Piece>& pieces) {
   return out;
 }
 
+std::vector<StaticScenery::Square*> StaticScenery::nearFirst(Vec3 eye) {
+  std::vector<std::pair<float, Square*>> seen;
+  for (auto& [cell, square] : squares()) {
+    const Vec3 middle{(static_cast<float>(cell.first) + 0.5f) * kSquare, 0,
+                      (static_cast<float>(cell.second) + 0.5f) * kSquare};
+    seen.emplace_back((middle - eye).length(), &square);
+  }
+  std::stable_sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Square*> out;
+  out.reserve(seen.size());
+  for (const auto& entry : seen) out.push_back(entry.second);
+  return out;
+}
+
 }  // namespace bc::frontend

@@ -45,6 +45,9 @@ class StaticScenery {
   std::map<std::pair<int, int>, Square>& squares();
   // Marks a square's pieces as the ones now in its mesh.
   static void baked(Square& s);
+  // This frame's squares, the one whose middle is nearest `eye` first:
+  // drawn in this order the depth test turns away what nearer squares hide.
+  std::vector<Square*> nearFirst(platform::Vec3 eye);
 
   // The pieces in world space with their tint applied, for one mesh drawn
   // without a transform: the same picture as drawing each piece on its own.

@@ -39,6 +39,8 @@ bool VisualModels::builtAtSize(S s) {
   }
 }
 
+bool VisualModels::isUnderfoot(S s) { return s == S::Ground || s == S::Path || s == S::Water; }
+
 bool VisualModels::isScenery(S s) {
   switch (s) {
     case S::Ground:

@@ -21,6 +21,8 @@ class VisualModels {
   // Shapes that stand still once placed (ground, paths, pens, fences,
   // water, buildings, tables, trees); the renderer bakes them together.
   static bool isScenery(Visual::Shape s);
+  // Scenery that lies flat under everything else (ground, paths, water).
+  static bool isUnderfoot(Visual::Shape s);
   // True for shapes built at their real extents.
   static bool builtAtSize(Visual::Shape s);
   // The model's scale for the visual's size: the shapes that fit inside it

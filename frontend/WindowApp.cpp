@@ -25,6 +25,7 @@
 #include "frontend/Gl.h"
 #include "frontend/InputTranslator.h"
 #include "frontend/SceneRenderer.h"
+#include "frontend/MultisampleTarget.h"
 #include "frontend/RenderScaleTarget.h"
 #include "frontend/Screenshot.h"
 #include "frontend/ScreenshotFiles.h"
@@ -54,6 +55,8 @@ struct WindowApp::Impl {
   std::unique_ptr<FontSet> fonts;
   std::unique_ptr<SceneRenderer> scene;
   std::unique_ptr<RenderScaleTarget> scaleTarget = std::make_unique<RenderScaleTarget>();
+  std::unique_ptr<MultisampleTarget> msaaTarget = std::make_unique<MultisampleTarget>();
+  int maxSamples = 0;
   std::unique_ptr<WidgetDrawer> widgets;
   InputTranslator input;
   std::unique_ptr<Game> game;
@@ -75,6 +78,7 @@ WindowApp::Impl::~Impl() {
   widgets.reset();
   scene.reset();
   scaleTarget.reset();
+  msaaTarget.reset();
   if (imguiUp) {
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
@@ -117,25 +121,20 @@ bool WindowApp::Impl::open() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  // Multisampling smooths the faceted edges: the most the driver offers up
-  // to 8 (a window asking for more than GL_MAX_SAMPLES is refused, so the
-  // first that opens is min(8, GL_MAX_SAMPLES)); without it the game still runs.
-  for (int samples : {8, 4, 2, 0}) {
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    window = SDL_CreateWindow("Brindlecove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                              options.height, flags);
-    if (window) gl = SDL_GL_CreateContext(window);
-    if (gl) break;
-    if (window) SDL_DestroyWindow(window);
-    window = nullptr;
-  }
+  // The window itself is not multisampled: the farm's anti-aliasing is an
+  // off-screen target the graphics preset can turn off (MultisampleTarget).
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+  window = SDL_CreateWindow("Brindlecove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                            options.height, flags);
+  if (window) gl = SDL_GL_CreateContext(window);
   if (!window || !gl) {
     std::fprintf(stderr, "brindlecove: cannot open an OpenGL 3.3 window (%s); use --headless to play without one\n",
                  SDL_GetError());
     return false;
   }
   SDL_GL_MakeCurrent(window, gl);
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
 
@@ -240,7 +239,10 @@ void WindowApp::Impl::render() {
   const int sceneH = RenderScaleTarget::scaledSize(pixelH, renderScale);
   const bool offscreen = (sceneW != pixelW || sceneH != pixelH) && scaleTarget->begin(sceneW, sceneH);
   const int drawW = offscreen ? sceneW : pixelW, drawH = offscreen ? sceneH : pixelH;
+  const int samples = MultisampleTarget::samplesFor(game->screen().qualityLevel, maxSamples);
+  const bool multisampled = msaaTarget->begin(drawW, drawH, samples);
   const bool drewScene = scene->draw(*game, drawW, drawH, seconds);
+  if (multisampled) msaaTarget->resolve(offscreen ? scaleTarget->framebuffer() : 0);
   if (offscreen) scaleTarget->present(pixelW, pixelH);
   if (!drewScene) {
     glViewport(0, 0, pixelW, pixelH);

@@ -5,12 +5,14 @@
 # Each build plays the same farm (bench/window/busy-farm.script, set up
 # headless first) for PLAY seconds, REPS times, alternating builds; the rows
 # of the last MEASURE seconds give that run's medians. llvmpipe's thread
-# count is fixed (LP_NUM_THREADS, default 4) so runs compare.
+# count is fixed (LP_NUM_THREADS, default 4) so runs compare. PRESET=1|2|3
+# plays the farm at that graphics preset (low, medium, high; the saved
+# default is medium).
 set -eu
 out=$1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
-: "${PLAY:=150}" "${MEASURE:=40}" "${REPS:=3}" "${LP_NUM_THREADS:=4}"
+: "${PLAY:=150}" "${MEASURE:=40}" "${REPS:=3}" "${LP_NUM_THREADS:=4}" "${PRESET:=}"
 export LP_NUM_THREADS
 mkdir -p "$out"
 first=$(echo "$1" | cut -d= -f2-)
@@ -18,6 +20,9 @@ first=$(echo "$1" | cut -d= -f2-)
 # on the farm, not on the earnings of an absence.
 setup() {
   sed "s/^clock .*/clock $(date -u +%Y-%m-%dT%H:%M:%SZ)/" "$here/busy-farm.script" >"$1.script"
+  if [ -n "$PRESET" ]; then
+    sed -i "s/^restart\$/save.set grafikayar int $PRESET\nrestart/" "$1.script"
+  fi
   rm -rf "$1.data"
   mkdir -p "$1.data"
   "$first" --headless --data-dir "$1.data" --seed 99 --script "$1.script" >"$1.setup" 2>&1

@@ -11,6 +11,7 @@
 #include "frontend/Instance.h"
 #include "frontend/InstanceBatches.h"
 #include "frontend/MeshBuilder.h"
+#include "frontend/MultisampleTarget.h"
 #include "frontend/StaticScenery.h"
 #include "frontend/UniformCache.h"
 #include "frontend/VisitorModel.h"
@@ -261,6 +262,60 @@ TEST(SceneScenery, OnlyTheSquareWhoseSceneryChangedIsBakedAgain) {
   frame(-2000);
   EXPECT_EQ(s.squares().size(), 1u) << "a square left empty goes";
   EXPECT_TRUE(staleSquares().empty());
+}
+
+TEST(SceneScenery, SquaresComeNearestTheEyeFirstAndEmptyOnesNotAtAll) {
+  const auto box = tintedBox();
+  StaticScenery s;
+  s.begin();
+  // Squares 24 units wide: middles at x = 12, 60 and -36 along the z = 12 row.
+  for (float x : {50.0f, 2.0f, -30.0f}) s.add({&box, Mat4::translation({x, 0, 2}), {}, 0});
+  const auto middlesX = [&](Vec3 eye) {
+    std::vector<int> xs;
+    for (const StaticScenery::Square* sq : s.nearFirst(eye)) {
+      for (auto& [cell, square] : s.squares())
+        if (&square == sq) xs.push_back(cell.first * 24 + 12);
+    }
+    return xs;
+  };
+  EXPECT_EQ(middlesX({0, 30, 12}), (std::vector<int>{12, -36, 60})) << "above the middle square, the left one is nearer";
+  EXPECT_EQ(middlesX({70, 30, 12}), (std::vector<int>{60, 12, -36}));
+  s.begin();
+  s.add({&box, Mat4::translation({50, 0, 2}), {}, 0});
+  EXPECT_EQ(middlesX({0, 30, 12}), (std::vector<int>{60})) << "squares with nothing on them this frame are not drawn";
+}
+
+TEST(SceneScenery, WhatLiesUnderfootIsScenery) {
+  // Underfoot shapes go to their own baked squares, drawn after the rest;
+  // one that was not scenery would never reach them.
+  for (int i = 0; i < platform::Visual::kShapeCount; ++i) {
+    const auto shape = static_cast<platform::Visual::Shape>(i);
+    if (VisualModels::isUnderfoot(shape)) {
+      EXPECT_TRUE(VisualModels::isScenery(shape)) << i;
+    }
+  }
+  for (auto shape : {platform::Visual::Shape::Ground, platform::Visual::Shape::Path, platform::Visual::Shape::Water})
+    EXPECT_TRUE(VisualModels::isUnderfoot(shape));
+  for (auto shape : {platform::Visual::Shape::Building, platform::Visual::Shape::Fence, platform::Visual::Shape::Tree})
+    EXPECT_FALSE(VisualModels::isUnderfoot(shape)) << "standing scenery hides the ground, so it is drawn first";
+}
+
+TEST(SceneMultisampling, SamplesFollowTheQualityLevelAndTheDriver) {
+  struct Case {
+    int quality, driverMax, samples;
+  };
+  const Case cases[] = {
+      {0, 4, 0},   // low: none
+      {1, 4, 4},   // medium: what the driver has
+      {2, 4, 4},   // high
+      {2, 16, 8},  // never more than 8
+      {2, 2, 2},
+      {2, 1, 0},   // one sample is no multisampling
+      {1, 0, 0},   // a driver without it
+      {-1, 8, 0},  // not a level: the cheapest
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MultisampleTarget::samplesFor(c.quality, c.driverMax), c.samples) << c.quality << " on " << c.driverMax;
 }
 
 TEST(SceneUniforms, EachNameIsAskedOfTheDriverOnce) {

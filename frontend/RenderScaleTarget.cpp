@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace bc::frontend {
 
@@ -22,26 +23,12 @@ uniform sampler2D scene;
 out vec4 colour;
 void main() { colour = vec4(texture(scene, uv).rgb, 1.0); })";
 
-GLuint compile(GLenum kind, const char* source) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
 }  // namespace
 
 RenderScaleTarget::~RenderScaleTarget() {
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
   if (colour_) glDeleteTextures(1, &colour_);
   if (depth_) glDeleteRenderbuffers(1, &depth_);
-  if (program_) glDeleteProgram(program_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
@@ -52,24 +39,10 @@ int RenderScaleTarget::scaledSize(int pixels, float scale) {
 
 bool RenderScaleTarget::ensureProgram() {
   if (program_) return true;
-  const GLuint vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
-  if (!vs || !fs) {
-    if (vs) glDeleteShader(vs);
-    if (fs) glDeleteShader(fs);
-    return false;
-  }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    glDeleteProgram(program_);
-    program_ = 0;
-    return false;
+  try {
+    program_ = std::make_unique<ShaderProgram>(kVertex, kFragment);
+  } catch (const std::runtime_error&) {
+    return false;  // the window then draws the farm at full size
   }
   glGenVertexArrays(1, &vao_);
   return true;
@@ -115,10 +88,10 @@ void RenderScaleTarget::present(int windowWidth, int windowHeight) {
   glViewport(0, 0, windowWidth, windowHeight);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
-  glUseProgram(program_);
+  program_->use();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, colour_);
-  glUniform1i(glGetUniformLocation(program_, "scene"), 0);
+  glUniform1i(program_->location("scene"), 0);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "frontend/Gl.h"
+#include "frontend/ShaderProgram.h"
 
 namespace bc::frontend {
 
 // The farm drawn at the render scale: an off-screen colour and depth target
 // of the scaled size that the scene renders into, then stretched over the
 // window with linear filtering before the widgets are drawn at full size.
-// A plain textured triangle rather than a framebuffer blit, because a blit
-// into the multisampled window is not allowed.
+// A plain textured triangle rather than a framebuffer blit, so the stretch
+// is filtered.
 class RenderScaleTarget {
  public:
   RenderScaleTarget() = default;
@@ -33,7 +36,8 @@ class RenderScaleTarget {
   bool ensure(int width, int height);
   bool ensureProgram();
 
-  GLuint fbo_ = 0, colour_ = 0, depth_ = 0, program_ = 0, vao_ = 0;
+  GLuint fbo_ = 0, colour_ = 0, depth_ = 0, vao_ = 0;
+  std::unique_ptr<ShaderProgram> program_;
   int width_ = 0, height_ = 0;
   bool failed_ = false;
 };

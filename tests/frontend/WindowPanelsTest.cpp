@@ -192,10 +192,17 @@ TEST_F(WindowPanels, EachPanelOpensDrawnAndClosesBackToTheFarm) {
   x.flush();
   waitUntilStill();
   keep("desks-view");
-  const auto [roofX, roofY] = redRoof(look(), 600, 900);
-  ASSERT_GE(roofX, 0) << "the sales office is in view after the drag";
-  // Generous: under a loaded machine the software renderer may draw few frames a second.
-  const bool desksOpened = openWithAny({{roofX, roofY + 10}, {roofX, roofY + 30}, {roofX - 10, roofY + 40}}, 20);
+  // Generous: under a loaded machine the software renderer may draw few
+  // frames a second and the view may still be settling, so the roof is
+  // looked for again before each round of clicks.
+  bool desksOpened = false;
+  for (int round = 0; round < 3 && !desksOpened; ++round) {
+    if (round > 0) waitUntilStill();
+    const auto [roofX, roofY] = redRoof(look(), 600, 900);
+    ASSERT_GE(roofX, 0) << "the sales office is in view after the drag";
+    desksOpened = openWithAny(
+        {{roofX, roofY + 10}, {roofX, roofY + 30}, {roofX - 10, roofY + 40}, {roofX + 10, roofY + 20}}, 15);
+  }
   keep("desks-panel");
   ASSERT_TRUE(desksOpened) << "the sales office opens its panel";
   ASSERT_TRUE(closeWith(495, 170)) << "the sales-office panel closes";

@@ -73,9 +73,15 @@ TEST(WindowFrameStats, TheFirstFarmIsDrawnInBatchesAndCulled) {
 TEST(WindowFrameStats, AFileThatCannotBeWrittenIsAFailure) {
   if (testing::runCommand("command -v xvfb-run").code != 0) GTEST_SKIP() << "xvfb-run is not installed";
   TempFolder dir;
-  const auto r = testing::runCommand(windowed("--data-dir " + quoted((dir / "data").string()) +
-                                              " --quit-after 1 --frame-stats " + quoted((dir / "no/such/dir/f.tsv").string())));
-  EXPECT_EQ(r.code, 1) << r.output;
+  // The game's own exit status is printed from inside the display: xvfb-run
+  // answers 5 for its own clean-up trouble when many displays come and go.
+  const int start = 700 + static_cast<int>(getpid() % 300);
+  const auto r = testing::runCommand(
+      "SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 ASAN_OPTIONS=detect_leaks=0 timeout 300 "
+      "xvfb-run -a -n " + std::to_string(start) + " -s '-screen 0 1280x1024x24' sh -c '\"$0\" \"$@\"; echo "
+      "game-exit=$?' " + quoted(BC_BRINDLECOVE_EXE) + " --data-dir " + quoted((dir / "data").string()) +
+      " --quit-after 1 --frame-stats " + quoted((dir / "no/such/dir/f.tsv").string()));
+  EXPECT_NE(r.output.find("game-exit=1"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("cannot write"), std::string::npos) << r.output;
 }
 

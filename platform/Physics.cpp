@@ -65,35 +65,32 @@ void Physics::dispatch2D(Collider2D* a, Collider2D* b, bool enter) {
 }
 
 void Physics::fixedStep() {
-  // Broad phase: bucket every collider into the grid cells its bounds cover.
-  // Only the cells filled last step hold anything: the map keeps every cell
-  // ever touched, most of them empty.
-  for (auto* cell : touched_) cell->clear();
-  touched_.clear();
-  std::vector<std::pair<Collider*, Collider*>> current;
-  for (Collider* c : colliders_) {
-    Vec3 p = c->worldCenter();
-    float r = c->boundingRadius();
-    int x0 = static_cast<int>(std::floor((p.x - r) / cellSize)), x1 = static_cast<int>(std::floor((p.x + r) / cellSize));
-    int z0 = static_cast<int>(std::floor((p.z - r) / cellSize)), z1 = static_cast<int>(std::floor((p.z + r) / cellSize));
-    for (int x = x0; x <= x1; ++x)
-      for (int z = z0; z <= z1; ++z) {
-        auto& cell = grid_[(static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z)];
-        if (cell.empty()) touched_.push_back(&cell);
-        cell.push_back(c);
-      }
+  // Broad phase: the grid cells each collider's bounds cover, as a span of
+  // cells on each axis. Only pairs with a trigger in them count, and a farm
+  // has few triggers among many solid colliders (some of them field-sized),
+  // so each trigger is tested against every other collider's span: two
+  // colliders share a cell exactly when their spans meet on both axes.
+  spans_.resize(colliders_.size());
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    const Vec3 p = colliders_[i]->worldCenter();
+    const float r = colliders_[i]->boundingRadius();
+    spans_[i] = {static_cast<int>(std::floor((p.x - r) / cellSize)), static_cast<int>(std::floor((p.x + r) / cellSize)),
+                 static_cast<int>(std::floor((p.z - r) / cellSize)), static_cast<int>(std::floor((p.z + r) / cellSize))};
   }
-  // Pairs are sorted below, so the cells' order does not matter.
-  for (auto* cellp : touched_) {
-    const auto& cell = *cellp;
-    for (std::size_t i = 0; i < cell.size(); ++i)
-      for (std::size_t j = i + 1; j < cell.size(); ++j) {
-        Collider *a = cell[i], *b = cell[j];
-        if (!a->isTrigger && !b->isTrigger) continue;
-        if (&a->gameObject() == &b->gameObject()) continue;
-        if (a->sequence() > b->sequence()) std::swap(a, b);
-        current.emplace_back(a, b);
-      }
+  std::vector<std::pair<Collider*, Collider*>>& current = current_;
+  current.clear();
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    if (!colliders_[i]->isTrigger) continue;
+    const CellSpan& s = spans_[i];
+    for (std::size_t j = 0; j < colliders_.size(); ++j) {
+      if (j == i || (j < i && colliders_[j]->isTrigger)) continue;  // a pair of triggers once
+      const CellSpan& t = spans_[j];
+      if (s.x1 < t.x0 || t.x1 < s.x0 || s.z1 < t.z0 || t.z1 < s.z0) continue;
+      Collider *a = colliders_[i], *b = colliders_[j];
+      if (&a->gameObject() == &b->gameObject()) continue;
+      if (a->sequence() > b->sequence()) std::swap(a, b);
+      current.emplace_back(a, b);
+    }
   }
   auto order = [](const auto& p, const auto& q) {
     return p.first->sequence() != q.first->sequence() ? p.first->sequence() < q.first->sequence()
@@ -106,8 +103,9 @@ void Physics::fixedStep() {
 
   // Narrow phase done: diff against last step. Hooks may disable colliders,
   // which edits previous_ through remove(); work on copies.
-  std::vector<std::pair<Collider*, Collider*>> prev = previous_;
-  previous_ = current;
+  std::vector<std::pair<Collider*, Collider*>>& prev = prevScratch_;
+  prev.assign(previous_.begin(), previous_.end());
+  previous_.assign(current.begin(), current.end());
   std::size_t i = 0, j = 0;
   while (i < current.size() || j < prev.size()) {
     if (j == prev.size() || (i < current.size() && order(current[i], prev[j]))) {

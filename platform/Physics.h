@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Collider.h"
@@ -43,9 +42,14 @@ class Physics {
   std::vector<Collider2D*> colliders2D_;
   std::vector<std::pair<Collider*, Collider*>> previous_;
   std::vector<std::pair<Collider2D*, Collider2D*>> previous2D_;
-  std::unordered_map<std::int64_t, std::vector<Collider*>> grid_;
-  // The cells holding colliders this step (map nodes keep their address).
-  std::vector<std::vector<Collider*>*> touched_;
+  // The grid cells a collider's bounds cover, inclusive on both axes.
+  struct CellSpan {
+    int x0, x1, z0, z1;
+  };
+  // Kept between steps only for their memory.
+  std::vector<CellSpan> spans_;  // by collider, in registration order
+  std::vector<std::pair<Collider*, Collider*>> current_;
+  std::vector<std::pair<Collider*, Collider*>> prevScratch_;
 };
 
 }  // namespace bc::platform

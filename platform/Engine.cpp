@@ -38,6 +38,7 @@ Engine::~Engine() {
   // could reach half-destroyed neighbours: only onDestroy is skipped here.
   live_.clear();
   byId_.clear();
+  ++lookupEpoch_;
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
     for (auto& c : (*it)->components_) {
       c->destroyed_ = true;
@@ -112,12 +113,14 @@ void Engine::destroy(GameObject* obj) {
   std::vector<GameObject*> sub;
   collectSubtree(obj, sub);
   for (GameObject* o : sub) o->pendingDestroy_ = true;
+  ++lookupEpoch_;
   pendingDestroy_.push_back(obj);
 }
 
 void Engine::destroy(Component* c) {
   if (!c || c->destroyed_) return;
   c->removalPending_ = true;
+  ++lookupEpoch_;
   pendingComponentDestroy_.push_back(c);
 }
 
@@ -131,6 +134,7 @@ void Engine::finalizeDestroy(const std::vector<GameObject*>& roots) {
   std::vector<GameObject*> all;
   for (GameObject* r : roots) collectSubtree(r, all);
   for (GameObject* o : all) o->pendingDestroy_ = true;
+  ++lookupEpoch_;
   // Hooks first, children after parents, while every object still exists.
   for (GameObject* o : all) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {

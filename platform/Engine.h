@@ -57,6 +57,10 @@ class Engine {
   // The component with that sequence number on that object, null once it is
   // gone or marked for removal (its own or its object's).
   Component* componentById(std::uint64_t objectId, std::uint64_t sequence) const;
+  // Moves on whenever an object or a component is marked for destruction:
+  // until it moves, every answer of the two lookups above stands (ids are
+  // never reused), so a Ref may keep what it found.
+  const std::uint64_t& lookupEpoch() const { return lookupEpoch_; }
 
   // Active objects only, in listing order.
   GameObject* find(const std::string& name) const;
@@ -175,6 +179,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::unordered_map<std::uint64_t, GameObject*> byId_;  // every object still owned, by id
   std::uint64_t nextId_ = 1;
+  std::uint64_t lookupEpoch_ = 0;
   std::uint64_t nextSeq_ = 1;
   std::unordered_map<std::string, std::vector<GameObject*>> tagIndex_;
   std::unordered_map<std::string, std::vector<GameObject*>> nameIndex_;

@@ -16,6 +16,7 @@ namespace detail {
 // Out of line so that holding a Ref does not pull in the whole engine.
 GameObject* refObject(const Engine* engine, std::uint64_t objectId);
 Component* refComponent(const Engine* engine, std::uint64_t objectId, std::uint64_t sequence);
+const std::uint64_t* refEpoch(const Engine* engine);
 }  // namespace detail
 
 // A pointer to a GameObject or a component that may outlive its target. It
@@ -23,7 +24,8 @@ Component* refComponent(const Engine* engine, std::uint64_t objectId, std::uint6
 // gone, and already from the moment it is destroyed, before the end of the
 // frame frees it. A component reads null when it is removed while its object
 // lives on. Looking it up costs one hash lookup (and, for a component, a
-// binary search of its object's few components).
+// binary search of its object's few components); the answer is kept until
+// the engine next marks something for destruction.
 //
 // Equality is identity: two Refs are equal when they were made from the same
 // target, alive or not. Compare with nullptr to ask whether the target lives.
@@ -42,8 +44,11 @@ class Ref {
   T* get() const {
     checkTarget();
     if (!engine_) return nullptr;
-    if constexpr (kObject) return detail::refObject(engine_, objectId_);
-    else return static_cast<T*>(detail::refComponent(engine_, objectId_, sequence_));
+    if (seenEpoch_ == *epoch_) return seen_;
+    if constexpr (kObject) seen_ = detail::refObject(engine_, objectId_);
+    else seen_ = static_cast<T*>(detail::refComponent(engine_, objectId_, sequence_));
+    seenEpoch_ = *epoch_;
+    return seen_;
   }
   T* operator->() const {
     T* t = get();
@@ -67,6 +72,8 @@ class Ref {
       objectId_ = target->gameObject().id();
       sequence_ = target->sequence();
     }
+    epoch_ = detail::refEpoch(engine_);
+    seenEpoch_ = kNeverSeen;
   }
 
   // The creation id of the object (a component's owner); 0 for an empty Ref.
@@ -94,6 +101,11 @@ class Ref {
   const Engine* engine_ = nullptr;
   std::uint64_t objectId_ = 0;
   std::uint64_t sequence_ = 0;  // a component's own number; 0 for objects
+  // The last answer and the engine's lookup epoch it was found in.
+  static constexpr std::uint64_t kNeverSeen = ~std::uint64_t{0};
+  const std::uint64_t* epoch_ = nullptr;
+  mutable T* seen_ = nullptr;
+  mutable std::uint64_t seenEpoch_ = kNeverSeen;
 };
 
 }  // namespace bc::platform

@@ -317,6 +317,24 @@ void Engine::setNavWorld(std::unique_ptr<NavWorld> world) {
       if (auto* a = dynamic_cast<NavAgent*>(c.get()); a && !c->destroyed_) a->attach(nav_.get());
 }
 
+// The crowd steps at its own fixed rate, at most a few steps a frame like the
+// physics. Between steps each agent's object is carried on along its crowd
+// velocity for the time since the last step, so motion is as smooth as the
+// frame rate and the object is exactly where the crowd has it on a step.
+void Engine::stepNavigation() {
+  const float step = time_.navigationDeltaTime;
+  navAccumulator_ += time_.deltaTime;
+  int steps = 0;
+  while (navAccumulator_ + 1e-7 >= step && steps < 8) {
+    nav_->step(step);
+    navAccumulator_ -= step;
+    ++steps;
+  }
+  if (steps == 8) navAccumulator_ = 0;
+  const float ahead = static_cast<float>(std::max(0.0, navAccumulator_));
+  for (NavAgent* a : navAgents_) a->syncFromCrowd(ahead);
+}
+
 void Engine::registerNavAgent(NavAgent* agent, bool live) {
   if (live) listInsert(navAgents_, agent);
   else listErase(navAgents_, agent);
@@ -398,10 +416,7 @@ void Engine::step(float dt) {
                                      return true;
                                    }),
                     taskOwners_.end());
-  if (nav_) {
-    nav_->step(time_.deltaTime);
-    for (NavAgent* a : navAgents_) a->syncFromCrowd();
-  }
+  if (nav_) stepNavigation();
   for (auto& nav : navSteps_) nav(time_.deltaTime);
   for (Behaviour* b : frame)
     if ((b->hooks_ & Behaviour::kHookLate) && b->live_ && b->started_) b->lateUpdate();

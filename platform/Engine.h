@@ -175,6 +175,7 @@ class Engine {
   }
   using Snapshot = std::vector<Behaviour*>;
   void takeSnapshot();
+  void stepNavigation();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::unordered_map<std::uint64_t, GameObject*> byId_;  // every object still owned, by id
@@ -193,6 +194,7 @@ class Engine {
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
   double fixedAccumulator_ = 0;
+  double navAccumulator_ = 0;
   std::vector<std::function<void(float)>> navSteps_;
   std::unique_ptr<NavWorld> nav_;
   struct SharedSlot {

@@ -95,12 +95,22 @@ Vec3 NavAgent::velocity() const {
 }
 float NavAgent::remainingDistance() const { return world_ && id_ >= 0 ? world_->remainingDistance(id_) : 0.0f; }
 
-void NavAgent::syncFromCrowd() {
+void NavAgent::syncFromCrowd(float ahead) {
   if (!world_ || id_ < 0) return;
-  gameObject().setPosition(fromNav(world_->position(id_)));
+  NavVec3 p, v;
+  world_->motion(id_, p, v);
+  // Most agents stand: an object already in place is left alone.
+  const Vec3 at = fromNav({p.x + v.x * ahead, p.y + v.y * ahead, p.z + v.z * ahead});
+  if (at != gameObject().position()) gameObject().setPosition(at);
   // Face the way we walk; people and cars turn about the vertical axis only.
-  const NavVec3 v = world_->velocity(id_);
-  if (v.x * v.x + v.z * v.z > 0.01f) gameObject().setRotation(Quat::lookRotation({v.x, 0, v.z}));
+  // The velocity changes only on crowd steps, so the turn is worked out again
+  // only when it did, or when something else turned the object meanwhile.
+  if (v.x * v.x + v.z * v.z <= 0.01f) return;
+  if (v.x != facedVelocity_.x || v.z != facedVelocity_.y || gameObject().rotation() != faced_) {
+    faced_ = Quat::lookRotation({v.x, 0, v.z});
+    facedVelocity_ = {v.x, v.z};
+    gameObject().setRotation(faced_);
+  }
 }
 
 }  // namespace bc::platform

@@ -45,8 +45,10 @@ class NavAgent : public Component {
   float remainingDistance() const;
   bool onMesh() const { return id_ >= 0; }
 
-  // Called by the engine after each navigation step.
-  void syncFromCrowd();
+  // Called by the engine every frame: the object goes where the crowd has the
+  // agent, carried on along its velocity for `ahead` seconds since the last
+  // crowd step.
+  void syncFromCrowd(float ahead = 0);
   // Called by the engine when the scene's mesh is replaced.
   void attach(NavWorld* world);
 
@@ -66,6 +68,8 @@ class NavAgent : public Component {
   bool mayMove_ = true;
   bool autoReplan_ = true;
   float replanInterval_ = 2.0f;
+  Vec2 facedVelocity_;  // ground velocity the object was last turned to, and that turn
+  Quat faced_;
 };
 
 }  // namespace bc::platform

@@ -15,6 +15,8 @@ NavAgentProfile NavAgentProfile::defaultPerson() {
   // costs a grid query and a place in each avoidance sample.
   p.collisionQueryRange = p.radius * 8.0f;
   p.pathOptimizationRange = p.radius * 30.0f;
+  // Low (one refinement of the search) was tried: walkers then failed to
+  // close in on a standing tour guide through the group around him.
   p.avoidance = NavAvoidanceQuality::Medium;
   return p;
 }
@@ -30,7 +32,10 @@ NavAgentProfile NavAgentProfile::defaultCar() {
   // (7.2 m is about a second at top speed; it was 9.6 m).
   p.collisionQueryRange = p.radius * 6.0f;
   p.pathOptimizationRange = p.radius * 20.0f;
-  p.avoidance = NavAvoidanceQuality::Good;
+  // Two refinements over five directions rather than three over seven, about
+  // a third of the samples: cars meet on two-lane roads and the car park,
+  // where the finer search bought no smoother driving.
+  p.avoidance = NavAvoidanceQuality::Medium;
   return p;
 }
 

@@ -35,10 +35,14 @@ struct NavBuildSettings {
   NavAgentProfile person = NavAgentProfile::defaultPerson();
   NavAgentProfile car = NavAgentProfile::defaultCar();
   int maxAgents = 2048;  // agents in the crowd at once; disabled agents do not count
+  // The crowd starts with room for this many and doubles as agents join, up
+  // to maxAgents: its update walks its whole room several times a step.
+  int firstCrowdAgents = 64;
 
   // Planning budget per step: a burst of requests is served over several steps.
-  int plansPerStep = 16;
-  int searchIterationsPerStep = 2048;
+  // A game's crowd steps 30 times a second (FrameTime::navigationDeltaTime).
+  int plansPerStep = 32;
+  int searchIterationsPerStep = 4096;
   int searchNodes = 16384;
   int maxPathPolygons = 4096;
   // How much of a long route is handed to the crowd at a time; the rest follows

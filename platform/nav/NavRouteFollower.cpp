@@ -12,6 +12,10 @@ namespace {
 constexpr int kJoinReach = 8;     // how far along the route a drifted agent rejoins it
 constexpr int kJoinPolygons = 64;
 constexpr int kStraightPoints = 256;
+// Agents closer than this share of their two radii count as touching: a
+// little more than contact, so a resting agent wakes a frame before a walker
+// reaches it.
+constexpr float kTouchReach = 1.25f;
 
 float flatDistance(const float* a, const float* b) { return dtVdist2D(a, b); }
 
@@ -24,7 +28,9 @@ NavRouteFollower::~NavRouteFollower() = default;
 
 bool NavRouteFollower::follow(int idx, NavRoute& route) {
   dtCrowdAgent* agent = crowd_.getEditableAgent(idx);
-  if (!agent || !agent->active || agent->state != DT_CROWDAGENT_STATE_WALKING || route.polys.empty()) return false;
+  if (!agent || !agent->active || route.polys.empty()) return false;
+  wake(*agent);
+  if (agent->state != DT_CROWDAGENT_STATE_WALKING) return false;
   std::vector<dtPolyRef>& polys = route.polys;
   const auto here = std::find(polys.begin(), polys.end(), agent->corridor.getFirstPoly());
   if (here != polys.end()) {
@@ -130,6 +136,39 @@ float NavRouteFollower::distanceToEnd(int idx) const {
   float d = flatDistance(agent->npos, &agent->cornerVerts[0]);
   for (int i = 1; i < n; ++i) d += flatDistance(&agent->cornerVerts[(i - 1) * 3], &agent->cornerVerts[i * 3]);
   return d;
+}
+
+// The crowd skips agents that are not walking. A resting agent is one the
+// crowd would otherwise mark walking: it stands on the mesh.
+void NavRouteFollower::wake(dtCrowdAgent& agent) {
+  if (agent.state == DT_CROWDAGENT_STATE_INVALID && agent.corridor.getFirstPoly()) {
+    agent.state = DT_CROWDAGENT_STATE_WALKING;
+  }
+}
+
+bool NavRouteFollower::touching(const dtCrowdAgent& agent, const dtCrowdAgent& other) const {
+  const float reach = kTouchReach * (agent.params.radius + other.params.radius);
+  const float dx = agent.npos[0] - other.npos[0];
+  const float dz = agent.npos[2] - other.npos[2];
+  return dx * dx + dz * dz < reach * reach;
+}
+
+void NavRouteFollower::rest(int idx) {
+  dtCrowdAgent* agent = crowd_.getEditableAgent(idx);
+  if (agent->state != DT_CROWDAGENT_STATE_WALKING || agent->targetState != DT_CROWDAGENT_TARGET_NONE) return;
+  for (int j = 0; j < agent->nneis; ++j) {
+    if (touching(*agent, *crowd_.getAgent(agent->neis[j].idx))) return;
+  }
+  agent->state = DT_CROWDAGENT_STATE_INVALID;
+}
+
+void NavRouteFollower::wakeTouched(int idx) {
+  const dtCrowdAgent* agent = crowd_.getAgent(idx);
+  if (agent->state != DT_CROWDAGENT_STATE_WALKING || agent->targetState == DT_CROWDAGENT_TARGET_NONE) return;
+  for (int j = 0; j < agent->nneis; ++j) {
+    dtCrowdAgent* other = crowd_.getEditableAgent(agent->neis[j].idx);
+    if (other->state == DT_CROWDAGENT_STATE_INVALID && touching(*agent, *other)) wake(*other);
+  }
 }
 
 void NavRouteFollower::setAvoidance(int idx, bool on) {

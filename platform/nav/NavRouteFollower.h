@@ -34,6 +34,17 @@ class NavRouteFollower {
   // an end on the mesh edge, so the last stretch is walked without it.
   void setAvoidance(int idx, bool on);
 
+  // Resting: a halted agent that touches nobody is left out of the crowd's
+  // update (it keeps its place in the neighbour grid, so others still see,
+  // avoid and bump into it, but it is not pushed). Called after each crowd
+  // update: first every agent may come to rest, then walkers wake the
+  // resting agents they are about to touch, which rejoin the update from the
+  // next frame and are pushed as any standing agent is.
+  void rest(int idx);
+  void wakeTouched(int idx);
+  // Other agents within the crowd's query range at the last update.
+  int neighbours(int idx) const { return crowd_.getAgent(idx)->nneis; }
+
   // Straight-line length along what is left of the route.
   float remaining(int idx, const NavRoute& route) const;
   // Walking distance to the route's end when the end is among the corners the
@@ -44,6 +55,8 @@ class NavRouteFollower {
   void setCorridor(dtCrowdAgent& agent, const dtPolyRef* polys, int count, const float* target);
   bool windowTarget(const NavRoute& route, dtPolyRef last, bool final, float* target) const;
   bool join(const dtCrowdAgent& agent, NavRoute& route);
+  static void wake(dtCrowdAgent& agent);
+  bool touching(const dtCrowdAgent& agent, const dtCrowdAgent& other) const;
 
   dtCrowd& crowd_;
   const dtNavMeshQuery* query_ = nullptr;  // the crowd's own; only used between crowd updates

@@ -9,6 +9,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include "platform/nav/NavAreaRules.h"
+#include "platform/nav/NavCrowdGrowth.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavPlanner.h"
 #include "platform/nav/NavRouteFollower.h"
@@ -35,8 +36,7 @@ NavWorld::NavWorld(const NavLayout& layout, const NavBuildSettings& settings)
       mesh_(NavMeshBuilder::build(layout, settings_)),
       crowd_(dtAllocCrowd()),
       query_(dtAllocNavMeshQuery()) {
-  const float maxRadius = std::max(settings_.person.radius, settings_.car.radius);
-  crowd_->init(std::clamp(settings_.maxAgents, 1, kMaxCrowd), maxRadius, mesh_.get());
+  crowd_->init(std::clamp(settings_.firstCrowdAgents, 1, crowdLimit()), maxAgentRadius(), mesh_.get());
   configureCrowd(*crowd_, settings_);
   query_->init(mesh_.get(), kQueryNodes);
   follower_ = std::make_unique<NavRouteFollower>(*crowd_, settings_.corridorPolygons);
@@ -44,6 +44,21 @@ NavWorld::NavWorld(const NavLayout& layout, const NavBuildSettings& settings)
 }
 
 NavWorld::~NavWorld() = default;
+
+int NavWorld::crowdLimit() const { return std::clamp(settings_.maxAgents, 1, kMaxCrowd); }
+
+float NavWorld::maxAgentRadius() const { return std::max(settings_.person.radius, settings_.car.radius); }
+
+bool NavWorld::growCrowd() {
+  const int capacity = crowd_->getAgentCount();
+  if (capacity >= crowdLimit()) return false;
+  dtCrowd* bigger =
+      NavCrowdGrowth::grow(*crowd_, std::min(capacity * 2, crowdLimit()), maxAgentRadius(), mesh_.get(), settings_);
+  if (!bigger) return false;
+  crowd_.reset(bigger);
+  follower_ = std::make_unique<NavRouteFollower>(*crowd_, settings_.corridorPolygons);
+  return true;
+}
 
 void NavWorld::configureCrowd(dtCrowd& crowd, const NavBuildSettings& settings) {
   for (NavAgentType type : {NavAgentType::Person, NavAgentType::Car}) {
@@ -78,7 +93,9 @@ NavWorld::AgentId NavWorld::addAgent(AgentType type, NavVec3 position) {
     freeSlots_.push_back(slot);
     return kNoAgent;
   }
-  slots_.emplace(agent.id, slot);
+  if (slotById_.size() <= static_cast<std::size_t>(agent.id)) slotById_.resize(agent.id + 1, -1);
+  slotById_[agent.id] = slot;
+  ++agentCount_;
   return nextId_++;
 }
 
@@ -90,7 +107,8 @@ void NavWorld::removeAgent(AgentId id) {
   leaveCrowd(*agent);
   *agent = NavAgentState{};
   freeSlots_.push_back(slot);
-  slots_.erase(id);
+  slotById_[id] = -1;
+  --agentCount_;
 }
 
 bool NavWorld::contains(AgentId id) const { return find(id) != nullptr; }
@@ -104,7 +122,8 @@ NavWorld::Join NavWorld::joinCrowd(NavAgentState& agent) {
   query_->findNearestPoly(at, extents, crowd_->getFilter(type), &ref, nearest);
   if (!ref) return Join::OffMesh;
   const dtCrowdAgentParams params = settings_.profile(agent.type).crowdParams(type, agent.speed);
-  const int index = crowd_->addAgent(nearest, &params);
+  int index = crowd_->addAgent(nearest, &params);
+  if (index < 0 && growCrowd()) index = crowd_->addAgent(nearest, &params);
   if (index < 0) return Join::Full;
   agent.crowdIndex = index;
   // Standing until it has a route: no avoidance to sample (see halt).
@@ -284,6 +303,19 @@ NavVec3 NavWorld::velocity(AgentId id) const {
   return toVec(crowd_->getAgent(agent->crowdIndex)->vel);
 }
 
+void NavWorld::motion(AgentId id, NavVec3& position, NavVec3& velocity) const {
+  const NavAgentState* agent = find(id);
+  position = velocity = NavVec3{};
+  if (!agent) return;
+  if (agent->crowdIndex < 0) {
+    position = agent->position;
+    return;
+  }
+  const dtCrowdAgent* crowdAgent = crowd_->getAgent(agent->crowdIndex);
+  position = toVec(crowdAgent->npos);
+  velocity = toVec(crowdAgent->vel);
+}
+
 float NavWorld::remainingDistance(AgentId id) const {
   const NavAgentState* agent = find(id);
   if (!agent || !agent->hasDestination) return 0.0f;
@@ -323,6 +355,13 @@ void NavWorld::step(float dt) {
   for (NavAgentState& agent : agents_) {
     if (agent.used && agent.crowdIndex >= 0 && agent.mayMove) watch(agent, dt);
   }
+  // Resting after watching: an agent that has just arrived comes to rest now.
+  for (const NavAgentState& agent : agents_) {
+    if (agent.used && agent.crowdIndex >= 0) follower_->rest(agent.crowdIndex);
+  }
+  for (const NavAgentState& agent : agents_) {
+    if (agent.used && agent.crowdIndex >= 0) follower_->wakeTouched(agent.crowdIndex);
+  }
 }
 
 void NavWorld::watch(NavAgentState& agent, float dt) {
@@ -337,7 +376,13 @@ void NavWorld::watch(NavAgentState& agent, float dt) {
   }
   if (agent.following && !planner_->pending(slotOf(agent))) watchProgress(agent, dt);
   if (agent.nudge > 0) agent.nudge -= dt;
-  if (agent.following) follower_->setAvoidance(agent.crowdIndex, !closing && agent.nudge <= 0);
+  // A walker with nobody in reach samples no avoidance: it would only steer
+  // it off walls the mesh margin already keeps it from, at the cost of a full
+  // velocity search. It avoids again from the frame after someone comes near.
+  if (agent.following) {
+    follower_->setAvoidance(agent.crowdIndex,
+                            !closing && agent.nudge <= 0 && follower_->neighbours(agent.crowdIndex) > 0);
+  }
   if (agent.autoReplan && agent.hasDestination && !agent.arrived) {
     agent.replanTimer += dt;
     if (agent.replanTimer >= agent.replanInterval) {
@@ -432,13 +477,13 @@ void NavWorld::stopFollowing(NavAgentState& agent) {
 // ---- lookup -----------------------------------------------------------------
 
 NavAgentState* NavWorld::find(AgentId id) {
-  const auto it = slots_.find(id);
-  return it == slots_.end() ? nullptr : &agents_[it->second];
+  const int slot = id > 0 && static_cast<std::size_t>(id) < slotById_.size() ? slotById_[id] : -1;
+  return slot < 0 ? nullptr : &agents_[slot];
 }
 
 const NavAgentState* NavWorld::find(AgentId id) const {
-  const auto it = slots_.find(id);
-  return it == slots_.end() ? nullptr : &agents_[it->second];
+  const int slot = id > 0 && static_cast<std::size_t>(id) < slotById_.size() ? slotById_[id] : -1;
+  return slot < 0 ? nullptr : &agents_[slot];
 }
 
 int NavWorld::slotOf(const NavAgentState& agent) const { return static_cast<int>(&agent - agents_.data()); }

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/nav/NavAgentState.h"
@@ -72,7 +71,7 @@ class NavWorld : private NavPlanClient {
   AgentId addAgent(AgentType type, NavVec3 position);
   void removeAgent(AgentId id);
   bool contains(AgentId id) const;
-  int agentCount() const { return static_cast<int>(slots_.size()); }
+  int agentCount() const { return agentCount_; }
 
   void setDestination(AgentId id, NavVec3 destination);
   void clearDestination(AgentId id);
@@ -95,6 +94,8 @@ class NavWorld : private NavPlanClient {
   bool unreachable(AgentId id) const;
   NavVec3 position(AgentId id) const;
   NavVec3 velocity(AgentId id) const;
+  // Both at once, for the engine's every-frame sync.
+  void motion(AgentId id, NavVec3& position, NavVec3& velocity) const;
   // Along the route; 0 without a destination, infinity while no route is known.
   float remainingDistance(AgentId id) const;
 
@@ -119,6 +120,10 @@ class NavWorld : private NavPlanClient {
 
   NavAgentState* find(AgentId id);
   const NavAgentState* find(AgentId id) const;
+  int crowdLimit() const;
+  float maxAgentRadius() const;
+  // Doubles the crowd's capacity up to the limit; false when it is there.
+  bool growCrowd();
   enum class Join { Joined, OffMesh, Full };
   Join joinCrowd(NavAgentState& agent);
   void leaveCrowd(NavAgentState& agent);
@@ -138,7 +143,11 @@ class NavWorld : private NavPlanClient {
   std::unique_ptr<NavPlanner> planner_;
   std::vector<NavAgentState> agents_;  // by slot; iteration order is slot order
   std::vector<int> freeSlots_;
-  std::unordered_map<AgentId, int> slots_;
+  // Slot of each id, -1 once removed. Ids are handed out in turn and an agent
+  // component keeps its id for life, so this grows with the agents ever made,
+  // a few hundred on a farm.
+  std::vector<int> slotById_;
+  int agentCount_ = 0;
   AgentId nextId_ = 1;
 };
 

@@ -20,8 +20,10 @@ constexpr float kDt = 1.0f / 60.0f;
 // A busy minute on the test ground: walkers in the open field, cars on the
 // road, random destinations re-drawn on arrival, and the switches flipped now
 // and then. Returns every agent's position every half second.
-std::vector<float> busyTrace(unsigned seed) {
-  NavWorld world(navtest::testGround());
+std::vector<float> busyTrace(unsigned seed, int firstCrowdAgents = NavBuildSettings{}.firstCrowdAgents) {
+  NavBuildSettings settings;
+  settings.firstCrowdAgents = firstCrowdAgents;
+  NavWorld world(navtest::testGround(), settings);
   std::mt19937 rng(seed);
   std::uniform_real_distribution<float> field(2.0f, 58.0f);
   std::uniform_real_distribution<float> road(72.0f, 150.0f);
@@ -73,6 +75,37 @@ TEST(NavDeterminismTest, SameInputsGiveBitIdenticalPositions) {
   const std::vector<float> other = busyTrace(8);
   ASSERT_EQ(first.size(), other.size());
   EXPECT_NE(std::memcmp(first.data(), other.data(), first.size() * sizeof(float)), 0);
+}
+
+// The busy minute fills a crowd that starts with room for 64 agents twice
+// over while they are under way; it must move exactly as one that had room
+// for all of them from the start.
+TEST(NavCapacityTest, AGrowingCrowdMovesExactlyAsALargeOne) {
+  const std::vector<float> grown = busyTrace(7, 64);
+  const std::vector<float> large = busyTrace(7, 2048);
+  const std::vector<float> cramped = busyTrace(7, 1);
+  ASSERT_EQ(grown.size(), large.size());
+  EXPECT_EQ(std::memcmp(grown.data(), large.data(), grown.size() * sizeof(float)), 0);
+  ASSERT_EQ(cramped.size(), large.size());
+  EXPECT_EQ(std::memcmp(cramped.data(), large.data(), cramped.size() * sizeof(float)), 0);
+}
+
+// Standing agents that nobody touches are left out of the crowd's update;
+// one that a walker runs into must still give way as it did before.
+TEST(NavRestTest, AStandingAgentIsStillPushedByAWalkerThatRunsIntoIt) {
+  NavWorld world(navtest::testGround());
+  const NavWorld::AgentId stander = world.addAgent(NavAgentType::Person, {20, 0, 20});
+  runUntil(world, 1, [] { return false; });
+  const NavVec3 standing = world.position(stander);
+  // A walker starts half inside it and sets off past it.
+  const NavWorld::AgentId walker = world.addAgent(NavAgentType::Person, {standing.x - 0.4f, 0, standing.z + 0.1f});
+  world.setDestination(walker, {30, 0, 20});
+  ASSERT_GE(runUntil(world, 10, [&] { return world.arrived(walker); }), 0.0f);
+  EXPECT_GT(flatDistance(world.position(stander), standing), 0.02f);
+  // Nobody near it any more: it stays where it was pushed to.
+  const NavVec3 pushed = world.position(stander);
+  runUntil(world, 2, [] { return false; });
+  EXPECT_EQ(world.position(stander), pushed);
 }
 
 TEST(NavCapacityTest, FifteenHundredAgentsWalkTogether) {

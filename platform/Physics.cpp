@@ -97,7 +97,6 @@ void Physics::fixedStep() {
                                                       : p.second->sequence() < q.second->sequence();
   };
   std::sort(current.begin(), current.end(), order);
-  current.erase(std::unique(current.begin(), current.end()), current.end());
   current.erase(std::remove_if(current.begin(), current.end(), [](auto& p) { return !p.first->overlaps(*p.second); }),
                 current.end());
 

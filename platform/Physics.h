@@ -30,11 +30,6 @@ class Physics {
   std::size_t colliderCount() const { return colliders_.size(); }
 
  private:
-  struct Pair {
-    std::uint64_t a, b;  // component sequence numbers, a < b
-    bool operator==(const Pair&) const = default;
-  };
-  static std::uint64_t key(std::uint64_t a, std::uint64_t b) { return (a << 32) ^ b; }
   void dispatch(Collider* a, Collider* b, int phase);
   void dispatch2D(Collider2D* a, Collider2D* b, bool enter);
 

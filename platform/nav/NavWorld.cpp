@@ -291,16 +291,15 @@ bool NavWorld::unreachable(AgentId id) const {
 }
 
 NavVec3 NavWorld::position(AgentId id) const {
-  const NavAgentState* agent = find(id);
-  if (!agent) return {};
-  if (agent->crowdIndex < 0) return agent->position;
-  return toVec(crowd_->getAgent(agent->crowdIndex)->npos);
+  NavVec3 p, v;
+  motion(id, p, v);
+  return p;
 }
 
 NavVec3 NavWorld::velocity(AgentId id) const {
-  const NavAgentState* agent = find(id);
-  if (!agent || agent->crowdIndex < 0) return {};
-  return toVec(crowd_->getAgent(agent->crowdIndex)->vel);
+  NavVec3 p, v;
+  motion(id, p, v);
+  return v;
 }
 
 void NavWorld::motion(AgentId id, NavVec3& position, NavVec3& velocity) const {

@@ -28,10 +28,7 @@ constexpr std::uint32_t kSoftInk = 0x5a4028ff;
 
 platform::Text* label(Game& g, const std::string& name, GameObject* parent, Vec2 at, Vec2 size, float font,
                       std::uint32_t colour = kInk, const char* key = nullptr) {
-  platform::Text* t = W::text(g, name, parent, at, size, key ? g.lang().Get(key) : "");
-  t->fontSize = font;
-  t->color = colour;
-  return t;
+  return W::label(g, name, parent, at, size, font, colour, key ? g.lang().Get(key) : "");
 }
 
 platform::Button* button(Game& g, const std::string& name, GameObject* parent, Vec2 at, Vec2 size,

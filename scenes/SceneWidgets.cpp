@@ -28,6 +28,15 @@ platform::Text* SceneWidgets::text(platform::Engine& e, const std::string& name,
   return t;
 }
 
+platform::Text* SceneWidgets::label(platform::Engine& e, const std::string& name, platform::GameObject* parent,
+                                    platform::Vec2 centre, platform::Vec2 size, float fontSize, std::uint32_t colour,
+                                    const std::string& content) {
+  platform::Text* t = text(e, name, parent, centre, size, content);
+  t->fontSize = fontSize;
+  t->color = colour;
+  return t;
+}
+
 platform::Button* SceneWidgets::button(platform::Engine& e, const std::string& name, platform::GameObject* parent,
                                        platform::Vec2 centre, platform::Vec2 size,
                                        platform::OperationBinding onClick) {

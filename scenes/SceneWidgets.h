@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/OperationRegistry.h"
@@ -25,6 +26,10 @@ class SceneWidgets {
                                      platform::Vec2 centre, platform::Vec2 size);
   static platform::Text* text(platform::Engine& e, const std::string& name, platform::GameObject* parent,
                               platform::Vec2 centre, platform::Vec2 size, const std::string& content);
+  // A text of a given size and colour, as every panel's titles and lines are.
+  static platform::Text* label(platform::Engine& e, const std::string& name, platform::GameObject* parent,
+                               platform::Vec2 centre, platform::Vec2 size, float fontSize, std::uint32_t colour,
+                               const std::string& content = "");
   // A button whose click runs one named operation on `target` (a path).
   static platform::Button* button(platform::Engine& e, const std::string& name, platform::GameObject* parent,
                                   platform::Vec2 centre, platform::Vec2 size, platform::OperationBinding onClick);

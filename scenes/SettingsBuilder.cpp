@@ -38,9 +38,7 @@ struct Builder {
   }
   platform::Text* label(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, float font,
                         const char* key = nullptr, std::uint32_t colour = kInk) {
-    platform::Text* t = W::text(game, name, parent, at, size, "");
-    t->fontSize = font;
-    t->color = colour;
+    platform::Text* t = W::label(game, name, parent, at, size, font, colour);
     if (key) menu->texts.emplace_back(t, key);
     return t;
   }
